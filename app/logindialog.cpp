@@ -1,0 +1,114 @@
+#include "app/logindialog.h"
+
+#include "app/tokenstore.h"
+#include "service/session.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Sign in - Vellora"));
+    setMinimumWidth(380);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* banner = new QLabel(tr("<b style='font-size:16px;color:#7C3AED'>Vellora</b><br>Sign in "
+                                 "with your Halvex organization account"),
+                              this);
+    banner->setWordWrap(true);
+    banner->setTextFormat(Qt::RichText);
+    layout->addWidget(banner);
+
+    emailEdit = new QLineEdit(this);
+    emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    emailEdit->setPlaceholderText(tr("Work email"));
+    layout->addWidget(emailEdit);
+
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setPlaceholderText(tr("Password"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    layout->addWidget(passwordEdit);
+
+    errorLabel = new QLabel(this);
+    errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    errorLabel->setStyleSheet(QStringLiteral("color:#c62828"));
+    errorLabel->setWordWrap(true);
+    // Service texts are shown as they are, never as markup.
+    errorLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(errorLabel);
+
+    signInButton = new QPushButton(tr("Sign in"), this);
+    signInButton->setObjectName(QStringLiteral("signInButton"));
+    signInButton->setStyleSheet(
+        QStringLiteral("background:#7C3AED;color:white;padding:8px;font-weight:600;"));
+    layout->addWidget(signInButton);
+
+    connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
+    connect(passwordEdit, &QLineEdit::returnPressed, this, &LoginDialog::doLogin);
+}
+
+LoginDialog::~LoginDialog() = default;
+
+void LoginDialog::doLogin() {
+    // Enter pressed again while waiting must not start a second attempt.
+    if (attemptInFlight)
+        return;
+    if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
+        errorLabel->setText(tr("Enter your email and password."));
+        return;
+    }
+    attemptInFlight = true;
+    signInButton->setEnabled(false);
+    errorLabel->setText(tr("Signing in..."));
+
+    const QJsonObject body{{QStringLiteral("email"), emailEdit->text().trimmed()},
+                           {QStringLiteral("password"), passwordEdit->text()}};
+    QNetworkRequest request(
+        QUrl(Session::apiBase() + QStringLiteral("/api/auth/native-login"), QUrl::TolerantMode));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(Session::transferTimeoutMs);
+
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+
+    const QByteArray bytes = reply->readAll();
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+    const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
+
+    if (error == QNetworkReply::NoError) {
+        const QString token = answer.value(QStringLiteral("token")).toString();
+        if (!token.isEmpty()) {
+            Session::token = token;
+            if (!TokenStore::save(token)) {
+                QMessageBox::information(
+                    this, tr("Vellora"),
+                    tr("You're signed in, but this computer has no secret store that Vellora can "
+                       "use, so your sign-in will not be remembered after you quit."));
+            }
+            accept();
+            return;
+        }
+    }
+
+    const QString detail = answer.value(QStringLiteral("detail")).toString();
+    errorLabel->setText(detail.isEmpty() ? tr("Can't reach the server. Check your connection.")
+                                         : detail);
+    signInButton->setEnabled(true);
+    attemptInFlight = false;
+}

@@ -1,0 +1,22 @@
+#include "app/startup.h"
+
+#include "app/logindialog.h"
+#include "app/tokenstore.h"
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+
+int startVellora() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+    Session::token = TokenStore::load();
+    if (Session::token.isEmpty()) {
+        LoginDialog dialog(nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return 0;
+    }
+    MainWindow window(nullptr);
+    window.show();
+    return QApplication::exec();
+}

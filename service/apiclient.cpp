@@ -1,0 +1,118 @@
+#include "service/apiclient.h"
+
+#include "service/session.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+ApiResult refused() {
+    ApiResult result;
+    result.failure = ApiResult::Failure::Refused;
+    return result;
+}
+
+} // namespace
+
+QString ApiClient::formPath(const QString& id, const QString& suffix) {
+    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
+        return QString();
+    return QStringLiteral("/api/forms/") + QString::fromLatin1(QUrl::toPercentEncoding(id)) +
+           suffix;
+}
+
+ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body) {
+    QByteArray payload;
+    if (body)
+        payload = QJsonDocument(*body).toJson(QJsonDocument::Indented);
+
+    QNetworkRequest request =
+        Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode));
+    if (body)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+
+    QNetworkAccessManager manager;
+    const QByteArray verb(method);
+    QNetworkReply* reply = nullptr;
+    if (verb == "POST")
+        reply = manager.post(request, payload);
+    else if (verb == "PUT")
+        reply = manager.put(request, payload);
+    else if (verb == "DELETE")
+        reply = manager.deleteResource(request);
+    else
+        reply = manager.get(request);
+
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+
+    const QByteArray bytes = reply->readAll();
+    ApiResult result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (document.isObject())
+        result.body = document.object();
+
+    if (result.status >= 400)
+        result.failure = ApiResult::Failure::Http;
+    else if (error == QNetworkReply::OperationCanceledError ||
+             error == QNetworkReply::TimeoutError)
+        result.failure = ApiResult::Failure::Timeout;
+    else if (error != QNetworkReply::NoError || result.status == 0)
+        result.failure = ApiResult::Failure::Network;
+    else if (!document.isObject() && !(result.status == 204 && bytes.isEmpty()))
+        result.failure = ApiResult::Failure::BadReply;
+    return result;
+}
+
+ApiResult ApiClient::me() { return reqObj("GET", QStringLiteral("/api/me"), nullptr); }
+
+ApiResult ApiClient::listForms() { return reqObj("GET", QStringLiteral("/api/forms"), nullptr); }
+
+ApiResult ApiClient::getForm(const QString& id) {
+    const QString path = formPath(id);
+    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr);
+}
+
+ApiResult ApiClient::createForm(const QString& title) {
+    const QJsonObject body{{QStringLiteral("title"), title}};
+    return reqObj("POST", QStringLiteral("/api/forms"), &body);
+}
+
+ApiResult ApiClient::saveForm(const QString& id, const QString& title, const QString& description,
+                              const QJsonArray& fields, int publish) {
+    const QString path = formPath(id);
+    if (path.isEmpty())
+        return refused();
+    QJsonObject body{{QStringLiteral("title"), title},
+                     {QStringLiteral("description"), description},
+                     {QStringLiteral("fields"), fields}};
+    if (publish >= 0)
+        body.insert(QStringLiteral("published"), publish == 1);
+    return reqObj("PUT", path, &body);
+}
+
+ApiResult ApiClient::deleteForm(const QString& id) {
+    const QString path = formPath(id);
+    return path.isEmpty() ? refused() : reqObj("DELETE", path, nullptr);
+}
+
+ApiResult ApiClient::responses(const QString& id) {
+    const QString path = formPath(id, QStringLiteral("/responses"));
+    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr);
+}
+
+QString ApiClient::shareUrl(const QString& shareToken) const {
+    return Session::apiBase() + QStringLiteral("/forms/fill.html?t=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(shareToken));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "service/apiresult.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// One blocking operation per endpoint of the forms service. Stateless: every call builds its own
+// request, waits for the reply in a local event loop and hands back the outcome with the body.
+class ApiClient {
+public:
+    ApiResult me();
+    // Reply member "forms": the account's form summaries.
+    ApiResult listForms();
+    ApiResult getForm(const QString& id);
+    ApiResult createForm(const QString& title);
+    // publish < 0 says nothing about the published state; 1 publishes; any other value >= 0 unpublishes.
+    ApiResult saveForm(const QString& id, const QString& title, const QString& description,
+                       const QJsonArray& fields, int publish);
+    ApiResult deleteForm(const QString& id);
+    // Reply member "responses": the form's response records in submission order.
+    ApiResult responses(const QString& id);
+
+    // The public fill link of a published form; computed locally.
+    QString shareUrl(const QString& shareToken) const;
+
+    // Sends method to the base URL followed by path (already encoded), with body as indented JSON.
+    ApiResult reqObj(const char* method, const QString& path, const QJsonObject* body);
+
+    // "/api/forms/<id>" + suffix with the id as one percent-encoded segment; empty for an id that
+    // must never be sent ("", "." or "..").
+    static QString formPath(const QString& id, const QString& suffix = QString());
+};

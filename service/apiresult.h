@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// The outcome of one service call: the reply body as a JSON object (empty when nothing usable came back)
+// together with what went wrong, so callers can tell a failure from a success.
+struct ApiResult {
+    enum class Failure {
+        None,        // 2xx/3xx with a JSON object body
+        Refused,     // not sent: the request itself was unsafe (e.g. an empty or ".." form id)
+        Network,     // no connection, name lookup, TLS, closed connection
+        Timeout,     // no complete reply within the transfer timeout
+        Http,        // HTTP status 400 or above
+        BadReply,    // a success status whose body is not a JSON object
+    };
+
+    QJsonObject body;
+    int status = 0; // HTTP status, 0 when none arrived
+    Failure failure = Failure::None;
+
+    bool ok() const { return failure == Failure::None; }
+    // The service no longer accepts the stored sign-in.
+    bool unauthorized() const { return status == 401; }
+    // The service's own explanation, when the body carries one.
+    QString detail() const { return body.value(QLatin1String("detail")).toString(); }
+    // The body member key as an array; empty when missing or of another type.
+    QJsonArray array(const char* key) const { return body.value(QLatin1String(key)).toArray(); }
+    // A short reason for a person: the service's detail, else a description of the failure.
+    QString reason() const;
+};

@@ -1,0 +1,166 @@
+#include "fakeserver.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpSocket>
+
+namespace {
+
+QString routeKey(const QByteArray& method, const QString& path) {
+    return QString::fromLatin1(method) + QLatin1Char(' ') + path;
+}
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 413: return "Payload Too Large";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+QJsonObject FakeServer::Request::json() const { return QJsonDocument::fromJson(body).object(); }
+
+FakeServer::Reply FakeServer::Reply::json(const QJsonObject& object, int status) {
+    return Reply{Mode::Answer, status, QJsonDocument(object).toJson(QJsonDocument::Compact),
+                 "application/json"};
+}
+
+FakeServer::Reply FakeServer::Reply::json(const char* text, int status) {
+    return Reply{Mode::Answer, status, QByteArray(text), "application/json"};
+}
+
+FakeServer::Reply FakeServer::Reply::raw(const QByteArray& body, int status,
+                                         const QByteArray& contentType) {
+    return Reply{Mode::Answer, status, body, contentType};
+}
+
+FakeServer::FakeServer(QObject* parent) : QObject(parent) {
+    fallback = [](const Request&) { return Reply::json(R"({"detail":"Not found."})", 404); };
+    connect(&server, &QTcpServer::newConnection, this, &FakeServer::onNewConnection);
+    server.listen(QHostAddress::LocalHost, 0);
+}
+
+FakeServer::~FakeServer() {
+    if (changedApi) {
+        if (hadPreviousApi)
+            qputenv("TOVRANE_API", previousApi);
+        else
+            qunsetenv("TOVRANE_API");
+    }
+}
+
+QString FakeServer::url() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+}
+
+void FakeServer::becomeService() {
+    if (!changedApi) {
+        hadPreviousApi = qEnvironmentVariableIsSet("TOVRANE_API");
+        previousApi = qgetenv("TOVRANE_API");
+        changedApi = true;
+    }
+    qputenv("TOVRANE_API", url().toUtf8());
+}
+
+void FakeServer::on(const QByteArray& method, const QString& path, const Reply& reply) {
+    on(method, path, [reply](const Request&) { return reply; });
+}
+
+void FakeServer::on(const QByteArray& method, const QString& path, const Handler& handler) {
+    routes.insert(routeKey(method, path), handler);
+}
+
+void FakeServer::otherwise(const Handler& handler) { fallback = handler; }
+
+QList<FakeServer::Request> FakeServer::requestsTo(const QByteArray& method,
+                                                  const QString& path) const {
+    QList<Request> matching;
+    for (const Request& request : received) {
+        if (request.method == method && request.path == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+bool FakeServer::waitForRequests(int count, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    QSignalSpy spy(this, &FakeServer::requestReceived);
+    while (received.size() < count) {
+        if (deadline.hasExpired() || !spy.wait(int(deadline.remainingTime())))
+            return received.size() >= count;
+    }
+    return true;
+}
+
+void FakeServer::onNewConnection() {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeServer::onReadyRead(QTcpSocket* socket) {
+    QByteArray& buffer = buffers[socket];
+    buffer += socket->readAll();
+    for (;;) {
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        Request request;
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.method = requestLine.value(0);
+        request.path = QString::fromLatin1(requestLine.value(1));
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                       lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        received.append(request);
+        answer(socket, request);
+        emit requestReceived();
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+    }
+}
+
+void FakeServer::answer(QTcpSocket* socket, const Request& request) {
+    const Handler handler = routes.value(routeKey(request.method, request.path), fallback);
+    const Reply reply = handler(request);
+    switch (reply.mode) {
+    case Reply::Mode::NeverAnswer:
+        return;
+    case Reply::Mode::Close:
+        socket->abort();
+        return;
+    case Reply::Mode::Answer:
+        break;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                      reasonPhrase(reply.status) + "\r\n";
+    if (!reply.contentType.isEmpty())
+        head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    socket->write(head + reply.body);
+}

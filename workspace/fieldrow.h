@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The widgets and the id of one question row of the editor. The widgets belong to box.
+struct FieldRow {
+    QString id;
+    QGroupBox* box = nullptr;
+    QLineEdit* labelEdit = nullptr;
+    QComboBox* typeCombo = nullptr;
+    QCheckBox* requiredCheck = nullptr;
+    QPlainTextEdit* optionsEdit = nullptr;
+};
