@@ -29,3 +29,7 @@ void MainWindow::clearFields() {}
 void MainWindow::rebuildFields(const QJsonArray&) {}
 QJsonArray MainWindow::collectFields() { return {}; }
 void MainWindow::showResponses() {}
+bool MainWindow::beginServiceCall() { return true; }
+void MainWindow::endServiceCall() {}
+bool MainWindow::signInAgain() { return false; }
+bool MainWindow::readyToSignOut() { return true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/signoutguard.h"
 #include "service/apiclient.h"
 #include "workspace/fieldrow.h"
 
@@ -17,7 +18,7 @@ class QVBoxLayout;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
 // of the open form on the right.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public SignOutGuard {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -42,6 +43,17 @@ public:
 
     // The responses window of the open form (built in responses/).
     void showResponses();
+
+    // While one service call started from this window waits, every other action that would call
+    // the service is held back. False when a call is already under way: the caller must not start.
+    bool beginServiceCall();
+    void endServiceCall();
+    // After an HTTP 401: says the session expired and runs the sign-in dialog (never two at a
+    // time). True when the user signed in again.
+    bool signInAgain();
+
+    // Asks to save unsaved edits first; false when the user cancelled.
+    bool readyToSignOut() override;
 
     ApiClient api;
     QListWidget* formList = nullptr;
