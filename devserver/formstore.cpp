@@ -1,0 +1,195 @@
+#include "formstore.h"
+
+#include "credentials.h"
+#include "database.h"
+
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+constexpr int kFormIdBytes = 9;      // 12 url-safe characters
+constexpr int kShareTokenBytes = 16; // 22 url-safe characters
+
+const char kFormColumns[] = "id, user_id, title, description, published, share_token, fields";
+
+FormStore::Form formFrom(const QSqlQuery& query) {
+    FormStore::Form form;
+    form.id = query.value(0).toString();
+    form.ownerId = query.value(1).toLongLong();
+    form.title = query.value(2).toString();
+    form.description = query.value(3).toString();
+    form.published = query.value(4).toBool();
+    form.shareToken = query.value(5).toString();
+    form.fields = QJsonDocument::fromJson(query.value(6).toByteArray()).array();
+    return form;
+}
+
+QByteArray compact(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+} // namespace
+
+QJsonArray FormStore::summaries(qint64 ownerId) const {
+    QSqlQuery query(m_db.connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT id, title, (SELECT COUNT(*) FROM responses WHERE responses.form_id = forms.id)"
+        " FROM forms WHERE user_id = ? ORDER BY rowid DESC"));
+    query.addBindValue(ownerId);
+    QJsonArray list;
+    if (!query.exec())
+        return list;
+    while (query.next()) {
+        QJsonObject summary;
+        summary.insert(QStringLiteral("id"), query.value(0).toString());
+        summary.insert(QStringLiteral("title"), query.value(1).toString());
+        summary.insert(QStringLiteral("response_count"), query.value(2).toLongLong());
+        list.append(summary);
+    }
+    return list;
+}
+
+std::optional<FormStore::Form> FormStore::find(qint64 ownerId, const QString& id) const {
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("SELECT %1 FROM forms WHERE id = ? AND user_id = ?")
+                      .arg(QLatin1String(kFormColumns)));
+    query.addBindValue(id);
+    query.addBindValue(ownerId);
+    if (query.exec() && query.next())
+        return formFrom(query);
+    return std::nullopt;
+}
+
+std::optional<FormStore::Form> FormStore::findByShareToken(const QString& shareToken) const {
+    if (shareToken.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("SELECT %1 FROM forms WHERE share_token = ?")
+                      .arg(QLatin1String(kFormColumns)));
+    query.addBindValue(shareToken);
+    if (query.exec() && query.next())
+        return formFrom(query);
+    return std::nullopt;
+}
+
+std::optional<FormStore::Form> FormStore::create(qint64 ownerId, const QString& title) {
+    Form form;
+    form.ownerId = ownerId;
+    form.title = title;
+    const QString now = Database::nowText();
+    // A clash of 72 random bits is not expected; a few tries make it a non-event.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        form.id = Credentials::randomToken(kFormIdBytes);
+        QSqlQuery query(m_db.connection());
+        query.prepare(QStringLiteral(
+            "INSERT INTO forms (id, user_id, title, description, published, share_token, fields,"
+            " created_at, updated_at) VALUES (?, ?, ?, '', 0, NULL, '[]', ?, ?)"));
+        query.addBindValue(form.id);
+        query.addBindValue(ownerId);
+        query.addBindValue(title);
+        query.addBindValue(now);
+        query.addBindValue(now);
+        if (query.exec())
+            return form;
+    }
+    return std::nullopt;
+}
+
+bool FormStore::save(const Form& form) {
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral(
+        "UPDATE forms SET title = ?, description = ?, published = ?, share_token = ?,"
+        " fields = ?, updated_at = ? WHERE id = ? AND user_id = ?"));
+    query.addBindValue(form.title);
+    query.addBindValue(form.description);
+    query.addBindValue(form.published ? 1 : 0);
+    query.addBindValue(form.shareToken.isEmpty() ? QVariant() : QVariant(form.shareToken));
+    query.addBindValue(QString::fromUtf8(compact(form.fields)));
+    query.addBindValue(Database::nowText());
+    query.addBindValue(form.id);
+    query.addBindValue(form.ownerId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+bool FormStore::remove(qint64 ownerId, const QString& id) {
+    QSqlDatabase db = m_db.connection();
+    if (!db.transaction())
+        return false;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM forms WHERE id = ? AND user_id = ?"));
+    query.addBindValue(id);
+    query.addBindValue(ownerId);
+    if (!query.exec() || !query.next()) {
+        db.rollback();
+        return false;
+    }
+    query.finish();
+    QSqlQuery responses(db);
+    responses.prepare(QStringLiteral("DELETE FROM responses WHERE form_id = ?"));
+    responses.addBindValue(id);
+    QSqlQuery form(db);
+    form.prepare(QStringLiteral("DELETE FROM forms WHERE id = ? AND user_id = ?"));
+    form.addBindValue(id);
+    form.addBindValue(ownerId);
+    if (!responses.exec() || !form.exec()) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+bool FormStore::addResponse(const QString& formId, const QJsonObject& answers, const QString& at) {
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("INSERT INTO responses (form_id, at, answers) VALUES (?, ?, ?)"));
+    query.addBindValue(formId);
+    query.addBindValue(at);
+    query.addBindValue(QString::fromUtf8(QJsonDocument(answers).toJson(QJsonDocument::Compact)));
+    return query.exec();
+}
+
+QByteArray FormStore::responsesJson(const QString& formId) const {
+    QSqlQuery query(m_db.connection());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT id, at, answers FROM responses WHERE form_id = ? ORDER BY id"));
+    query.addBindValue(formId);
+    if (!query.exec())
+        return QByteArray();
+    QByteArray out("{\"responses\":[");
+    {
+        bool first = true;
+        while (query.next()) {
+            if (!first)
+                out += ',';
+            first = false;
+            // "at" is written by the service in ISO 8601 and the id is a number, so neither
+            // needs escaping; the answers are stored as the JSON text they are served as.
+            out += "{\"id\":\"";
+            out += query.value(0).toByteArray();
+            out += "\",\"at\":\"";
+            out += query.value(1).toByteArray();
+            out += "\",\"answers\":";
+            out += query.value(2).toByteArray();
+            out += '}';
+        }
+    }
+    out += "]}";
+    return out;
+}
+
+QJsonObject FormStore::record(const Form& form) {
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), form.id);
+    object.insert(QStringLiteral("title"), form.title);
+    object.insert(QStringLiteral("description"), form.description);
+    object.insert(QStringLiteral("published"), form.published);
+    object.insert(QStringLiteral("token"), form.shareToken);
+    object.insert(QStringLiteral("fields"), form.fields);
+    return object;
+}
+
+QString FormStore::newShareToken() {
+    return Credentials::randomToken(kShareTokenBytes);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// Forms and their responses, each form belonging to one account.
+class FormStore {
+public:
+    struct Form {
+        QString id;
+        qint64 ownerId = 0;
+        QString title;
+        QString description;
+        bool published = false;
+        QString shareToken; // empty until first published
+        QJsonArray fields;
+    };
+
+    explicit FormStore(Database& database) : m_db(database) {}
+
+    // The account's forms, newest first: {"id", "title", "response_count"}.
+    QJsonArray summaries(qint64 ownerId) const;
+    // A form of this account; another account's form is not found.
+    std::optional<Form> find(qint64 ownerId, const QString& id) const;
+    std::optional<Form> findByShareToken(const QString& shareToken) const;
+
+    std::optional<Form> create(qint64 ownerId, const QString& title);
+    // Writes title, description, published, share token and fields of an existing form.
+    bool save(const Form& form);
+    // Removes the form and its responses.
+    bool remove(qint64 ownerId, const QString& id);
+
+    // Stores one submission; answers are kept as compact JSON text.
+    bool addResponse(const QString& formId, const QJsonObject& answers, const QString& at);
+    // {"responses": [{"id", "at", "answers"}]} in submission order, spliced from the stored
+    // texts rather than rebuilt. Empty when the store cannot be read.
+    QByteArray responsesJson(const QString& formId) const;
+
+    // The form record the client reads.
+    static QJsonObject record(const Form& form);
+    // A new random share token.
+    static QString newShareToken();
+
+private:
+    Database& m_db;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponder;
+class ServiceApi;
+struct HttpReply;
+
+// Puts the service on a loopback HTTP port: turns each request into an HttpCall, refuses
+// oversized bodies, and writes the endpoint's reply back.
+class HttpFrontend : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
+
+    explicit HttpFrontend(ServiceApi& api, QObject* parent = nullptr);
+
+    // Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
+    quint16 listen(quint16 port);
+
+private:
+    void respond(const QHttpServerRequest& request, QHttpServerResponder& responder);
+    static void write(QHttpServerResponder& responder, const HttpReply& reply);
+
+    ServiceApi& m_api;
+    QHttpServer* m_server;
+};

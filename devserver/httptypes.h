@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+// One request as the endpoints see it, independent of the HTTP server in front of them.
+struct HttpCall {
+    QByteArray method;    // "GET", "POST", ...
+    QStringList segments; // the decoded path split at "/", without the leading empty piece
+    QUrlQuery query;
+    QByteArray authorization; // the raw Authorization header
+    QByteArray body;
+};
+
+// One answer: status, content type, body and any extra headers.
+struct HttpReply {
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    void addHeader(const QByteArray& name, const QByteArray& value) {
+        headers.append(qMakePair(name, value));
+    }
+};
+
+// Compact JSON answer.
+HttpReply jsonReply(const QJsonObject& object, int status = 200);
+// Error answer: {"detail": detail} plus any extra members (e.g. "field").
+HttpReply errorReply(int status, const QString& detail, const QJsonObject& extra = {});
+HttpReply htmlReply(const QByteArray& html, int status = 200);
+
+// Outcome of reading a JSON object body: on failure, error holds the 400 to send.
+struct JsonBody {
+    QJsonObject object;
+    bool ok = false;
+    HttpReply error;
+};
+JsonBody parseJsonBody(const QByteArray& body);

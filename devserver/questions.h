@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// The nine question types and the checks on a form's list of questions.
+namespace Questions {
+
+bool isKnownType(const QString& type);
+// "choice", "checkbox" and "dropdown": the types that carry options.
+bool hasOptions(const QString& type);
+// The name a person sees for a type ("Short answer", ...).
+QString typeLabel(const QString& type);
+// How a question is named in messages: its label, or its type's name when it has none.
+QString displayName(const QJsonObject& question);
+
+// Checks the "fields" member of a save and returns the question records to store, each with
+// exactly "id", "type", "label", "required" and "options". On a problem returns false and sets
+// error to a message for a person.
+bool normalize(const QJsonValue& fields, QJsonArray* out, QString* error);
+
+} // namespace Questions
