@@ -28,7 +28,6 @@ void MainWindow::addFieldRow(const QJsonObject&) {}
 void MainWindow::clearFields() {}
 void MainWindow::rebuildFields(const QJsonArray&) {}
 QJsonArray MainWindow::collectFields() { return {}; }
-void MainWindow::showResponses() {}
 bool MainWindow::beginServiceCall() { return true; }
 void MainWindow::endServiceCall() {}
 bool MainWindow::signInAgain() { return false; }

@@ -1,0 +1,140 @@
+#include "responses/csvexport.h"
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QIODevice>
+#include <QStringEncoder>
+#include <QVariant>
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits], with digits on at least one side of the point.
+bool isPlainNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+        qsizetype exponentDigits = 0;
+        while (i < n && isDigit(text[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// Collects encoded lines and hands them to the device in large blocks.
+class CsvWriter {
+public:
+    explicit CsvWriter(QIODevice& device) : device(device) { buffer.resize(kBlock); }
+
+    void field(QStringView text, bool first) {
+        // Worst case: separator, apostrophe, two quotes, 3 bytes per UTF-16 unit, every quote
+        // doubled.
+        reserve(4 + text.size() * 3);
+        if (!first)
+            buffer[used++] = ',';
+        buffer[used++] = '"';
+        if (guardsFormula(text))
+            buffer[used++] = '\'';
+        qsizetype start = 0;
+        for (qsizetype quote = text.indexOf(QLatin1Char('"')); quote >= 0;
+             quote = text.indexOf(QLatin1Char('"'), start)) {
+            encode(text.sliced(start, quote + 1 - start));
+            buffer[used++] = '"';
+            start = quote + 1;
+        }
+        encode(text.sliced(start));
+        buffer[used++] = '"';
+    }
+
+    void endLine() {
+        reserve(1);
+        buffer[used++] = '\n';
+    }
+
+    bool ok() const { return !failed; }
+    bool finish() { return flush(); }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 20;
+
+    void encode(QStringView text) {
+        char* end = encoder.appendToBuffer(buffer.data() + used, text);
+        used = end - buffer.data();
+    }
+
+    void reserve(qsizetype bytes) {
+        if (used + bytes <= buffer.size())
+            return;
+        flush();
+        if (bytes > buffer.size())
+            buffer.resize(bytes);
+    }
+
+    bool flush() {
+        if (used > 0 && device.write(buffer.constData(), used) != used)
+            failed = true;
+        used = 0;
+        return !failed;
+    }
+
+    QIODevice& device;
+    QStringEncoder encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray buffer;
+    qsizetype used = 0;
+    bool failed = false;
+};
+
+} // namespace
+
+bool guardsFormula(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return !isPlainNumber(text);
+    default:
+        return false;
+    }
+}
+
+bool writeCsv(QIODevice& device, const QAbstractItemModel& model) {
+    CsvWriter writer(device);
+    const int columns = model.columnCount();
+    const int rows = model.rowCount();
+    for (int column = 0; column < columns; ++column)
+        writer.field(model.headerData(column, Qt::Horizontal).toString(), column == 0);
+    writer.endLine();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            writer.field(model.index(row, column).data().toString(), column == 0);
+        writer.endLine();
+        if (!writer.ok())
+            return false;
+    }
+    return writer.finish();
+}

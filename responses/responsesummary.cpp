@@ -1,0 +1,116 @@
+#include "responses/responsesummary.h"
+
+#include "responses/answertext.h"
+#include "workspace/questiontypes.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QuestionSummary::Kind kindOf(const QString& type) {
+    if (choicey(type))
+        return QuestionSummary::Kind::Counts;
+    if (type == QLatin1String("rating") || type == QLatin1String("number"))
+        return QuestionSummary::Kind::Average;
+    return QuestionSummary::Kind::List;
+}
+
+} // namespace
+
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
+                                          const QJsonArray& responses) {
+    const qsizetype questionCount = questions.size();
+    QList<QuestionSummary> summaries(questionCount);
+    std::vector<QString> ids(questionCount);
+    // Choice answers repeat a lot: count each distinct answer text first and split it once at the
+    // end, instead of splitting and looking up every piece of every answer.
+    std::vector<QHash<QString, int>> choiceTexts(questionCount);
+
+    for (qsizetype q = 0; q < questionCount; ++q) {
+        const QJsonObject question = questions.at(q).toObject();
+        QuestionSummary& summary = summaries[q];
+        ids[q] = question.value(QLatin1String("id")).toString();
+        summary.title = questionTitle(question);
+        summary.kind = kindOf(question.value(QLatin1String("type")).toString());
+        if (summary.kind == QuestionSummary::Kind::Counts) {
+            const QJsonArray options = question.value(QLatin1String("options")).toArray();
+            for (const QJsonValue& option : options)
+                summary.counts.insert(option.toString(), 0);
+        }
+    }
+
+    for (const QJsonValue& response : responses) {
+        const QJsonObject answers = response.toObject().value(QLatin1String("answers")).toObject();
+        if (answers.isEmpty())
+            continue;
+        for (qsizetype q = 0; q < questionCount; ++q) {
+            QuestionSummary& summary = summaries[q];
+            switch (summary.kind) {
+            case QuestionSummary::Kind::Counts: {
+                const QString text = answerText(answers.value(ids[q]));
+                if (!text.isEmpty())
+                    ++choiceTexts[q][text];
+                break;
+            }
+            case QuestionSummary::Kind::Average: {
+                const QJsonValue answer = answers.value(ids[q]);
+                if (answer.isDouble()) {
+                    // A number's text reads back as the same value.
+                    summary.sum += answer.toDouble();
+                    ++summary.numeric;
+                } else if (answer.isString()) {
+                    bool ok = false;
+                    const double value = answer.toString().toDouble(&ok);
+                    if (ok) {
+                        summary.sum += value;
+                        ++summary.numeric;
+                    }
+                }
+                break;
+            }
+            case QuestionSummary::Kind::List:
+                if (summary.samples.size() < QuestionSummary::kMaxSamples) {
+                    const QString text = answerText(answers.value(ids[q]));
+                    if (!text.isEmpty())
+                        summary.samples.append(text);
+                }
+                break;
+            }
+        }
+    }
+
+    const QString separator = QStringLiteral(", ");
+    for (qsizetype q = 0; q < questionCount; ++q) {
+        QuestionSummary& summary = summaries[q];
+        if (summary.kind != QuestionSummary::Kind::Counts)
+            continue;
+        for (auto it = choiceTexts[q].cbegin(); it != choiceTexts[q].cend(); ++it) {
+            const QStringList pieces = it.key().split(separator, Qt::KeepEmptyParts);
+            for (const QString& piece : pieces)
+                summary.counts[piece] += it.value();
+        }
+        for (const int count : std::as_const(summary.counts))
+            summary.maximum = std::max(summary.maximum, count);
+    }
+    return summaries;
+}
+
+QString averageLine(const QuestionSummary& summary) {
+    if (summary.numeric == 0)
+        return QCoreApplication::translate("ResponsesDialog", "No numeric responses.");
+    return QCoreApplication::translate("ResponsesDialog", "Average %1 · %2 response%3")
+        .arg(QString::number(summary.sum / summary.numeric, 'f', 1),
+             QString::number(summary.numeric),
+             summary.numeric == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString responseCountHeader(int count) {
+    return QCoreApplication::translate("ResponsesDialog", "<b>%1 response%2</b>")
+        .arg(QString::number(count), count == 1 ? QString() : QStringLiteral("s"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// What the summary page shows for one question, condensed from every response.
+struct QuestionSummary {
+    enum class Kind {
+        Counts,  // choice types: one bar per option or answer piece
+        Average, // "number" and "rating"
+        List,    // everything else: the first answers
+    };
+
+    Kind kind = Kind::List;
+    QString title;
+
+    // Counts: option or ", "-separated answer piece → how often it was chosen, in QMap key order
+    // (UTF-16 code units, case-sensitive); maximum is the largest count, at least 1.
+    QMap<QString, int> counts;
+    int maximum = 1;
+
+    // Average: the answers that read as a number.
+    double sum = 0;
+    int numeric = 0;
+    // Whether the question had any non-empty answer at all.
+    bool answered = false;
+
+    // List: the first kMaxSamples non-empty answers in response order.
+    QStringList samples;
+
+    static constexpr int kMaxSamples = 8;
+};
+
+// One summary per question record, in question order, from one pass over the responses.
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const QJsonArray& responses);
+
+// "Average 4.5 · 2 responses", or "No numeric responses." when nothing read as a number.
+QString averageLine(const QuestionSummary& summary);
+// "<b>N responses</b>" for the window header.
+QString responseCountHeader(int count);

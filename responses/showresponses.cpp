@@ -1,0 +1,44 @@
+#include "workspace/mainwindow.h"
+
+#include "responses/responsesdialog.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+
+void MainWindow::showResponses() {
+    if (currentId.isEmpty())
+        return;
+    const QString id = currentId;
+    const QJsonArray questions = collectFields();
+
+    ApiResult result;
+    for (;;) {
+        if (!beginServiceCall())
+            return;
+        result = api.responses(id);
+        endServiceCall();
+        if (!result.unauthorized())
+            break;
+        if (!signInAgain())
+            return;
+    }
+    // The form may have been closed or switched while the reply was awaited.
+    if (currentId != id)
+        return;
+
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, tr("Vellora"),
+                        tr("Couldn't load the responses.") + QLatin1Char('\n') + result.reason(),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("responsesError"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+
+    ResponsesDialog dialog(questions, result.array("responses"), titleEdit->text(), this);
+    QPointer<QLineEdit> title = titleEdit;
+    dialog.setTitleSource([title] { return title ? title->text() : QString(); });
+    dialog.exec();
+}
