@@ -1,0 +1,799 @@
+// The development service over HTTP: the real executable on a throwaway data file.
+#include "devservice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+struct Http {
+    int status = 0;
+    QByteArray body;
+    QJsonObject json;
+    QByteArray contentType;
+    QList<QNetworkReply::RawHeaderPair> headers;
+
+    QString detail() const { return json.value(QLatin1String("detail")).toString(); }
+    QByteArray header(const QByteArray& name) const {
+        for (const auto& pair : headers) {
+            if (pair.first.compare(name, Qt::CaseInsensitive) == 0)
+                return pair.second;
+        }
+        return QByteArray();
+    }
+};
+
+QByteArray json(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject question(const QString& id, const QString& type, const QString& label,
+                     bool required = false, const QStringList& options = {}) {
+    return QJsonObject{{"id", id},
+                       {"type", type},
+                       {"label", label},
+                       {"required", required},
+                       {"options", QJsonArray::fromStringList(options)}};
+}
+
+// One question of each of the nine types.
+QJsonArray allTypes() {
+    return {question("name", "short_text", "Name", true),
+            question("text", "long_text", "Story"),
+            question("pick", "choice", "Colour", false, {"Red", "Green", "Yes, please"}),
+            question("many", "checkbox", "Letters", false, {"A", "B", "C"}),
+            question("drop", "dropdown", "Size", false, {"S", "M", "L"}),
+            question("num", "number", "Count"),
+            question("mail", "email", "Your email"),
+            question("day", "date", "Day"),
+            question("stars", "rating", "")};
+}
+} // namespace
+
+class TestDevServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void signIn_data();
+    void signIn();
+    void tokensAreRandomAndIndependent();
+    void needsBearerToken_data();
+    void needsBearerToken();
+    void account();
+    void formLifecycle();
+    void shareTokenOutlivesUnpublishing();
+    void saveKeepsLeftOutMembers();
+    void saveRefusesBadBodies_data();
+    void saveRefusesBadBodies();
+    void accountsSeeOnlyTheirOwnForms();
+    void deleteRemovesResponses();
+    void responsesInSubmissionOrder();
+    void submitChecksAnswers_data();
+    void submitChecksAnswers();
+    void submitNeedsAPublishedForm();
+    void fillPage();
+    void fillPageEscapesFormText();
+    void malformedJson_data();
+    void malformedJson();
+    void bodyLimit();
+    void unknownPathsAndMethods();
+    void updatesAndDownload();
+    void demoSeedIsIdempotent();
+    void badCommandLine_data();
+    void badCommandLine();
+
+private:
+    Http send(const QByteArray& method, const QString& path, const QString& token = QString(),
+              const QByteArray& body = QByteArray());
+    // A new form of ann's with the given questions, published when asked; returns its record.
+    QJsonObject makeForm(const QJsonArray& fields, bool published);
+    QJsonArray responsesOf(const QString& formId, const QString& token);
+
+    DevService m_service;
+    QNetworkAccessManager m_manager;
+    QString m_ann; // bearer tokens
+    QString m_bob;
+};
+
+void TestDevServer::initTestCase() {
+    m_service.addUser("ann@example.com", "Ann Example", "ann-secret");
+    m_service.addUser("bob@example.com", "Bob Example", "bob secret ");
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorString()));
+    QVERIFY(
+        QRegularExpression("^http://127\\.0\\.0\\.1:\\d+$").match(m_service.baseUrl()).hasMatch());
+    m_ann = m_service.signIn("ann@example.com", "ann-secret");
+    m_bob = m_service.signIn("bob@example.com", "bob secret ");
+    QVERIFY(!m_ann.isEmpty());
+    QVERIFY(!m_bob.isEmpty());
+}
+
+void TestDevServer::cleanupTestCase() {
+    // SIGTERM ends the service cleanly.
+    QVERIFY2(m_service.stop(), qPrintable(m_service.errorString()));
+}
+
+Http TestDevServer::send(const QByteArray& method, const QString& path, const QString& token,
+                         const QByteArray& body) {
+    QNetworkRequest request(QUrl(m_service.baseUrl() + path));
+    request.setTransferTimeout(10000);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    if (!body.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = m_manager.sendCustomRequest(request, method, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(15000);
+    Http http;
+    http.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    http.body = reply->readAll();
+    http.json = QJsonDocument::fromJson(http.body).object();
+    http.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    http.headers = reply->rawHeaderPairs();
+    delete reply;
+    return http;
+}
+
+QJsonObject TestDevServer::makeForm(const QJsonArray& fields, bool published) {
+    const Http created = send("POST", "/api/forms", m_ann, json({{"title", "Test form"}}));
+    const QString id = created.json.value("id").toString();
+    const Http saved = send("PUT", "/api/forms/" + id, m_ann,
+                            json({{"title", "Test form"},
+                                  {"description", "About the test"},
+                                  {"fields", fields},
+                                  {"published", published}}));
+    return saved.json;
+}
+
+QJsonArray TestDevServer::responsesOf(const QString& formId, const QString& token) {
+    return send("GET", "/api/forms/" + formId + "/responses", token)
+        .json.value("responses")
+        .toArray();
+}
+
+void TestDevServer::signIn_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("detail");
+
+    const QString refused = "Incorrect email or password.";
+    QTest::newRow("right password")
+        << QByteArray(R"({"email":"ann@example.com","password":"ann-secret"})") << 200 << "";
+    QTest::newRow("email in other case, with spaces")
+        << QByteArray(R"({"email":"  ANN@Example.com ","password":"ann-secret"})") << 200 << "";
+    QTest::newRow("password with spaces kept")
+        << QByteArray(R"({"email":"bob@example.com","password":"bob secret "})") << 200 << "";
+    QTest::newRow("password trimmed is wrong")
+        << QByteArray(R"({"email":"bob@example.com","password":"bob secret"})") << 401 << refused;
+    QTest::newRow("wrong password")
+        << QByteArray(R"({"email":"ann@example.com","password":"ann-secreT"})") << 401 << refused;
+    QTest::newRow("another account's password")
+        << QByteArray(R"({"email":"ann@example.com","password":"bob secret "})") << 401 << refused;
+    QTest::newRow("unknown email")
+        << QByteArray(R"({"email":"nobody@example.com","password":"ann-secret"})") << 401
+        << refused;
+    QTest::newRow("empty strings") << QByteArray(R"({"email":"","password":""})") << 401 << refused;
+    QTest::newRow("password missing")
+        << QByteArray(R"({"email":"ann@example.com"})") << 400 << "Enter your email and password.";
+    QTest::newRow("password a number") << QByteArray(R"({"email":"ann@example.com","password":1})")
+                                       << 400 << "Enter your email and password.";
+}
+
+void TestDevServer::signIn() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, detail);
+    const Http http = send("POST", "/api/auth/native-login", QString(), body);
+    QCOMPARE(http.status, status);
+    QVERIFY(http.contentType.startsWith("application/json"));
+    if (status == 200) {
+        QVERIFY(http.json.value("token").toString().size() >= 22);
+        const Http me = send("GET", "/api/me", http.json.value("token").toString());
+        QCOMPARE(me.status, 200);
+    } else {
+        QCOMPARE(http.detail(), detail);
+        QVERIFY(!http.json.contains("token"));
+    }
+}
+
+void TestDevServer::tokensAreRandomAndIndependent() {
+    const QString first = m_service.signIn("ann@example.com", "ann-secret");
+    const QString second = m_service.signIn("ann@example.com", "ann-secret");
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first != second);
+    QVERIFY(first != m_ann);
+    QCOMPARE(send("GET", "/api/me", first).status, 200);
+    QCOMPARE(send("GET", "/api/me", second).status, 200);
+    // A token that differs in one character is not accepted.
+    QString altered = first;
+    altered[5] = altered[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QCOMPARE(send("GET", "/api/me", altered).status, 401);
+}
+
+void TestDevServer::needsBearerToken_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("authorization");
+
+    const QList<QPair<QByteArray, QString>> endpoints = {
+        {"GET", "/api/me"},
+        {"GET", "/api/forms"},
+        {"POST", "/api/forms"},
+        {"GET", "/api/forms/some-id"},
+        {"PUT", "/api/forms/some-id"},
+        {"DELETE", "/api/forms/some-id"},
+        {"GET", "/api/forms/some-id/responses"},
+        {"GET", "/api/updates?client=qt&app=forms"},
+        {"POST", "/api/download/qt/forms"},
+    };
+    for (const auto& endpoint : endpoints) {
+        const QByteArray name = endpoint.first + ' ' + endpoint.second.toUtf8();
+        QTest::addRow("%s, no header", name.constData())
+            << endpoint.first << endpoint.second << QByteArray();
+        QTest::addRow("%s, unknown token", name.constData())
+            << endpoint.first << endpoint.second << QByteArray("Bearer not-a-token");
+        QTest::addRow("%s, bare Bearer", name.constData())
+            << endpoint.first << endpoint.second << QByteArray("Bearer ");
+    }
+    QTest::newRow("another scheme")
+        << QByteArray("GET") << "/api/me" << QByteArray("Basic YW5uOmFubi1zZWNyZXQ=");
+}
+
+void TestDevServer::needsBearerToken() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, authorization);
+    QNetworkRequest request(QUrl(m_service.baseUrl() + path));
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    QNetworkReply* reply = m_manager.sendCustomRequest(request, method, QByteArray("{}"));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);
+    const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+    QVERIFY(!body.value("detail").toString().isEmpty());
+    delete reply;
+}
+
+void TestDevServer::account() {
+    const Http me = send("GET", "/api/me", m_ann);
+    QCOMPARE(me.status, 200);
+    QCOMPARE(me.json.value("user").toObject().value("name").toString(), "Ann Example");
+    QCOMPARE(me.json.value("user").toObject().value("email").toString(), "ann@example.com");
+    QVERIFY(me.json.value("plan_label").isString());
+    QVERIFY(me.json.value("tovrane").toObject().value("included").isBool());
+    // Compact JSON.
+    QVERIFY(!me.body.contains('\n'));
+    QVERIFY(!me.body.contains(": "));
+}
+
+void TestDevServer::formLifecycle() {
+    const Http created = send("POST", "/api/forms", m_ann, json({{"title", "Trip survey"}}));
+    QVERIFY(created.status == 200 || created.status == 201);
+    const QString id = created.json.value("id").toString();
+    QVERIFY(QRegularExpression("^[A-Za-z0-9_-]{8,}$").match(id).hasMatch());
+    QCOMPARE(created.json.value("title").toString(), "Trip survey");
+    QCOMPARE(created.json.value("description").toString(), "");
+    QCOMPARE(created.json.value("published").toBool(true), false);
+    QCOMPARE(created.json.value("token").toString(), "");
+    QCOMPARE(created.json.value("fields").toArray(), QJsonArray());
+
+    // Listed first (newest first) with no responses.
+    const QJsonArray forms = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
+    QVERIFY(!forms.isEmpty());
+    QCOMPARE(forms.first().toObject(),
+             QJsonObject({{"id", id}, {"title", "Trip survey"}, {"response_count", 0}}));
+
+    // A save answers the stored record; question records come back unchanged.
+    const QJsonObject body{
+        {"title", "Trip survey 2"}, {"description", "Where next?"}, {"fields", allTypes()}};
+    const Http saved = send("PUT", "/api/forms/" + id, m_ann, json(body));
+    QCOMPARE(saved.status, 200);
+    QCOMPARE(saved.json.value("id").toString(), id);
+    QCOMPARE(saved.json.value("title").toString(), "Trip survey 2");
+    QCOMPARE(saved.json.value("description").toString(), "Where next?");
+    QCOMPARE(saved.json.value("fields").toArray(), allTypes());
+    QCOMPARE(saved.json.value("published").toBool(true), false);
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json, saved.json);
+
+    // A form with no title gets one.
+    const Http untitled = send("POST", "/api/forms", m_ann, json({{"title", "  "}}));
+    QCOMPARE(untitled.json.value("title").toString(), "Untitled form");
+
+    QCOMPARE(send("DELETE", "/api/forms/" + id, m_ann).status, 200);
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).status, 404);
+    QCOMPARE(send("DELETE", "/api/forms/" + id, m_ann).status, 404);
+    const QJsonArray after = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
+    for (const QJsonValue& summary : after)
+        QVERIFY(summary.toObject().value("id").toString() != id);
+}
+
+void TestDevServer::shareTokenOutlivesUnpublishing() {
+    const QJsonObject draft = makeForm(allTypes(), false);
+    const QString id = draft.value("id").toString();
+    QCOMPARE(draft.value("token").toString(), "");
+
+    const QJsonObject base{{"title", "T"}, {"description", ""}, {"fields", allTypes()}};
+    QJsonObject publish = base;
+    publish.insert("published", true);
+    const Http published = send("PUT", "/api/forms/" + id, m_ann, json(publish));
+    QCOMPARE(published.json.value("published").toBool(), true);
+    const QString token = published.json.value("token").toString();
+    QVERIFY(token.size() >= 16);
+
+    // A plain save keeps the published state and the token.
+    const Http plain = send("PUT", "/api/forms/" + id, m_ann, json(base));
+    QCOMPARE(plain.json.value("published").toBool(), true);
+    QCOMPARE(plain.json.value("token").toString(), token);
+
+    QJsonObject unpublish = base;
+    unpublish.insert("published", false);
+    const Http closed = send("PUT", "/api/forms/" + id, m_ann, json(unpublish));
+    QCOMPARE(closed.json.value("published").toBool(true), false);
+    QCOMPARE(closed.json.value("token").toString(), token);
+    QCOMPARE(
+        send("PUT", "/api/forms/" + id, m_ann, json(base)).json.value("published").toBool(true),
+        false);
+
+    const Http again = send("PUT", "/api/forms/" + id, m_ann, json(publish));
+    QCOMPARE(again.json.value("token").toString(), token);
+}
+
+void TestDevServer::saveKeepsLeftOutMembers() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const Http saved = send("PUT", "/api/forms/" + id, m_ann, json({{"title", "Only the title"}}));
+    QCOMPARE(saved.status, 200);
+    QCOMPARE(saved.json.value("title").toString(), "Only the title");
+    QCOMPARE(saved.json.value("description").toString(), "About the test");
+    QCOMPARE(saved.json.value("fields").toArray(), allTypes());
+    QCOMPARE(saved.json.value("published").toBool(), true);
+}
+
+void TestDevServer::saveRefusesBadBodies_data() {
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("fields not a list") << QByteArray(R"({"fields":{}})");
+    QTest::newRow("question not an object") << QByteArray(R"({"fields":["q"]})");
+    QTest::newRow("question without id") << QByteArray(R"({"fields":[{"type":"short_text"}]})");
+    QTest::newRow("empty id") << QByteArray(R"({"fields":[{"id":"","type":"short_text"}]})");
+    QTest::newRow("duplicate ids")
+        << QByteArray(R"({"fields":[{"id":"a","type":"email"},{"id":"a","type":"date"}]})");
+    QTest::newRow("unknown type") << QByteArray(R"({"fields":[{"id":"a","type":"Short_text"}]})");
+    QTest::newRow("label a number")
+        << QByteArray(R"({"fields":[{"id":"a","type":"date","label":3}]})");
+    QTest::newRow("required a string")
+        << QByteArray(R"({"fields":[{"id":"a","type":"date","required":"yes"}]})");
+    QTest::newRow("options not a list")
+        << QByteArray(R"({"fields":[{"id":"a","type":"choice","options":"A, B"}]})");
+    QTest::newRow("option not text")
+        << QByteArray(R"({"fields":[{"id":"a","type":"choice","options":["A",2]}]})");
+    QTest::newRow("title a number") << QByteArray(R"({"title":7})");
+    QTest::newRow("description null") << QByteArray(R"({"description":null})");
+    QTest::newRow("published a string") << QByteArray(R"({"published":"true"})");
+    QTest::newRow("title too long") << QByteArray(R"({"title":")" + QByteArray(600, 'x') + R"("})");
+}
+
+void TestDevServer::saveRefusesBadBodies() {
+    QFETCH(QByteArray, body);
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QString id = form.value("id").toString();
+    const Http http = send("PUT", "/api/forms/" + id, m_ann, body);
+    QCOMPARE(http.status, 400);
+    QVERIFY(!http.detail().isEmpty());
+    // Nothing of a refused save is stored.
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json, form);
+}
+
+void TestDevServer::accountsSeeOnlyTheirOwnForms() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+
+    const Http missing = send("GET", "/api/forms/no-such-form", m_bob);
+    QCOMPARE(missing.status, 404);
+    for (const QByteArray& method : {QByteArray("GET"), QByteArray("PUT"), QByteArray("DELETE")}) {
+        const Http http = send(method, "/api/forms/" + id, m_bob,
+                               method == "PUT" ? json({{"title", "Taken"}}) : QByteArray());
+        QCOMPARE(http.status, 404);
+        QCOMPARE(http.body, missing.body);
+    }
+    const Http responses = send("GET", "/api/forms/" + id + "/responses", m_bob);
+    QCOMPARE(responses.status, 404);
+    QCOMPARE(responses.body, missing.body);
+
+    const QJsonArray bobs = send("GET", "/api/forms", m_bob).json.value("forms").toArray();
+    for (const QJsonValue& summary : bobs)
+        QVERIFY(summary.toObject().value("id").toString() != id);
+    // Ann's form is untouched.
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json, form);
+}
+
+void TestDevServer::deleteRemovesResponses() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const QString token = form.value("token").toString();
+    const QString submitPath = "/api/public/forms/" + token + "/responses";
+    QCOMPARE(send("POST", submitPath, QString(), R"({"answers":{"name":"Zed"}})").status, 201);
+    QCOMPARE(send("DELETE", "/api/forms/" + id, m_ann).status, 200);
+    QCOMPARE(send("GET", "/api/forms/" + id + "/responses", m_ann).status, 404);
+    QCOMPARE(send("POST", submitPath, QString(), R"({"answers":{"name":"Zed"}})").status, 404);
+}
+
+void TestDevServer::responsesInSubmissionOrder() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const QString path = "/api/public/forms/" + form.value("token").toString() + "/responses";
+    for (const char* name : {"First", "Second", "Third"}) {
+        const Http http =
+            send("POST", path, QString(), json({{"answers", QJsonObject{{"name", name}}}}));
+        QCOMPARE(http.status, 201);
+    }
+    const Http http = send("GET", "/api/forms/" + id + "/responses", m_ann);
+    QCOMPARE(http.status, 200);
+    QVERIFY(!http.body.contains('\n'));
+    const QJsonArray list = http.json.value("responses").toArray();
+    QCOMPARE(list.size(), 3);
+    QSet<QString> ids;
+    const QRegularExpression iso("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$");
+    QStringList names;
+    for (const QJsonValue& item : list) {
+        const QJsonObject response = item.toObject();
+        ids.insert(response.value("id").toVariant().toString());
+        QVERIFY2(iso.match(response.value("at").toString()).hasMatch(),
+                 qPrintable(response.value("at").toString()));
+        names << response.value("answers").toObject().value("name").toString();
+    }
+    QCOMPARE(ids.size(), 3);
+    QCOMPARE(names, QStringList({"First", "Second", "Third"}));
+
+    const QJsonArray forms = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
+    bool listed = false;
+    for (const QJsonValue& summary : forms) {
+        if (summary.toObject().value("id").toString() == id) {
+            QCOMPARE(summary.toObject().value("response_count").toInt(), 3);
+            listed = true;
+        }
+    }
+    QVERIFY(listed);
+}
+
+void TestDevServer::submitChecksAnswers_data() {
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("field");     // the question named by a refusal
+    QTest::addColumn<QString>("detail");    // a refusal's exact text
+    QTest::addColumn<QByteArray>("stored"); // the stored answers after a success
+
+    auto ok = [](const char* name, const char* answers, const char* stored) {
+        QTest::newRow(name) << QByteArray(answers) << 201 << QString() << QString()
+                            << QByteArray(stored);
+    };
+    auto bad = [](const char* name, const char* answers, const char* field, const char* detail) {
+        QTest::newRow(name) << QByteArray(answers) << 400 << QString(field)
+                            << QString::fromUtf8(detail) << QByteArray();
+    };
+
+    ok("only the required answer", R"({"name":"Ann"})", R"({"name":"Ann"})");
+    ok("every type",
+       R"({"name":"Ann","text":"Line one\nLine two","pick":"Yes, please","many":["C","A"],"drop":"M","num":"12.5","mail":" ann@example.com ","day":"2026-02-28","stars":4})",
+       R"({"name":"Ann","text":"Line one\nLine two","pick":"Yes, please","many":"A, C","drop":"M","num":12.5,"mail":"ann@example.com","day":"2026-02-28","stars":4})");
+    ok("numbers as JSON numbers and rating as text", R"({"name":"Ann","num":-3,"stars":"5"})",
+       R"({"name":"Ann","num":-3,"stars":5})");
+    ok("empty optional answers are left out", R"({"name":"Ann","text":"","many":[],"num":null})",
+       R"({"name":"Ann"})");
+    ok("one checkbox option", R"({"name":"Ann","many":["B"],"pick":"Red"})",
+       R"({"name":"Ann","many":"B","pick":"Red"})");
+
+    bad("required missing", R"({"text":"hi"})", "name", "“Name” is required.");
+    bad("required blank", R"({"name":"   "})", "name", "“Name” is required.");
+    bad("text that is a number", R"({"name":5})", "name", "“Name” needs a text answer.");
+    bad("number that does not parse", R"({"name":"Ann","num":"twelve"})", "num",
+        "“Count” needs a number.");
+    bad("number as a list", R"({"name":"Ann","num":[1]})", "num", "“Count” needs a number.");
+    bad("email without @", R"({"name":"Ann","mail":"ann.example.com"})", "mail",
+        "“Your email” needs an email address.");
+    bad("email with nothing before @", R"({"name":"Ann","mail":"@example.com"})", "mail",
+        "“Your email” needs an email address.");
+    bad("choice not among the options", R"({"name":"Ann","pick":"Blue"})", "pick",
+        "“Colour” needs one of its options.");
+    bad("choice in other case", R"({"name":"Ann","pick":"red"})", "pick",
+        "“Colour” needs one of its options.");
+    bad("dropdown not among the options", R"({"name":"Ann","drop":"XL"})", "drop",
+        "“Size” needs one of its options.");
+    bad("checkbox as one text", R"({"name":"Ann","many":"A, B"})", "many",
+        "“Letters” needs one or more of its options.");
+    bad("checkbox with an unknown option", R"({"name":"Ann","many":["A","D"]})", "many",
+        "“Letters” needs one or more of its options.");
+    bad("rating above 5", R"({"name":"Ann","stars":6})", "stars",
+        "“Rating” needs a rating from 1 to 5.");
+    bad("rating 0", R"({"name":"Ann","stars":0})", "stars", "“Rating” needs a rating from 1 to 5.");
+    bad("rating not whole", R"({"name":"Ann","stars":3.5})", "stars",
+        "“Rating” needs a rating from 1 to 5.");
+    bad("date that does not exist", R"({"name":"Ann","day":"2026-02-30"})", "day",
+        "“Day” needs a date.");
+    bad("date in another notation", R"({"name":"Ann","day":"28/02/2026"})", "day",
+        "“Day” needs a date.");
+    bad("unknown question id", R"({"name":"Ann","nope":"x"})", "nope",
+        "This form has no question with the id “nope”.");
+}
+
+void TestDevServer::submitChecksAnswers() {
+    QFETCH(QByteArray, answers);
+    QFETCH(int, status);
+    QFETCH(QString, field);
+    QFETCH(QString, detail);
+    QFETCH(QByteArray, stored);
+
+    static QJsonObject form; // one form for every row
+    if (form.isEmpty())
+        form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const int before = responsesOf(id, m_ann).size();
+
+    const QByteArray body = "{\"answers\":" + answers + "}";
+    const Http http =
+        send("POST", "/api/public/forms/" + form.value("token").toString() + "/responses",
+             QString(), body);
+    QCOMPARE(http.status, status);
+    const QJsonArray after = responsesOf(id, m_ann);
+    if (status == 201) {
+        QCOMPARE(after.size(), before + 1);
+        QCOMPARE(after.last().toObject().value("answers").toObject(),
+                 QJsonDocument::fromJson(stored).object());
+    } else {
+        QCOMPARE(http.detail(), detail);
+        QCOMPARE(http.json.value("field").toString(), field);
+        QCOMPARE(after.size(), before);
+    }
+}
+
+void TestDevServer::submitNeedsAPublishedForm() {
+    const QByteArray answers = R"({"answers":{"name":"Ann"}})";
+    QCOMPARE(send("POST", "/api/public/forms/no-such-token/responses", QString(), answers).status,
+             404);
+
+    // Published once, then closed: the token is kept but takes no responses.
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const QString path = "/api/public/forms/" + form.value("token").toString() + "/responses";
+    QCOMPARE(send("POST", path, QString(), answers).status, 201);
+    send("PUT", "/api/forms/" + id, m_ann, json({{"published", false}}));
+    const Http closed = send("POST", path, QString(), answers);
+    QCOMPARE(closed.status, 404);
+    QVERIFY(!closed.detail().isEmpty());
+    QCOMPARE(responsesOf(id, m_ann).size(), 1);
+
+    const QJsonObject noAnswers = makeForm(allTypes(), true);
+    const Http missing =
+        send("POST", "/api/public/forms/" + noAnswers.value("token").toString() + "/responses",
+             QString(), "{}");
+    QCOMPARE(missing.status, 400);
+}
+
+void TestDevServer::fillPage() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString token = form.value("token").toString();
+    const Http page = send("GET", "/forms/fill.html?t=" + token);
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.contentType.startsWith("text/html"));
+    QVERIFY(page.header("Content-Security-Policy").contains("default-src 'none'"));
+    QVERIFY(page.body.contains("<title>Test form</title>"));
+    QVERIFY(page.body.contains("/api/public/forms/"));
+    // No external assets.
+    QVERIFY(!page.body.contains("src=\"http"));
+    QVERIFY(!page.body.contains("href=\"http"));
+
+    send("PUT", "/api/forms/" + form.value("id").toString(), m_ann, json({{"published", false}}));
+    const Http closed = send("GET", "/forms/fill.html?t=" + token);
+    QCOMPARE(closed.status, 404);
+    QVERIFY(closed.contentType.startsWith("text/html"));
+    QCOMPARE(send("GET", "/forms/fill.html?t=unknown").status, 404);
+    QCOMPARE(send("GET", "/forms/fill.html").status, 404);
+}
+
+void TestDevServer::fillPageEscapesFormText() {
+    const QString hostile = "</script><script>alert(1)</script><img src=x onerror=alert(2)>&amp;";
+    QJsonArray fields = {question("q1", "choice", hostile, true, {hostile, "{{NONCE}}"})};
+    const QJsonObject form = makeForm(fields, true);
+    send("PUT", "/api/forms/" + form.value("id").toString(), m_ann,
+         json({{"title", hostile}, {"description", hostile}}));
+
+    const Http page = send("GET", "/forms/fill.html?t=" + form.value("token").toString());
+    QCOMPARE(page.status, 200);
+    QVERIFY(!page.body.contains("<script>alert"));
+    QVERIFY(!page.body.contains("<img"));
+    QVERIFY(page.body.contains("<title>&lt;/script&gt;&lt;script&gt;alert(1)"));
+    QVERIFY(page.body.contains("\\u003c/script\\u003e"));
+    QVERIFY(page.body.contains("\\u0026amp;"));
+    // Placeholder-like text in a form is not filled in.
+    QVERIFY(page.body.contains("{{NONCE}}"));
+}
+
+void TestDevServer::malformedJson_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+
+    const QList<QPair<QByteArray, QString>> endpoints = {
+        {"POST", "/api/auth/native-login"},
+        {"POST", "/api/forms"},
+        {"PUT", "/api/forms/FORM"},
+        {"POST", "/api/public/forms/TOKEN/responses"},
+    };
+    for (const auto& endpoint : endpoints) {
+        const QByteArray name = endpoint.first + ' ' + endpoint.second.toUtf8();
+        QTest::addRow("%s, cut short", name.constData())
+            << endpoint.first << endpoint.second << QByteArray(R"({"title":"x")");
+        QTest::addRow("%s, a list", name.constData())
+            << endpoint.first << endpoint.second << QByteArray("[1,2]");
+        QTest::addRow("%s, not JSON", name.constData())
+            << endpoint.first << endpoint.second << QByteArray("title=x");
+        QTest::addRow("%s, binary", name.constData())
+            << endpoint.first << endpoint.second << QByteArray("\xff\xfe\x00{", 4);
+    }
+}
+
+void TestDevServer::malformedJson() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    static QJsonObject form;
+    if (form.isEmpty())
+        form = makeForm(allTypes(), true);
+    path.replace("FORM", form.value("id").toString());
+    path.replace("TOKEN", form.value("token").toString());
+    const Http http = send(method, path, m_ann, body);
+    QCOMPARE(http.status, 400);
+    QVERIFY(!http.detail().isEmpty());
+    // The service is still there.
+    QCOMPARE(send("GET", "/api/me", m_ann).status, 200);
+}
+
+void TestDevServer::bodyLimit() {
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    // Exactly 1 MiB is read (and refused for its content); one byte more is not read at all.
+    const QByteArray prefix = R"({"title":")";
+    const QByteArray suffix = R"("})";
+    QByteArray atLimit =
+        prefix + QByteArray(1024 * 1024 - prefix.size() - suffix.size(), 'x') + suffix;
+    QCOMPARE(atLimit.size(), 1024 * 1024);
+    QCOMPARE(send("PUT", path, m_ann, atLimit).status, 400);
+
+    const QByteArray over = prefix + QByteArray(1024 * 1024, 'x') + suffix;
+    const Http refused = send("PUT", path, m_ann, over);
+    QCOMPARE(refused.status, 413);
+    QVERIFY(!refused.detail().isEmpty());
+    const Http submit =
+        send("POST", "/api/public/forms/" + form.value("token").toString() + "/responses",
+             QString(), "{\"answers\":{\"name\":\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"}}");
+    QCOMPARE(submit.status, 413);
+    QCOMPARE(send("GET", path, m_ann).json, form);
+}
+
+void TestDevServer::unknownPathsAndMethods() {
+    const Http api = send("GET", "/api/nothing-here", m_ann);
+    QCOMPARE(api.status, 404);
+    QVERIFY(!api.detail().isEmpty());
+    QCOMPARE(send("GET", "/api/forms/a/b/c", m_ann).status, 404);
+    QCOMPARE(send("GET", "/api/forms/", m_ann).status, 404);
+
+    const Http page = send("GET", "/no/such/page");
+    QCOMPARE(page.status, 404);
+    QVERIFY(page.contentType.startsWith("text/html"));
+
+    const Http wrong = send("PATCH", "/api/forms", m_ann, "{}");
+    QCOMPARE(wrong.status, 405);
+    QCOMPARE(wrong.header("Allow"), QByteArray("GET, POST"));
+    QVERIFY(!wrong.detail().isEmpty());
+    QCOMPARE(send("GET", "/api/auth/native-login").status, 405);
+    QCOMPARE(send("POST", "/api/forms/x/responses", m_ann, "{}").status, 405);
+}
+
+void TestDevServer::updatesAndDownload() {
+    const Http updates = send("GET", "/api/updates?client=qt&app=forms", m_ann);
+    QCOMPARE(updates.status, 200);
+    QCOMPARE(updates.json, QJsonObject({{"version", VELLORA_VERSION}}));
+    QCOMPARE(send("GET", "/api/updates?client=web&app=forms", m_ann).status, 404);
+    QCOMPARE(send("GET", "/api/updates?client=qt", m_ann).status, 400);
+
+    const Http download = send("POST", "/api/download/qt/forms", m_ann);
+    QCOMPARE(download.status, 200);
+    const QString url = download.json.value("url").toString();
+    QVERIFY2(url.startsWith('/') && !url.startsWith("//"), qPrintable(url));
+    const Http page = send("GET", url);
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.contentType.startsWith("text/html"));
+    QCOMPARE(send("POST", "/api/download/qt/no%20such%20app", m_ann).status, 404);
+}
+
+void TestDevServer::demoSeedIsIdempotent() {
+    DevService demo;
+    demo.setSeedDemo(true);
+    demo.setLatestVersion("0.2.0");
+    QVERIFY2(demo.start(), qPrintable(demo.errorString()));
+
+    auto snapshot = [&demo](QJsonArray* summaries, QJsonArray* records) {
+        const QString token = demo.signIn(DevService::demoEmail(), DevService::demoPassword());
+        QVERIFY(!token.isEmpty());
+        QNetworkAccessManager manager;
+        auto get = [&](const QString& path) {
+            QNetworkRequest request(QUrl(demo.baseUrl() + path));
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply* reply = manager.get(request);
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            finished.wait(10000);
+            const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+            delete reply;
+            return body;
+        };
+        *summaries = get("/api/forms").value("forms").toArray();
+        for (const QJsonValue& summary : *summaries)
+            records->append(get("/api/forms/" + summary.toObject().value("id").toString()));
+        const QJsonObject me = get("/api/me");
+        QCOMPARE(me.value("user").toObject().value("name").toString(), "Demo User");
+        QCOMPARE(me.value("tovrane").toObject().value("included").toBool(), true);
+        QCOMPARE(get("/api/updates?client=qt&app=forms").value("version").toString(), "0.2.0");
+    };
+
+    QJsonArray summaries, records;
+    snapshot(&summaries, &records);
+    QVERIFY(summaries.size() >= 2);
+    int published = 0;
+    int responses = 0;
+    QSet<QString> types;
+    for (const QJsonValue& record : records) {
+        published += record.toObject().value("published").toBool() ? 1 : 0;
+        for (const QJsonValue& field : record.toObject().value("fields").toArray())
+            types.insert(field.toObject().value("type").toString());
+    }
+    for (const QJsonValue& summary : summaries)
+        responses += summary.toObject().value("response_count").toInt();
+    QCOMPARE(published, 1);
+    QCOMPARE(types.size(), 9);
+    QVERIFY(responses >= 24);
+
+    // SIGINT stops it cleanly too; then the same data file is seeded again.
+    ::kill(pid_t(demo.processId()), SIGINT);
+    QVERIFY2(demo.stop(), qPrintable(demo.errorString()));
+    QVERIFY2(demo.start(), qPrintable(demo.errorString()));
+    QJsonArray summariesAgain, recordsAgain;
+    snapshot(&summariesAgain, &recordsAgain);
+    QCOMPARE(summariesAgain, summaries);
+    QCOMPARE(recordsAgain, records);
+}
+
+void TestDevServer::badCommandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::newRow("port not a number") << QStringList{"--port", "http"};
+    QTest::newRow("port too large") << QStringList{"--port", "70000"};
+    QTest::newRow("add-user without a name") << QStringList{"--add-user", "a@example.com"};
+    QTest::newRow("data without a file") << QStringList{"--data"};
+}
+
+void TestDevServer::badCommandLine() {
+    QFETCH(QStringList, args);
+    QProcess process;
+    process.start(DevService::executablePath(), args);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QVERIFY(!process.readAllStandardError().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDevServer)
+#include "tst_devserver.moc"
