@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -86,7 +87,7 @@ void LoginDialog::doLogin() {
     if (!reply->isFinished())
         loop.exec();
 
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
     const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
@@ -109,6 +110,10 @@ void LoginDialog::doLogin() {
     const QString detail = answer.value(QStringLiteral("detail")).toString();
     errorLabel->setText(detail.isEmpty() ? tr("Can't reach the server. Check your connection.")
                                          : detail);
-    signInButton->setEnabled(true);
-    attemptInFlight = false;
+    // Re-enabled once the current event is done: the Enter key that started this attempt would
+    // otherwise go on to click the default button and send the password again.
+    QTimer::singleShot(0, this, [this] {
+        signInButton->setEnabled(true);
+        attemptInFlight = false;
+    });
 }

@@ -53,7 +53,7 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
     if (!reply->isFinished())
         loop.exec();
 
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
     ApiResult result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();

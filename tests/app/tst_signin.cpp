@@ -1,0 +1,247 @@
+#include "app/logindialog.h"
+#include "app/settingsstore.h"
+#include "app/startup.h"
+#include "app/tokenstore.h"
+#include "fakeserver.h"
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using Reply = FakeServer::Reply;
+
+namespace {
+
+// Calls act with the first visible top-level widget of type W, from inside whatever loop runs.
+// The watch ends with scope.
+template <typename W> void whenShown(QObject* scope, std::function<void(W*)> act) {
+    auto* timer = new QTimer(scope);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<W*>(widget); found && found->isVisible()) {
+                timer->deleteLater();
+                timer->stop();
+                act(found);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+bool settingsHoldToken() {
+    return QSettings(kSettingsOrg, kSettingsApp).contains(QStringLiteral("token"));
+}
+
+} // namespace
+
+class TestSignIn : public QObject {
+    Q_OBJECT
+
+    FakeServer* server = nullptr;
+    LoginDialog* dialog = nullptr;
+
+    QLineEdit* email() { return dialog->findChild<QLineEdit*>("emailEdit"); }
+    QLineEdit* password() { return dialog->findChild<QLineEdit*>("passwordEdit"); }
+    QLabel* error() { return dialog->findChild<QLabel*>("errorLabel"); }
+    QPushButton* button() { return dialog->findChild<QPushButton*>("signInButton"); }
+
+    void type(const QString& mail, const QString& pass) {
+        email()->setText(mail);
+        password()->setText(pass);
+    }
+
+    bool hasSecretStore() { return qEnvironmentVariableIsEmpty("VELLORA_NO_SECRET_STORE"); }
+
+private slots:
+    void initTestCase() {
+        TokenStore::serviceName = QStringLiteral("Vellora tests");
+        if (hasSecretStore() && !TokenStore::save(QStringLiteral("probe")))
+            QSKIP("No secret store here; run through scripts/with-test-session.sh");
+    }
+
+    void init() {
+        TokenStore::remove();
+        Session::token.clear();
+        Session::transferTimeoutMs = 30000;
+        server = new FakeServer;
+        server->becomeService();
+        dialog = new LoginDialog;
+        dialog->show();
+    }
+
+    void cleanup() {
+        delete dialog;
+        delete server;
+    }
+
+    void emptyFieldsSendNothing_data() {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("pass");
+        QTest::newRow("both") << "" << "";
+        QTest::newRow("email") << "" << "pw";
+        QTest::newRow("password") << "a@b.example" << "";
+    }
+    void emptyFieldsSendNothing() {
+        QFETCH(QString, mail);
+        QFETCH(QString, pass);
+        type(mail, pass);
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QCOMPARE(error()->text(), QString("Enter your email and password."));
+        QVERIFY(button()->isEnabled());
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void failures_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("message");
+        const QString offline = "Can't reach the server. Check your connection.";
+        QTest::newRow("connection closed") << Reply::close() << offline;
+        QTest::newRow("no answer") << Reply::never() << offline;
+        QTest::newRow("refused with detail")
+            << Reply::json(R"({"detail":"Incorrect email or password."})", 401)
+            << "Incorrect email or password.";
+        QTest::newRow("error without json") << Reply::raw("<h1>bad gateway</h1>", 502) << offline;
+        QTest::newRow("empty token with detail")
+            << Reply::json(R"({"token":"","detail":"Account locked."})") << "Account locked.";
+        QTest::newRow("neither") << Reply::json("{}") << offline;
+        QTest::newRow("markup in detail") << Reply::json(R"({"detail":"<b>x</b>"})", 400)
+                                          << "<b>x</b>";
+    }
+    void failures() {
+        QFETCH(Reply, reply);
+        QFETCH(QString, message);
+        Session::transferTimeoutMs = 300;
+        Session::token = QStringLiteral("held");
+        server->on("POST", "/api/auth/native-login", reply);
+        type("a@b.example", "pw");
+        QTest::keyClick(password(), Qt::Key_Return);
+        QCOMPARE(error()->text(), message);
+        QCOMPARE(error()->textFormat(), Qt::PlainText);
+        QTRY_VERIFY(button()->isEnabled());
+        // One Enter is one attempt, also after a failure re-enabled the button. (The network
+        // layer itself retries once when the connection drops before any answer.)
+        if (reply.mode == Reply::Mode::Answer)
+            QCOMPARE(server->requests().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(Session::token, QString("held"));
+        QVERIFY(TokenStore::load().isEmpty());
+        // A token already held is never sent with the sign-in.
+        QVERIFY(!server->requests().value(0).hasHeader("Authorization"));
+    }
+
+    void success() {
+        server->on("POST", "/api/auth/native-login", Reply::json(R"({"token":" tok "})"));
+        type("  a@b.example \t", " p w ");
+        if (!hasSecretStore())
+            whenShown<QMessageBox>(dialog, [](QMessageBox* box) { box->accept(); });
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!button()->isEnabled());
+
+        const FakeServer::Request request = server->requests().value(0);
+        QCOMPARE(request.path, QString("/api/auth/native-login"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(request.json(),
+                 (QJsonObject{{"email", "a@b.example"}, {"password", " p w "}}));
+        QCOMPARE(Session::token, QString(" tok "));
+        QCOMPARE(TokenStore::load(), hasSecretStore() ? QString(" tok ") : QString());
+        QVERIFY(!settingsHoldToken());
+    }
+
+    void enterTwiceSendsOnce() {
+        Session::transferTimeoutMs = 500;
+        server->on("POST", "/api/auth/native-login", Reply::never());
+        type("a@b.example", "pw");
+        connect(server, &FakeServer::requestReceived, dialog,
+                [this] { QTest::keyClick(password(), Qt::Key_Return); });
+        QTest::keyClick(password(), Qt::Key_Return);
+        QTRY_VERIFY(button()->isEnabled());
+        QCOMPARE(server->requests().size(), 1);
+    }
+
+    void legacyTokenMovesOutOfSettings() {
+        QSettings(kSettingsOrg, kSettingsApp).setValue("token", "old-token");
+        QCOMPARE(TokenStore::load(), QString("old-token"));
+        QVERIFY(!settingsHoldToken());
+        QCOMPARE(TokenStore::load(), hasSecretStore() ? QString("old-token") : QString());
+        TokenStore::remove();
+        QVERIFY(TokenStore::load().isEmpty());
+    }
+
+    void startWithoutTokenAndClose() {
+        QObject scope;
+        dialog->hide();
+        bool mainWindowShown = false;
+        whenShown<LoginDialog>(&scope, [](LoginDialog* login) { login->reject(); });
+        whenShown<MainWindow>(&scope, [&](MainWindow*) { mainWindowShown = true; });
+        QCOMPARE(startVellora(), 0);
+        QVERIFY(!mainWindowShown);
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void startSignInThenMainWindow() {
+        server->on("POST", "/api/auth/native-login", Reply::json(R"({"token":"fresh"})"));
+        QObject scope;
+        dialog->hide();
+        bool signedIn = false;
+        whenShown<LoginDialog>(&scope, [&](LoginDialog* login) {
+            login->findChild<QLineEdit*>("emailEdit")->setText("a@b.example");
+            login->findChild<QLineEdit*>("passwordEdit")->setText("pw");
+            if (!hasSecretStore())
+                whenShown<QMessageBox>(&scope, [](QMessageBox* box) { box->accept(); });
+            login->doLogin();
+            signedIn = true;
+        });
+        whenShown<MainWindow>(&scope, [](MainWindow* window) { window->close(); });
+        QCOMPARE(startVellora(), 0);
+        QVERIFY(signedIn);
+        QCOMPARE(Session::token, QString("fresh"));
+    }
+
+    void startWithStoredToken() {
+        if (!hasSecretStore())
+            QSKIP("needs a secret store");
+        QVERIFY(TokenStore::save("stored"));
+        QObject scope;
+        dialog->hide();
+        bool loginShown = false;
+        whenShown<LoginDialog>(&scope, [&](LoginDialog*) { loginShown = true; });
+        whenShown<MainWindow>(&scope, [](MainWindow* window) { window->close(); });
+        QCOMPARE(startVellora(), 0);
+        QVERIFY(!loginShown);
+        QCOMPARE(Session::token, QString("stored"));
+        QCOMPARE(QCoreApplication::applicationName(), QString("Vellora"));
+        QVERIFY(server->requestsTo("POST", "/api/auth/native-login").isEmpty());
+    }
+
+    // Without any secret store the sign-in still works for this run and the user is told.
+    void noSecretStore() {
+        if (hasSecretStore())
+            QSKIP("runs as tst_signin_nostore");
+        server->on("POST", "/api/auth/native-login", Reply::json(R"({"token":"mem"})"));
+        type("a@b.example", "pw");
+        QString told;
+        whenShown<QMessageBox>(dialog, [&](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(told.contains("will not be remembered"));
+        QCOMPARE(Session::token, QString("mem"));
+        QVERIFY(!settingsHoldToken());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_signin.moc"

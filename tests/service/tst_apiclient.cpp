@@ -1,0 +1,225 @@
+#include "fakeserver.h"
+#include "service/apiclient.h"
+#include "service/session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using Reply = FakeServer::Reply;
+using Failure = ApiResult::Failure;
+Q_DECLARE_METATYPE(ApiResult::Failure)
+
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Session::token.clear();
+        Session::transferTimeoutMs = 30000;
+        qunsetenv("TOVRANE_API");
+    }
+
+    void apiBase_data() {
+        QTest::addColumn<QByteArray>("env");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("unset") << QByteArray() << false << "https://forms.tovrane.example";
+        QTest::newRow("plain") << QByteArray("http://127.0.0.1:9") << true << "http://127.0.0.1:9";
+        QTest::newRow("one slash dropped") << QByteArray("http://h:1/") << true << "http://h:1";
+        QTest::newRow("only one of two") << QByteArray("http://h:1//") << true << "http://h:1/";
+    }
+    void apiBase() {
+        QFETCH(QByteArray, env);
+        QFETCH(bool, set);
+        QFETCH(QString, base);
+        if (set)
+            qputenv("TOVRANE_API", env);
+        QCOMPARE(Session::apiBase(), base);
+        QCOMPARE(ApiClient().shareUrl("abc"), base + "/forms/fill.html?t=abc");
+    }
+
+    void authorizationOnlyWithToken() {
+        FakeServer server;
+        server.becomeService();
+        server.on("GET", "/api/forms", Reply::json(R"({"forms":[]})"));
+        ApiClient api;
+        QVERIFY(api.listForms().ok());
+        Session::token = QStringLiteral("tök");
+        QVERIFY(api.listForms().ok());
+        QCOMPARE(server.requests().size(), 2);
+        QVERIFY(!server.requests()[0].hasHeader("Authorization"));
+        QCOMPARE(server.requests()[1].header("Authorization"), QByteArray("Bearer t\xc3\xb6k"));
+    }
+
+    // Every operation: method, path, body keys and content type.
+    void operations() {
+        FakeServer server;
+        server.becomeService();
+        server.otherwise([](const FakeServer::Request&) { return Reply::json(R"({"id":"n"})"); });
+        ApiClient api;
+        const QJsonArray fields{QJsonObject{{"id", "q1"}}};
+        api.me();
+        api.listForms();
+        api.getForm("f1");
+        api.createForm("T");
+        api.saveForm("f1", "T", "D", fields, -1);
+        api.saveForm("f1", "T", "D", fields, 1);
+        api.saveForm("f1", "T", "D", fields, 0);
+        api.saveForm("f1", "T", "D", fields, 7);
+        api.deleteForm("f1");
+        api.responses("f1");
+
+        const QList<FakeServer::Request>& r = server.requests();
+        QCOMPARE(r.size(), 10);
+        const QList<QPair<QByteArray, QString>> expected = {
+            {"GET", "/api/me"},       {"GET", "/api/forms"},       {"GET", "/api/forms/f1"},
+            {"POST", "/api/forms"},   {"PUT", "/api/forms/f1"},    {"PUT", "/api/forms/f1"},
+            {"PUT", "/api/forms/f1"}, {"PUT", "/api/forms/f1"},    {"DELETE", "/api/forms/f1"},
+            {"GET", "/api/forms/f1/responses"}};
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(r[i].method, expected[i].first);
+            QCOMPARE(r[i].path, expected[i].second);
+            const bool hasBody = r[i].method == "POST" || r[i].method == "PUT";
+            QCOMPARE(r[i].hasHeader("Content-Type"), hasBody);
+            QCOMPARE(r[i].body.isEmpty(), !hasBody);
+            if (hasBody) {
+                QCOMPARE(r[i].header("Content-Type"), QByteArray("application/json"));
+                // Indented JSON, as the service has always received it.
+                QCOMPARE(r[i].body, QJsonDocument(r[i].json()).toJson(QJsonDocument::Indented));
+            }
+        }
+        QCOMPARE(r[3].json(), (QJsonObject{{"title", "T"}}));
+        const QJsonObject plain{{"title", "T"}, {"description", "D"}, {"fields", fields}};
+        QCOMPARE(r[4].json(), plain);
+        QJsonObject publish = plain;
+        publish.insert("published", true);
+        QCOMPARE(r[5].json(), publish);
+        publish.insert("published", false);
+        QCOMPARE(r[6].json(), publish);
+        QCOMPARE(r[7].json(), publish);
+    }
+
+    void outcomes_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<int>("formCount");
+        QTest::newRow("success") << Reply::json(R"({"forms":[{"id":"a"}]})") << Failure::None
+                                 << 200 << "" << 1;
+        QTest::newRow("error with detail")
+            << Reply::json(R"({"detail":"Boom."})", 500) << Failure::Http << 500 << "Boom." << 0;
+        QTest::newRow("expired sign-in")
+            << Reply::json(R"({"detail":"Not signed in."})", 401) << Failure::Http << 401
+            << "Not signed in." << 0;
+        QTest::newRow("error page") << Reply::raw("<html>oops</html>", 502) << Failure::Http << 502
+                                    << "" << 0;
+        QTest::newRow("array body") << Reply::json("[1,2]") << Failure::BadReply << 200 << "" << 0;
+        QTest::newRow("garbage body") << Reply::raw("not json") << Failure::BadReply << 200 << ""
+                                      << 0;
+        QTest::newRow("empty body") << Reply::raw("") << Failure::BadReply << 200 << "" << 0;
+        QTest::newRow("forms not an array")
+            << Reply::json(R"({"forms":{"a":1}})") << Failure::None << 200 << "" << 0;
+        QTest::newRow("connection closed") << Reply::close() << Failure::Network << 0 << "" << 0;
+        QTest::newRow("no answer") << Reply::never() << Failure::Timeout << 0 << "" << 0;
+    }
+    void outcomes() {
+        QFETCH(Reply, reply);
+        QFETCH(Failure, failure);
+        QFETCH(int, status);
+        QFETCH(QString, detail);
+        QFETCH(int, formCount);
+        FakeServer server;
+        server.becomeService();
+        server.on("GET", "/api/forms", reply);
+        Session::transferTimeoutMs = 300;
+        const ApiResult result = ApiClient().listForms();
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(result.ok(), failure == Failure::None);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.unauthorized(), status == 401);
+        QCOMPARE(result.detail(), detail);
+        QCOMPARE(result.array("forms").size(), formCount);
+        QCOMPARE(result.reason().isEmpty(), result.ok());
+        if (!detail.isEmpty())
+            QCOMPARE(result.reason(), detail);
+    }
+
+    void unreachable() {
+        // A port that nothing listens on any more.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        qputenv("TOVRANE_API", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+        const ApiResult result = ApiClient().getForm("x");
+        QCOMPARE(result.failure, Failure::Network);
+        QVERIFY(result.body.isEmpty());
+    }
+
+    // Ids come from the service; whatever they hold, a request reaches exactly the form it names.
+    void idsAreOnePathSegment_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "abc123" << "/api/forms/abc123";
+        QTest::newRow("space") << "a b" << "/api/forms/a%20b";
+        QTest::newRow("hash") << "a#b" << "/api/forms/a%23b";
+        QTest::newRow("query") << "a?x=1" << "/api/forms/a%3Fx%3D1";
+        QTest::newRow("slash") << "../../x" << "/api/forms/..%2F..%2Fx";
+        QTest::newRow("percent") << "%2E%2E" << "/api/forms/%252E%252E";
+        QTest::newRow("unicode") << "é" << "/api/forms/%C3%A9";
+    }
+    void idsAreOnePathSegment() {
+        QFETCH(QString, id);
+        QFETCH(QString, path);
+        FakeServer server;
+        server.becomeService();
+        ApiClient api;
+        api.deleteForm(id);
+        api.getForm(id);
+        api.responses(id);
+        QCOMPARE(server.requests().size(), 3);
+        QCOMPARE(server.requests()[0].method, QByteArray("DELETE"));
+        QCOMPARE(server.requests()[0].path, path);
+        QCOMPARE(server.requests()[1].path, path);
+        QCOMPARE(server.requests()[2].path, path + "/responses");
+    }
+
+    void unsafeIdsAreNeverSent_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+    }
+    void unsafeIdsAreNeverSent() {
+        QFETCH(QString, id);
+        FakeServer server;
+        server.becomeService();
+        ApiClient api;
+        const QList<ApiResult> results = {api.getForm(id), api.deleteForm(id),
+                                          api.responses(id),
+                                          api.saveForm(id, "T", "", QJsonArray(), -1)};
+        for (const ApiResult& result : results)
+            QCOMPARE(result.failure, Failure::Refused);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void shareUrlEncodesToken() {
+        qputenv("TOVRANE_API", "http://h:1/");
+        ApiClient api;
+        QCOMPARE(api.shareUrl(""), QString("http://h:1/forms/fill.html?t="));
+        QCOMPARE(api.shareUrl("a&b=c#d"), QString("http://h:1/forms/fill.html?t=a%26b%3Dc%23d"));
+    }
+
+    void unknownMethodIsGet() {
+        FakeServer server;
+        server.becomeService();
+        ApiClient().reqObj("PATCH", "/api/me", nullptr);
+        QCOMPARE(server.requests().value(0).method, QByteArray("GET"));
+    }
+};
+
+QTEST_MAIN(TestApiClient)
+#include "tst_apiclient.moc"
