@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the npm packages of the browser test (playwright-core, pinned by package-lock.json)
+# into tests/browser/node_modules. Skips the install when they are already in place. Never
+# downloads a browser: the test drives the system's Chromium.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+for tool in node npm; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/deps.sh" >&2; exit 1; }
+done
+
+stamp=node_modules/.package-lock.json
+if [[ -d node_modules/playwright-core && -f $stamp && $stamp -nt package-lock.json ]]; then
+  exit 0
+fi
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
