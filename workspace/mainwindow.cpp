@@ -1,34 +1,253 @@
-// Stand-in until the workspace lands: an empty window with the toolbar seam.
 #include "workspace/mainwindow.h"
 
+#include "profile/profilemenu.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSizePolicy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+
+const char* const kBadgeDraftStyle =
+    "background:#F0EEF7;color:#7C7C8A;border-radius:12px;padding:4px 12px;";
+const char* const kBadgeLiveStyle =
+    "background:#E7F7EE;color:#128A4B;border-radius:12px;padding:4px 12px;";
+
+QPushButton* namedButton(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(tr("Vellora"));
+    // "[*]" is where the unsaved-edits mark shows.
+    setWindowTitle(tr("Vellora[*]"));
     resize(1080, 720);
-    formList = new QListWidget(this);
-    titleEdit = new QLineEdit(this);
-    setCentralWidget(formList);
+
+    QToolBar* toolbar = addToolBar(QStringLiteral("top"));
+    toolbar->setMovable(false);
+    toolbar->setStyleSheet(QStringLiteral(
+        "QToolBar{background:#7C3AED;spacing:8px;padding:4px 10px;} QLabel{color:white;}"));
+    toolbar->addWidget(
+        new QLabel(QStringLiteral("<b style='font-size:15px;'>Vellora</b>"), toolbar));
+    auto* spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+    toolbar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Forms"),
+                                               QStringLiteral("forms"), QStringLiteral("0.1.0")));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    setCentralWidget(splitter);
+    splitter->addWidget(buildListPanel());
+
+    auto* stack = new QStackedWidget(splitter);
+    stack->setObjectName(QStringLiteral("editorStack"));
+    placeholderLabel = new QLabel(stack);
+    placeholderLabel->setObjectName(QStringLiteral("placeholderLabel"));
+    placeholderLabel->setAlignment(Qt::AlignCenter);
+    placeholderLabel->setWordWrap(true);
+    placeholderLabel->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
+    placeholderLabel->setTextFormat(Qt::PlainText);
+    stack->addWidget(placeholderLabel);
+    auto* scroll = new QScrollArea(stack);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildEditorPage());
+    stack->addWidget(scroll);
+    splitter->addWidget(stack);
+    splitter->setSizes({260, 820});
+
+    editorPage->setProperty("stack", QVariant::fromValue(static_cast<void*>(stack)));
+    showPlaceholder(QString());
+
+    saveAction = new QAction(tr("Save changes"), this);
+    saveAction->setShortcut(QKeySequence::Save);
+    connect(saveAction, &QAction::triggered, this, [this] { save(-1); });
+    addAction(saveAction);
+    newAction = new QAction(tr("+ New form"), this);
+    newAction->setShortcut(QKeySequence::New);
+    connect(newAction, &QAction::triggered, this, &MainWindow::doNew);
+    addAction(newAction);
+
+    refresh(QString());
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::refresh(const QString&) {}
-void MainWindow::renderStatus() {}
-void MainWindow::showEditor(bool) {}
-void MainWindow::openForm(const QString&) {}
-void MainWindow::save(int) {}
-void MainWindow::doPublishToggle() {}
-void MainWindow::doNew() {}
-void MainWindow::doDelete() {}
-void MainWindow::doDuplicate() {}
-void MainWindow::addFieldRow(const QJsonObject&) {}
-void MainWindow::clearFields() {}
-void MainWindow::rebuildFields(const QJsonArray&) {}
-QJsonArray MainWindow::collectFields() { return {}; }
-bool MainWindow::beginServiceCall() { return true; }
-void MainWindow::endServiceCall() {}
-bool MainWindow::signInAgain() { return false; }
-bool MainWindow::readyToSignOut() { return true; }
+QWidget* MainWindow::buildListPanel() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 8, 8, 8);
+
+    newFormButton = namedButton(tr("+ New form"), "newFormButton", panel);
+    newFormButton->setStyleSheet(QStringLiteral(
+        "background:#7C3AED;color:white;padding:8px;font-weight:600;border-radius:6px;"));
+    connect(newFormButton, &QPushButton::clicked, this, &MainWindow::doNew);
+    layout->addWidget(newFormButton, 0);
+
+    formList = new QListWidget(panel);
+    formList->setObjectName(QStringLiteral("formList"));
+    connect(formList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (!item)
+            return;
+        openForm(item->data(Qt::UserRole).toString());
+        // A cancelled, refused or failed open leaves the list on the form that is really open.
+        selectListRow(currentId);
+    });
+    layout->addWidget(formList, 1);
+
+    // Shown instead of the list when it is empty or could not be loaded.
+    listMessageBox = new QWidget(panel);
+    auto* messageLayout = new QVBoxLayout(listMessageBox);
+    messageLayout->setContentsMargins(0, 16, 0, 0);
+    listMessage = new QLabel(listMessageBox);
+    listMessage->setObjectName(QStringLiteral("listMessage"));
+    listMessage->setAlignment(Qt::AlignCenter);
+    listMessage->setWordWrap(true);
+    listMessage->setTextFormat(Qt::PlainText);
+    listMessage->setStyleSheet(QStringLiteral("color:#7C7C8A;"));
+    messageLayout->addWidget(listMessage);
+    retryButton = namedButton(tr("Retry"), "retryButton", listMessageBox);
+    connect(retryButton, &QPushButton::clicked, this, &MainWindow::retryList);
+    messageLayout->addWidget(retryButton, 0, Qt::AlignHCenter);
+    messageLayout->addStretch(1);
+    listMessageBox->hide();
+    layout->addWidget(listMessageBox, 1);
+    return panel;
+}
+
+QWidget* MainWindow::buildEditorPage() {
+    editorPage = new QWidget(this);
+    editorPage->setObjectName(QStringLiteral("editorPage"));
+    auto* layout = new QVBoxLayout(editorPage);
+    layout->setContentsMargins(22, 16, 22, 16);
+
+    auto* header = new QHBoxLayout;
+    statusBadge = new QLabel(tr("Draft"), editorPage);
+    statusBadge->setObjectName(QStringLiteral("statusBadge"));
+    statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
+    header->addWidget(statusBadge);
+    header->addStretch();
+    QPushButton* responsesButton = namedButton(tr("Responses"), "responsesButton", editorPage);
+    connect(responsesButton, &QPushButton::clicked, this, &MainWindow::showResponses);
+    header->addWidget(responsesButton);
+    publishButton = namedButton(tr("Publish"), "publishButton", editorPage);
+    connect(publishButton, &QPushButton::clicked, this, &MainWindow::doPublishToggle);
+    header->addWidget(publishButton);
+    QPushButton* duplicateButton = namedButton(tr("Duplicate"), "duplicateButton", editorPage);
+    connect(duplicateButton, &QPushButton::clicked, this, &MainWindow::doDuplicate);
+    header->addWidget(duplicateButton);
+    QPushButton* deleteButton = namedButton(tr("Delete"), "deleteButton", editorPage);
+    deleteButton->setStyleSheet(QStringLiteral("color:#C0362C;"));
+    connect(deleteButton, &QPushButton::clicked, this, &MainWindow::doDelete);
+    header->addWidget(deleteButton);
+    layout->addLayout(header);
+
+    titleEdit = new QLineEdit(editorPage);
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    titleEdit->setPlaceholderText(tr("Form title"));
+    titleEdit->setStyleSheet(QStringLiteral("font-size:18px;font-weight:600;padding:6px;"));
+    connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
+    layout->addWidget(titleEdit);
+
+    descriptionEdit = new QLineEdit(editorPage);
+    descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
+    descriptionEdit->setPlaceholderText(tr("Description (optional)"));
+    connect(descriptionEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
+    layout->addWidget(descriptionEdit);
+
+    fieldsBox = new QWidget(editorPage);
+    fieldsBox->setObjectName(QStringLiteral("fieldsBox"));
+    fieldsLayout = new QVBoxLayout(fieldsBox);
+    fieldsLayout->setContentsMargins(0, 8, 0, 0);
+    layout->addWidget(fieldsBox);
+
+    QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", editorPage);
+    addButton->setStyleSheet(QStringLiteral("color:#7C3AED;"));
+    connect(addButton, &QPushButton::clicked, this, &MainWindow::addQuestion);
+    layout->addWidget(addButton, 0, Qt::AlignLeft);
+
+    shareRow = new QWidget(editorPage);
+    shareRow->setObjectName(QStringLiteral("shareRow"));
+    auto* shareLayout = new QHBoxLayout(shareRow);
+    shareLayout->setContentsMargins(0, 6, 0, 6);
+    shareLayout->addWidget(new QLabel(QStringLiteral("🔗"), shareRow));
+    shareLinkEdit = new QLineEdit(shareRow);
+    shareLinkEdit->setObjectName(QStringLiteral("shareLinkEdit"));
+    shareLinkEdit->setReadOnly(true);
+    shareLayout->addWidget(shareLinkEdit, 1);
+    QPushButton* copyButton = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
+    connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyLink);
+    shareLayout->addWidget(copyButton);
+    shareRow->hide();
+    layout->addWidget(shareRow);
+
+    auto* saveRow = new QHBoxLayout;
+    QPushButton* saveButton = namedButton(tr("Save changes"), "saveButton", editorPage);
+    saveButton->setStyleSheet(QStringLiteral(
+        "background:#7C3AED;color:white;padding:8px 14px;font-weight:600;border-radius:6px;"));
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(-1); });
+    saveRow->addWidget(saveButton);
+    feedbackLabel = new QLabel(editorPage);
+    feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
+    feedbackLabel->setStyleSheet(QStringLiteral("color:#7C7C8A;"));
+    // Carries the service's own texts too: never markup.
+    feedbackLabel->setTextFormat(Qt::PlainText);
+    saveRow->addWidget(feedbackLabel);
+    saveRow->addStretch();
+    layout->addLayout(saveRow);
+    layout->addStretch();
+    return editorPage;
+}
+
+void MainWindow::renderStatus() {
+    statusBadge->setText(published ? tr("Live") : tr("Draft"));
+    statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));
+    publishButton->setText(published ? tr("Unpublish") : tr("Publish"));
+    if (published) {
+        shareLinkEdit->setText(api.shareUrl(shareToken));
+        shareRow->show();
+    } else {
+        shareRow->hide();
+    }
+}
+
+void MainWindow::showEditor(bool show) {
+    auto* stack = static_cast<QStackedWidget*>(editorPage->property("stack").value<void*>());
+    if (stack)
+        stack->setCurrentIndex(show ? 1 : 0);
+}
+
+// The placeholder page with text, or with the usual hint when text is empty.
+void MainWindow::showPlaceholder(const QString& text) {
+    placeholderLabel->setText(text.isEmpty() ? tr("Select a form on the left, or create a new one.")
+                                             : text);
+    showEditor(false);
+}
+
+// While a call waits, everything that could start another call, or change what the call is
+// about, is disabled.
+void MainWindow::holdBack(bool hold) {
+    newFormButton->setEnabled(!hold);
+    formList->setEnabled(!hold);
+    retryButton->setEnabled(!hold);
+    editorPage->setEnabled(!hold);
+    saveAction->setEnabled(!hold);
+    newAction->setEnabled(!hold);
+}
+
+// Until the responses window lands, the button does nothing.

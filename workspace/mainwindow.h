@@ -2,14 +2,19 @@
 
 #include "profile/signoutguard.h"
 #include "service/apiclient.h"
+#include "workspace/editorstate.h"
 #include "workspace/fieldrow.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+class QAction;
+class QCloseEvent;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -72,4 +77,56 @@ public:
     QPushButton* publishButton = nullptr;
     QWidget* shareRow = nullptr;
     QLineEdit* shareLinkEdit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Layout (mainwindow.cpp).
+    QWidget* buildListPanel();
+    QWidget* buildEditorPage();
+    void showPlaceholder(const QString& text);
+    void holdBack(bool hold);
+
+    // Form list (formlist.cpp). The *Held functions expect the caller to hold the service call.
+    bool loadList(const QString& selectId, bool open, bool maySignIn = true);
+    void showListMessage(const QString& text, bool offerRetry);
+    void selectListRow(const QString& id);
+    void retryList();
+
+    // Opening and saving (openandsave.cpp).
+    bool openHeld(const QString& id);
+    bool saveHeld(int publish, bool reopen);
+
+    // Form actions (formactions.cpp).
+    void copyLink();
+    void tellFailure(const QString& what, const ApiResult& result);
+
+    // Question rows (questionrows.cpp).
+    void addQuestion();
+    void changeRowType(const FieldRow& row);
+    void removeRow(QGroupBox* box);
+    void moveRow(QGroupBox* box, int step);
+    int rowIndex(const QGroupBox* box) const;
+
+    // Unsaved edits (unsavededits.cpp).
+    EditorState editorState();
+    bool hasUnsavedEdits();
+    void takeSnapshot();
+    void noteEdit();
+    // Asks about unsaved edits before they would be dropped. True when the caller may go on;
+    // saved (when given) tells whether the edits were saved on the way.
+    bool settleUnsavedEdits(bool* saved = nullptr);
+
+    QPushButton* newFormButton = nullptr;
+    QWidget* listMessageBox = nullptr;
+    QLabel* listMessage = nullptr;
+    QPushButton* retryButton = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* newAction = nullptr;
+
+    EditorState snapshot;
+    bool busy = false;
+    bool signingIn = false;
+    QPointer<QWidget> focusBeforeCall;
 };

@@ -1,0 +1,119 @@
+// The form list: its lines, its messages, and which form it opens.
+#include "workspacefixture.h"
+
+#include "service/session.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+class FormListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+
+    void listsTitlesWithCountLines() {
+        FormsPeer peer;
+        peer.server.on("GET", "/api/forms", FakeServer::Reply::json(R"({"forms":[
+            {"id":"a","title":"One","response_count":1},
+            {"id":"b","title":"None","response_count":0},
+            {"id":"c","title":"Many","response_count":12},
+            {"id":"d","title":"Uncounted"},
+            {"id":"e","title":"<b>Odd</b>","response_count":2.5},
+            {"response_count":3}]})"));
+        auto window = showWindow();
+
+        const QStringList expected = {"One\n1 response",         "None\n0 responses",
+                                      "Many\n12 responses",      "Uncounted\n0 responses",
+                                      "<b>Odd</b>\n0 responses", "\n3 responses"};
+        QCOMPARE(window->formList->count(), expected.size());
+        for (int row = 0; row < expected.size(); ++row)
+            QCOMPARE(listText(*window, row), expected[row]);
+        QCOMPARE(window->formList->item(2)->data(Qt::UserRole).toString(), QString("c"));
+        QCOMPARE(window->formList->item(5)->data(Qt::UserRole).toString(), QString());
+        const auto listRequests = peer.server.requestsTo("GET", "/api/forms");
+        QCOMPARE(listRequests.size(), 1);
+        QCOMPARE(listRequests.first().header("Authorization"), QByteArray("Bearer stored-token"));
+
+        // Nothing is opened by loading the list.
+        QCOMPARE(window->formList->currentRow(), -1);
+        QCOMPARE(editorStackIndex(*window), 0);
+        QCOMPARE(window->placeholderLabel->text(),
+                 QString("Select a form on the left, or create a new one."));
+        QVERIFY(window->formList->isVisible());
+        QVERIFY(!child<QLabel>(window.get(), "listMessage")->isVisible());
+    }
+
+    void emptyAccountSaysNoFormsYet() {
+        FormsPeer peer;
+        auto window = showWindow();
+        auto* message = child<QLabel>(window.get(), "listMessage");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QString("No forms yet"));
+        QVERIFY(!child<QPushButton>(window.get(), "retryButton")->isVisible());
+        QVERIFY(!window->formList->isVisible());
+    }
+
+    void failedListOffersRetry_data() {
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds = failureKinds() << "500";
+        for (const QString& kind : kinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+        QTest::newRow("no forms member") << QString();
+    }
+    void failedListOffersRetry() {
+        QFETCH(QString, kind);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 2);
+        peer.server.on("GET", "/api/forms",
+                       kind.isEmpty() ? FakeServer::Reply::json(R"({"items":[]})") : failing(kind));
+        auto window = showWindow();
+
+        auto* message = child<QLabel>(window.get(), "listMessage");
+        auto* retry = child<QPushButton>(window.get(), "retryButton");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QString("Couldn't load your forms."));
+        QVERIFY(retry->isVisible());
+        QVERIFY(!window->formList->isVisible());
+        QCOMPARE(window->formList->count(), 0);
+
+        peer.server.on("GET", "/api/forms",
+                       [&peer](const FakeServer::Request& r) { return peer.serve(r); });
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QVERIFY(window->formList->isVisible());
+        QVERIFY(!message->isVisible());
+        QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
+    }
+
+    void refreshSelectsAndOpens() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll", 0, {}, false, "Quick one");
+        auto window = showWindow();
+
+        window->refresh("f2");
+        QCOMPARE(window->formList->currentRow(), 1);
+        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(window->titleEdit->text(), QString("Poll"));
+        QCOMPARE(window->descriptionEdit->text(), QString("Quick one"));
+        QCOMPARE(editorStackIndex(*window), 1);
+
+        // An id that is not listed: no row current, the editor keeps what it shows.
+        window->refresh("gone");
+        QCOMPARE(window->formList->currentRow(), -1);
+        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(editorStackIndex(*window), 1);
+
+        // A click on a row opens that form.
+        QListWidget* list = window->formList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(window->titleEdit->text(), QString("Survey"));
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
+    }
+};
+
+WORKSPACE_TEST(FormListTest)
+#include "tst_formlist.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "support/fakeserver.h"
+#include "workspace/mainwindow.h"
+
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// A small forms service on the scriptable peer: forms kept in memory, answered the way the real
+// service answers. Routes set with server.on(...) take precedence, so a test scripts failures on
+// top of it.
+class FormsPeer {
+public:
+    FormsPeer();
+
+    // Adds a form; fields and published as given, token "tok-<id>".
+    void addForm(const QString& id, const QString& title, int responseCount = 0,
+                 const QJsonArray& fields = {}, bool published = false,
+                 const QString& description = QString());
+    QJsonObject form(const QString& id) const;
+    bool hasForm(const QString& id) const;
+
+    // What the in-memory service answers, for routes that should fall back to it.
+    FakeServer::Reply serve(const FakeServer::Request& request);
+
+    FakeServer server;
+    // The token a successful sign-in hands out.
+    QString signInToken = QStringLiteral("fresh-token");
+
+private:
+    QList<QString> order;
+    QHash<QString, QJsonObject> forms;
+    QHash<QString, int> counts;
+    int created = 0;
+};
+
+// Ways a call fails, by name: "no connection" (the peer drops it), "500 with detail" (detail
+// "Something broke."), "500" (no body), "garbage body" (200 with HTML), "timeout" (no answer; the
+// fixture keeps the transfer timeout short).
+FakeServer::Reply failing(const QString& kind);
+// The failure kinds every call is tried with.
+QStringList failureKinds();
+
+// Index of the editor stack: 0 placeholder, 1 editor.
+int editorStackIndex(MainWindow& window);
+
+// Requests of the given method and path, counted.
+int countRequests(const FakeServer& server, const QByteArray& method, const QString& path);
+
+// A window on the peer, shown and exposed.
+std::unique_ptr<MainWindow> showWindow();
+
+template <typename T> T* child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+// The text of list row i (title, line feed, count line).
+QString listText(MainWindow& window, int row);
+
+// Runs answer on the next modal widget to show up (a message box, the sign-in dialog). Calls
+// queue up: each answers the next modal that was not answered before. Gives up after ten seconds.
+void whenModal(const std::function<void(QWidget*)>& answer);
+// True while queued answers have not found their modal.
+bool modalAnswersPending();
+
+// What a message box said, and the button it was answered with.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+};
+// Answers the next modal message box by pressing button; records what it said in seen.
+void answerBox(QMessageBox::StandardButton button, SeenBox* seen = nullptr);
+
+// Answers the next modal sign-in dialog: records its message, then signs in (or cancels when
+// email is empty).
+void answerSignIn(const QString& email, QString* message = nullptr);
+
+// One row's widgets by object name.
+template <typename T> T* rowChild(MainWindow& window, int row, const char* name) {
+    return window.rows.at(row).box->findChild<T*>(QLatin1String(name));
+}
+
+// Registers a test object for the shared main.
+void registerWorkspaceTest(std::function<QObject*()> make);
+#define WORKSPACE_TEST(Class)                                                                      \
+    static const bool registered##Class = [] {                                                     \
+        registerWorkspaceTest([] { return new Class; });                                           \
+        return true;                                                                               \
+    }();

@@ -1,0 +1,108 @@
+// The form list of the left panel: loading it, its messages and which row is current.
+#include "workspace/mainwindow.h"
+
+#include "workspace/servicecallscope.h"
+
+#include <QJsonValue>
+#include <QLabel>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+void MainWindow::refresh(const QString& selectId) {
+    if (busy)
+        return;
+    // Opening a form drops what the editor holds.
+    if (!selectId.isEmpty() && !settleUnsavedEdits()) {
+        selectListRow(currentId);
+        return;
+    }
+    ServiceCallScope call(this);
+    if (!call)
+        return;
+    loadList(selectId, true);
+}
+
+void MainWindow::retryList() {
+    ServiceCallScope call(this);
+    if (!call)
+        return;
+    loadList(currentId, false);
+}
+
+// Reloads the list. When open is set, the form selectId is opened (also when the list itself
+// could not be loaded); otherwise its row, if listed, is made current without opening it.
+bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
+    const ApiResult result = api.listForms();
+    const QJsonValue forms = result.body.value(QLatin1String("forms"));
+    if (!result.ok() || !forms.isArray()) {
+        if (result.unauthorized() && maySignIn) {
+            // Signing in reloads the list; cancelling keeps the one shown.
+            signInAgain();
+            return false;
+        }
+        {
+            const QSignalBlocker blocker(formList);
+            formList->clear();
+        }
+        showListMessage(tr("Couldn't load your forms."), true);
+        if (open && !selectId.isEmpty())
+            openHeld(selectId);
+        return false;
+    }
+
+    {
+        const QSignalBlocker blocker(formList);
+        formList->clear();
+        for (const QJsonValue& value : forms.toArray()) {
+            const QJsonObject summary = value.toObject();
+            const qint64 count = summary.value(QLatin1String("response_count")).toInteger(0);
+            const QString text =
+                summary.value(QLatin1String("title")).toString() +
+                QStringLiteral("\n%1 response%2")
+                    .arg(QString::number(count), count == 1 ? QString() : QStringLiteral("s"));
+            auto* item = new QListWidgetItem(text);
+            item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
+            formList->addItem(item);
+        }
+    }
+    if (formList->count() == 0)
+        showListMessage(tr("No forms yet"), false);
+    else
+        showListMessage(QString(), false);
+
+    if (open && !selectId.isEmpty()) {
+        bool listed = false;
+        for (int row = 0; row < formList->count() && !listed; ++row)
+            listed = formList->item(row)->data(Qt::UserRole).toString() == selectId;
+        if (listed)
+            openHeld(selectId);
+        // An id that is not listed leaves no row current and the editor as it is.
+        selectListRow(listed ? currentId : QString());
+    } else {
+        selectListRow(selectId);
+    }
+    return true;
+}
+
+// text empty: the list itself is shown.
+void MainWindow::showListMessage(const QString& text, bool offerRetry) {
+    listMessage->setText(text);
+    retryButton->setVisible(offerRetry);
+    listMessageBox->setVisible(!text.isEmpty());
+    formList->setVisible(text.isEmpty());
+}
+
+// Makes the row of form id current without opening it; no row when id is empty or not listed.
+void MainWindow::selectListRow(const QString& id) {
+    const QSignalBlocker blocker(formList);
+    for (int row = 0; row < formList->count() && !id.isEmpty(); ++row) {
+        if (formList->item(row)->data(Qt::UserRole).toString() == id) {
+            formList->setCurrentRow(row);
+            return;
+        }
+    }
+    formList->setCurrentItem(nullptr);
+    formList->clearSelection();
+}

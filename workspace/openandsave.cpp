@@ -1,0 +1,99 @@
+// Opening a form into the editor and writing it back.
+#include "workspace/mainwindow.h"
+
+#include "workspace/servicecallscope.h"
+
+#include <QJsonValue>
+#include <QLabel>
+#include <QLineEdit>
+
+void MainWindow::openForm(const QString& id) {
+    if (busy)
+        return;
+    bool saved = false;
+    if (!settleUnsavedEdits(&saved))
+        return;
+    ServiceCallScope call(this);
+    if (!call)
+        return;
+    if (saved)
+        loadList(id, true); // the list shows the title just saved
+    else
+        openHeld(id);
+}
+
+bool MainWindow::openHeld(const QString& id) {
+    const ApiResult result = api.getForm(id);
+    if (!result.ok()) {
+        if (result.unauthorized()) {
+            // The window stays as it was, with whatever form was open.
+            signInAgain();
+            return false;
+        }
+        // An empty editor under this id would let a save wipe the stored form: nothing is open.
+        currentId.clear();
+        setWindowModified(false);
+        showPlaceholder(tr("Couldn't open this form. Check your connection and try again."));
+        return false;
+    }
+
+    const QJsonObject form = result.body;
+    if (id != currentId)
+        feedbackLabel->clear(); // feedback about another form
+    currentId = id;
+    titleEdit->setText(form.value(QLatin1String("title")).toString());
+    descriptionEdit->setText(form.value(QLatin1String("description")).toString());
+    published = form.value(QLatin1String("published")).toBool();
+    shareToken = form.value(QLatin1String("token")).toString();
+    rebuildFields(form.value(QLatin1String("fields")).toArray());
+    renderStatus();
+    takeSnapshot();
+    showEditor(true);
+    return true;
+}
+
+void MainWindow::save(int publish) {
+    if (currentId.isEmpty())
+        return;
+    ServiceCallScope call(this);
+    if (!call)
+        return;
+    saveHeld(publish, true);
+}
+
+void MainWindow::doPublishToggle() {
+    save(published ? 0 : 1);
+}
+
+// Sends the whole editor. On success the form is re-opened from the service when reopen is set.
+// On failure every edit stays, and so do published and shareToken.
+bool MainWindow::saveHeld(int publish, bool reopen) {
+    if (currentId.isEmpty())
+        return false;
+    const QString id = currentId;
+    feedbackLabel->setText(tr("Saving…"));
+    const EditorState sent = editorState();
+    const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
+
+    const ApiResult result = api.saveForm(id, title, sent.description, sent.fields, publish);
+    if (currentId != id)
+        return false;
+    if (!result.ok()) {
+        const QString detail = result.detail();
+        feedbackLabel->setText(
+            detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.") : detail);
+        if (result.unauthorized())
+            signInAgain();
+        return false;
+    }
+
+    published = result.body.value(QLatin1String("published")).toBool();
+    shareToken = result.body.value(QLatin1String("token")).toString();
+    feedbackLabel->setText(tr("Saved"));
+    renderStatus();
+    snapshot = sent;
+    noteEdit();
+    if (reopen)
+        loadList(id, true);
+    return true;
+}

@@ -1,0 +1,64 @@
+// Telling unsaved edits apart, marking them in the title, and asking before they would be dropped.
+#include "workspace/mainwindow.h"
+
+#include "workspace/servicecallscope.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+EditorState MainWindow::editorState() {
+    return EditorState{titleEdit->text(), descriptionEdit->text(), collectFields()};
+}
+
+bool MainWindow::hasUnsavedEdits() {
+    return !currentId.isEmpty() && editorState() != snapshot;
+}
+
+void MainWindow::takeSnapshot() {
+    snapshot = editorState();
+    setWindowModified(false);
+}
+
+void MainWindow::noteEdit() {
+    setWindowModified(hasUnsavedEdits());
+}
+
+bool MainWindow::settleUnsavedEdits(bool* saved) {
+    if (saved)
+        *saved = false;
+    if (!hasUnsavedEdits())
+        return true;
+    const QString title = titleEdit->text().isEmpty() ? tr("Untitled form") : titleEdit->text();
+    QMessageBox box(QMessageBox::Question, tr("Vellora"), tr("Save changes to “%1”?").arg(title),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: {
+        ServiceCallScope call(this);
+        if (!call || !saveHeld(-1, false))
+            return false;
+        if (saved)
+            *saved = true;
+        return true;
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::readyToSignOut() {
+    return !busy && settleUnsavedEdits();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing while a call waits would end the program under it.
+    if (busy || !settleUnsavedEdits())
+        event->ignore();
+    else
+        event->accept();
+}
