@@ -150,30 +150,24 @@ bool FormStore::addResponse(const QString& formId, const QJsonObject& answers, c
 }
 
 QByteArray FormStore::responsesJson(const QString& formId) const {
+    // Each row comes back as one ready JSON object, as a blob so that its UTF-8 bytes are not
+    // converted on the way. "at" is written by the service in ISO 8601 and the id is a number,
+    // so neither needs escaping; the answers are stored as the JSON text they are served as.
     QSqlQuery query(m_db.connection());
     query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT id, at, answers FROM responses WHERE form_id = ? ORDER BY id"));
+    query.prepare(QStringLiteral(
+        "SELECT CAST('{\"id\":\"' || id || '\",\"at\":\"' || at || '\",\"answers\":' || answers"
+        " || '}' AS BLOB) FROM responses WHERE form_id = ? ORDER BY id"));
     query.addBindValue(formId);
     if (!query.exec())
         return QByteArray();
     QByteArray out("{\"responses\":[");
-    {
-        bool first = true;
-        while (query.next()) {
-            if (!first)
-                out += ',';
-            first = false;
-            // "at" is written by the service in ISO 8601 and the id is a number, so neither
-            // needs escaping; the answers are stored as the JSON text they are served as.
-            out += "{\"id\":\"";
-            out += query.value(0).toByteArray();
-            out += "\",\"at\":\"";
-            out += query.value(1).toByteArray();
-            out += "\",\"answers\":";
-            out += query.value(2).toByteArray();
-            out += '}';
-        }
+    bool first = true;
+    while (query.next()) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += query.value(0).toByteArray();
     }
     out += "]}";
     return out;
