@@ -1,15 +1,80 @@
-// Stand-in until the profile menu lands.
 #include "profile/profilemenu.h"
 
+#include "profile/accenttheme.h"
+#include "profile/accountheader.h"
+#include "profile/signout.h"
+#include "profile/updatecheck.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
 #include <QToolButton>
+#include <QUrl>
+#include <QWidgetAction>
 
 const ProfileMenu::Accent ProfileMenu::kAccents[7] = {
-    {"Blue", "#2F6FED"},   {"Green", "#107C41"}, {"Orange", "#C4581C"}, {"Red", "#C62F22"},
-    {"Purple", "#6D3BD1"}, {"Teal", "#0F8F8F"},  {"Slate", "#334155"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Blue"), "#2F6FED"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Green"), "#107C41"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Orange"), "#C4581C"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Red"), "#C62F22"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Purple"), "#6D3BD1"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Teal"), "#0F8F8F"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Slate"), "#334155"},
 };
 
-QWidget* ProfileMenu::makeButton(QWidget* parent, const QString&, const QString&, const QString&) {
+QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
+                                 const QString& currentVersion) {
     auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("accountButton"));
     button->setText(QStringLiteral("U"));
+    button->setToolTip(tr("Account"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setPopupMode(QToolButton::InstantPopup);
+
+    const QString stored = AccentTheme::stored(settingsApp);
+    const QString accent = AccentTheme::effective(settingsApp);
+    button->setStyleSheet(AccentTheme::buttonStyleSheet(accent));
+    // Without a stored accent the application keeps whatever style sheet it has.
+    if (!stored.isEmpty())
+        qApp->setStyleSheet(AccentTheme::applicationStyleSheet(stored));
+
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("profileMenu"));
+
+    const AccountHeader header = AccountHeader::build(accent);
+    auto* headerAction = new QWidgetAction(menu);
+    headerAction->setObjectName(QStringLiteral("accountHeaderAction"));
+    headerAction->setDefaultWidget(header.widget);
+    menu->addAction(headerAction);
+    menu->addSeparator();
+
+    QAction* settingsAction = menu->addAction(tr("Profile settings"));
+    settingsAction->setObjectName(QStringLiteral("profileSettingsAction"));
+    QObject::connect(settingsAction, &QAction::triggered, settingsAction, [] {
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProfileSettingsUrl)));
+    });
+
+    QAction* updateAction = menu->addAction(tr("Check for updates"));
+    updateAction->setObjectName(QStringLiteral("checkUpdatesAction"));
+    QObject::connect(
+        updateAction, &QAction::triggered, updateAction,
+        [parent, appId, currentVersion] { UpdateCheck::start(parent, appId, currentVersion); });
+
+    auto* themeAction = new QWidgetAction(menu);
+    themeAction->setObjectName(QStringLiteral("themeAction"));
+    themeAction->setDefaultWidget(
+        AccentTheme::buildThemeBlock(parent, settingsApp, button, header.planLabel));
+    menu->addAction(themeAction);
+    menu->addSeparator();
+
+    QAction* signOutAction = menu->addAction(tr("Sign out"));
+    signOutAction->setObjectName(QStringLiteral("signOutAction"));
+    QObject::connect(signOutAction, &QAction::triggered, signOutAction,
+                     [parent] { signOut(parent); });
+
+    button->setMenu(menu);
+    header.request(parent, button);
     return button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -8,13 +9,22 @@ class QWidget;
 
 // The circular account button of the toolbar and its profile menu.
 struct ProfileMenu {
+    Q_DECLARE_TR_FUNCTIONS(ProfileMenu)
+
+public:
     struct Accent {
         const char* name;
         const char* color;
     };
     static const Accent kAccents[7];
 
-    // Builds the button and its menu, starts the account request and returns the button.
+    // The account's profile is edited on the account service, never in the client; this page is
+    // not on the forms service, so TOVRANE_API does not move it.
+    static constexpr const char* kProfileSettingsUrl = "https://account.tovrane.example/";
+
+    // Builds the button and its menu, starts the account request and returns the button. parent
+    // is the main window: it owns the button and the network managers, is the context of every
+    // reply, and parents the messages.
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& currentVersion);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+// The accent colour: its style sheets, where it is kept, and the "Theme" block of swatches.
+namespace AccentTheme {
+
+// Used while no accent is stored.
+inline constexpr const char* kDefaultAccent = "#2F6FED";
+
+// The accent stored for settingsApp, exactly as stored (empty when none).
+QString stored(const QString& settingsApp);
+// The stored accent, or the default when none (or an empty one) is stored.
+QString effective(const QString& settingsApp);
+
+QString applicationStyleSheet(const QString& accent);
+QString buttonStyleSheet(const QString& accent);
+QString planStyleSheet(const QString& accent);
+QString swatchStyleSheet(const QString& color);
+
+// The "Theme" caption above one swatch per accent. A click restyles the application, the account
+// button and the plan line and stores the colour; window is the context of those connections.
+QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButton* button,
+                         QLabel* planLabel);
+
+} // namespace AccentTheme

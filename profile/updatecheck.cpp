@@ -1,0 +1,64 @@
+#include "profile/updatecheck.h"
+
+#include "profile/asyncrequest.h"
+#include "profile/profilemenu.h"
+#include "service/session.h"
+
+#include <QDesktopServices>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tovrane");
+
+void requestDownload(QWidget* window, const QString& appId) {
+    sendToService(window, "POST", QStringLiteral("/api/download/qt/") + appId,
+                  [window](const QJsonObject& reply) {
+                      const QString path = reply.value(QLatin1String("url")).toString();
+                      if (!UpdateCheck::isServicePath(path)) {
+                          QMessageBox::warning(window, kTitle,
+                                               ProfileMenu::tr("Couldn't get the download link "
+                                                               "right now."));
+                          return;
+                      }
+                      QDesktopServices::openUrl(QUrl(Session::apiBase() + path));
+                  });
+}
+
+} // namespace
+
+namespace UpdateCheck {
+
+bool isServicePath(const QString& url) {
+    return url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//"));
+}
+
+void start(QWidget* window, const QString& appId, const QString& currentVersion) {
+    sendToService(
+        window, "GET", QStringLiteral("/api/updates?client=qt&app=") + appId,
+        [window, appId, currentVersion](const QJsonObject& reply) {
+            const QString version = reply.value(QLatin1String("version")).toString();
+            if (version.isEmpty()) {
+                QMessageBox::warning(window, kTitle,
+                                     ProfileMenu::tr("Couldn't check for updates right now."));
+                return;
+            }
+            // Exact text comparison: any other version, older ones too, is offered.
+            if (version == currentVersion) {
+                QMessageBox::information(
+                    window, kTitle,
+                    ProfileMenu::tr("You're on the latest version (v%1).").arg(currentVersion));
+                return;
+            }
+            const auto answer = QMessageBox::question(
+                window, kTitle,
+                ProfileMenu::tr("Update available: v%1 (you have v%2).\n\nDownload now?")
+                    .arg(version, currentVersion));
+            if (answer == QMessageBox::Yes)
+                requestDownload(window, appId);
+        });
+}
+
+} // namespace UpdateCheck

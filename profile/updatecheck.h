@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// "Check for updates": asks the service for the newest version of appId, tells the user whether
+// currentVersion is it, and on consent opens the service's download link in the browser. The
+// messages are children of window.
+namespace UpdateCheck {
+
+void start(QWidget* window, const QString& appId, const QString& currentVersion);
+
+// True for a path into the service's own origin: it begins with "/" but not with "//".
+bool isServicePath(const QString& url);
+
+} // namespace UpdateCheck

@@ -1,0 +1,133 @@
+#include "fakeserver.h"
+
+#include "app/settingsstore.h"
+#include "app/tokenstore.h"
+#include "profile/profilemenu.h"
+#include "profile/signoutguard.h"
+#include "service/session.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A window with unsaved work: asked before signing out, it may keep the user signed in.
+class GuardedWindow : public QWidget, public SignOutGuard {
+public:
+    explicit GuardedWindow(bool ready) : ready(ready) {}
+    bool readyToSignOut() override {
+        ++asked;
+        return ready;
+    }
+    bool ready;
+    int asked = 0;
+};
+
+struct AtRestart {
+    QString sessionToken;
+    QString storedToken;
+    bool tokenInSettingsFile = true;
+};
+
+} // namespace
+
+class TestSignOut : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void signOut_data();
+    void signOut();
+
+private:
+    FakeServer server;
+};
+
+void TestSignOut::init() {
+    server.becomeService();
+    server.on("GET", "/api/me", FakeServer::Reply::json("{}"));
+    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
+    server.clearRequests();
+    QVERIFY2(TokenStore::save("tok-123"),
+             "needs a secret store: run under scripts/with-test-session.sh");
+    QSettings settings(kSettingsOrg, kSettingsApp);
+    settings.setValue("accent", "#C62F22");
+    settings.setValue("token", "tok-left-in-file"); // an older install's copy
+    Session::token = QStringLiteral("tok-123");
+}
+
+void TestSignOut::cleanup() {
+    ProfileMenu::restart = nullptr;
+    TokenStore::remove();
+    QSettings(kSettingsOrg, kSettingsApp).remove("accent");
+    Session::token.clear();
+}
+
+void TestSignOut::signOut_data() {
+    QTest::addColumn<int>("guard"); // 0: the window has no guard; 1: it agrees; 2: it cancels
+    QTest::newRow("window without unsaved work") << 0;
+    QTest::newRow("unsaved work saved or dropped") << 1;
+    QTest::newRow("cancelled at the save prompt") << 2;
+}
+
+void TestSignOut::signOut() {
+    QFETCH(int, guard);
+
+    std::unique_ptr<QWidget> window;
+    GuardedWindow* guarded = nullptr;
+    if (guard == 0) {
+        window = std::make_unique<QWidget>();
+    } else {
+        guarded = new GuardedWindow(guard == 1);
+        window.reset(guarded);
+    }
+    auto* button = qobject_cast<QToolButton*>(
+        ProfileMenu::makeButton(window.get(), kSettingsApp, "forms", "0.1.0"));
+    QVERIFY(server.waitForRequests(1));
+    QTRY_VERIFY(window->findChildren<QNetworkAccessManager*>().isEmpty());
+    server.clearRequests();
+
+    QList<AtRestart> restarts;
+    ProfileMenu::restart = [&restarts] {
+        restarts.append({Session::token, TokenStore::load(),
+                         QSettings(kSettingsOrg, kSettingsApp).contains("token")});
+    };
+    QAction* action = button->menu()->findChild<QAction*>("signOutAction");
+    QVERIFY(action);
+    QCOMPARE(action->text(), "Sign out");
+    action->trigger();
+
+    if (guarded)
+        QCOMPARE(guarded->asked, 1);
+    if (guard == 2) {
+        QVERIFY(restarts.isEmpty());
+        QCOMPARE(Session::token, "tok-123");
+        QCOMPARE(TokenStore::load(), "tok-123");
+    } else {
+        // Everything is forgotten before the new instance starts.
+        QCOMPARE(restarts.size(), 1);
+        QCOMPARE(restarts[0].sessionToken, "");
+        QCOMPARE(restarts[0].storedToken, "");
+        QVERIFY(!restarts[0].tokenInSettingsFile);
+        QCOMPARE(Session::token, "");
+    }
+    QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("accent").toString(), "#C62F22");
+
+    // Signing out is local: once a later request has been answered, nothing else arrived.
+    QNetworkAccessManager manager;
+    QNetworkReply* marker = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
+    QTRY_VERIFY(marker->isFinished());
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests()[0].path, "/marker");
+}
+
+QTEST_MAIN(TestSignOut)
+#include "tst_signout.moc"

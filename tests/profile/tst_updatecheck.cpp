@@ -1,0 +1,217 @@
+#include "fakeserver.h"
+#include "profiletesting.h"
+
+#include "profile/profilemenu.h"
+#include "service/session.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kUpdates = QStringLiteral("/api/updates?client=qt&app=forms");
+const QString kDownload = QStringLiteral("/api/download/qt/forms");
+const QString kCannotCheck = QStringLiteral("Couldn't check for updates right now.");
+const QString kNoLink = QStringLiteral("Couldn't get the download link right now.");
+
+QString offer(const QString& version) {
+    return QStringLiteral("Update available: v%1 (you have v0.1.0).\n\nDownload now?").arg(version);
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void outcome_data();
+    void outcome();
+    void noSendsNothingFurther();
+    void yesOpensTheServiceLink();
+    void unusableLink_data();
+    void unusableLink();
+
+private:
+    // Builds the menu in window and chooses "Check for updates".
+    void check(QWidget* window);
+    // Lets everything already sent reach the server: a request sent now is answered only after.
+    void settle();
+
+    FakeServer server;
+};
+
+void TestUpdateCheck::init() {
+    server.becomeService();
+    server.on("GET", "/api/me", FakeServer::Reply::json("{}"));
+    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
+    server.clearRequests();
+    Session::token = QStringLiteral("tok-123");
+}
+
+void TestUpdateCheck::cleanup() {
+    Session::token.clear();
+    Session::transferTimeoutMs = 30000;
+}
+
+void TestUpdateCheck::check(QWidget* window) {
+    auto* button = qobject_cast<QToolButton*>(
+        ProfileMenu::makeButton(window, "ProfileUpdateTest", "forms", "0.1.0"));
+    QAction* action = button->menu()->findChild<QAction*>("checkUpdatesAction");
+    QVERIFY(action);
+    QCOMPARE(action->text(), "Check for updates");
+    action->trigger();
+}
+
+void TestUpdateCheck::settle() {
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
+    QTRY_VERIFY(reply->isFinished());
+}
+
+void TestUpdateCheck::outcome_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status"); // -1: the service never answers
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("same version") << QByteArray(R"({"version":"0.1.0"})") << 200
+                                  << int(QMessageBox::Information)
+                                  << "You're on the latest version (v0.1.0).";
+    QTest::newRow("newer") << QByteArray(R"({"version":"0.2.0"})") << 200
+                           << int(QMessageBox::Question) << offer("0.2.0");
+    QTest::newRow("older is offered too") << QByteArray(R"({"version":"0.0.9"})") << 200
+                                          << int(QMessageBox::Question) << offer("0.0.9");
+    QTest::newRow("trailing space differs") << QByteArray(R"({"version":"0.1.0 "})") << 200
+                                            << int(QMessageBox::Question) << offer("0.1.0 ");
+    QTest::newRow("leading v shows twice") << QByteArray(R"({"version":"v0.2.0"})") << 200
+                                           << int(QMessageBox::Question) << offer("v0.2.0");
+    QTest::newRow("placeholder in version stays literal")
+        << QByteArray(R"({"version":"%2"})") << 200 << int(QMessageBox::Question) << offer("%2");
+    QTest::newRow("number instead of string")
+        << QByteArray(R"({"version":1})") << 200 << int(QMessageBox::Warning) << kCannotCheck;
+    QTest::newRow("empty version")
+        << QByteArray(R"({"version":""})") << 200 << int(QMessageBox::Warning) << kCannotCheck;
+    QTest::newRow("error status") << QByteArray(R"({"version":"0.2.0"})") << 500
+                                  << int(QMessageBox::Question) << offer("0.2.0");
+    QTest::newRow("not JSON") << QByteArray("<html></html>") << 502 << int(QMessageBox::Warning)
+                              << kCannotCheck;
+    QTest::newRow("no answer") << QByteArray() << -1 << int(QMessageBox::Warning) << kCannotCheck;
+}
+
+void TestUpdateCheck::outcome() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+
+    if (status < 0) {
+        server.on("GET", kUpdates, FakeServer::Reply::never());
+        Session::transferTimeoutMs = 300;
+    } else {
+        server.on("GET", kUpdates, FakeServer::Reply::raw(body, status, "application/json"));
+    }
+    BoxAnswerer boxes(QMessageBox::No);
+    BrowserCatcher browser;
+    QWidget window;
+    check(&window);
+    QTRY_COMPARE(boxes.seen.size(), 1);
+
+    const BoxAnswerer::Seen& box = boxes.seen[0];
+    QCOMPARE(box.title, "Tovrane");
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.parent, &window);
+    if (icon == QMessageBox::Question)
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    else
+        QCOMPARE(box.buttons, QMessageBox::Ok);
+
+    const QList<FakeServer::Request> asked = server.requestsTo("GET", kUpdates);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].header("Authorization"), "Bearer tok-123");
+    QVERIFY(asked[0].body.isEmpty());
+    QVERIFY(browser.opened.isEmpty());
+}
+
+void TestUpdateCheck::noSendsNothingFurther() {
+    server.on("GET", kUpdates, FakeServer::Reply::json(R"({"version":"0.2.0"})"));
+    BoxAnswerer boxes(QMessageBox::No);
+    QWidget window;
+    check(&window);
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    settle();
+    QVERIFY(server.requestsTo("POST", kDownload).isEmpty());
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+void TestUpdateCheck::yesOpensTheServiceLink() {
+    server.on("GET", kUpdates, FakeServer::Reply::json(R"({"version":"0.2.0"})"));
+    server.on("POST", kDownload,
+              FakeServer::Reply::json(R"({"url":"/downloads/vellora-0.2.0.tar.gz?sig=a%2Fb"})"));
+    BoxAnswerer boxes(QMessageBox::Yes);
+    BrowserCatcher browser;
+    QWidget window;
+    check(&window);
+    QTRY_COMPARE(browser.opened.size(), 1);
+    QCOMPARE(browser.opened[0], QUrl(server.url() + "/downloads/vellora-0.2.0.tar.gz?sig=a%2Fb"));
+    QCOMPARE(boxes.seen.size(), 1); // only the question
+
+    settle();
+    const QList<FakeServer::Request> posts = server.requestsTo("POST", kDownload);
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].header("Authorization"), "Bearer tok-123");
+    QVERIFY(posts[0].body.isEmpty());
+    QVERIFY(!posts[0].hasHeader("Content-Type"));
+    // Both managers went with their replies.
+    QTRY_VERIFY(window.findChildren<QNetworkAccessManager*>().isEmpty());
+}
+
+void TestUpdateCheck::unusableLink_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status"); // -1: the service never answers
+
+    QTest::newRow("missing") << QByteArray("{}") << 200;
+    QTest::newRow("empty") << QByteArray(R"({"url":""})") << 200;
+    QTest::newRow("not a string") << QByteArray(R"({"url":["/x"]})") << 200;
+    QTest::newRow("another origin") << QByteArray(R"({"url":"https://evil.example/x"})") << 200;
+    QTest::newRow("scheme-relative") << QByteArray(R"({"url":"//evil.example/x"})") << 200;
+    QTest::newRow("relative path") << QByteArray(R"({"url":"downloads/x"})") << 200;
+    QTest::newRow("error page") << QByteArray("Bad gateway") << 502;
+    QTest::newRow("no answer") << QByteArray() << -1;
+}
+
+void TestUpdateCheck::unusableLink() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+
+    server.on("GET", kUpdates, FakeServer::Reply::json(R"({"version":"0.2.0"})"));
+    if (status < 0) {
+        server.on("POST", kDownload, FakeServer::Reply::never());
+        Session::transferTimeoutMs = 300;
+    } else {
+        server.on("POST", kDownload, FakeServer::Reply::raw(body, status, "application/json"));
+    }
+    BoxAnswerer boxes(QMessageBox::Yes);
+    BrowserCatcher browser;
+    QWidget window;
+    check(&window);
+    QTRY_COMPARE(boxes.seen.size(), 2);
+
+    const BoxAnswerer::Seen& box = boxes.seen[1];
+    QCOMPARE(box.title, "Tovrane");
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, kNoLink);
+    QCOMPARE(box.parent, &window);
+    QVERIFY(browser.opened.isEmpty());
+    QCOMPARE(server.requestsTo("POST", kDownload).size(), 1);
+}
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"
