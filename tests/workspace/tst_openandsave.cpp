@@ -1,0 +1,239 @@
+// Opening a form into the editor and saving it back, and how either fails.
+#include "workspacefixture.h"
+
+#include "service/session.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QJsonArray kFields = QJsonDocument::fromJson(R"([
+    {"id":"q1","type":"choice","label":"Colour","required":true,"options":["Red","Blue"]},
+    {"id":"q2","type":"email","label":"Mail","required":false,"options":[]}])")
+                               .array();
+
+// The index of the first request to method + path, or -1.
+int indexOf(const FakeServer& server, const QByteArray& method, const QString& path) {
+    const auto& all = server.requests();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i].method == method && all[i].path == path)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class OpenAndSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+
+    void openShowsFormAndStatus() {
+        FormsPeer peer;
+        peer.addForm("live", "Live one", 3, kFields, true, "About it");
+        peer.addForm("draft", "Draft one");
+        peer.server.on("GET", "/api/forms/bare",
+                       FakeServer::Reply::json(R"({"title":"Bare","token":"t"})"));
+        auto window = showWindow();
+
+        window->refresh("live");
+        QCOMPARE(window->currentId, QString("live"));
+        QCOMPARE(window->titleEdit->text(), QString("Live one"));
+        QCOMPARE(window->descriptionEdit->text(), QString("About it"));
+        QCOMPARE(window->rows.size(), 2);
+        QCOMPARE(window->statusBadge->text(), QString("Live"));
+        QCOMPARE(window->publishButton->text(), QString("Unpublish"));
+        QVERIFY(window->shareRow->isVisible());
+        QCOMPARE(window->shareLinkEdit->text(), peer.server.url() + "/forms/fill.html?t=tok-live");
+        QVERIFY(!window->isWindowModified());
+
+        window->refresh("draft");
+        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QCOMPARE(window->publishButton->text(), QString("Publish"));
+        QVERIFY(!window->shareRow->isVisible());
+        QCOMPARE(window->rows.size(), 0);
+
+        // A record without "published" is a draft.
+        window->openForm("bare");
+        QCOMPARE(window->currentId, QString("bare"));
+        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QVERIFY(!window->shareRow->isVisible());
+    }
+
+    void save_data() {
+        QTest::addColumn<bool>("startPublished");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QJsonValue>("sentPublished"); // Undefined: the key is absent
+        QTest::addColumn<bool>("live");
+        const QJsonValue absent(QJsonValue::Undefined);
+        QTest::newRow("save keeps a draft") << false << "saveButton" << absent << false;
+        QTest::newRow("save keeps a live form") << true << "saveButton" << absent << true;
+        QTest::newRow("publish") << false << "publishButton" << QJsonValue(true) << true;
+        QTest::newRow("unpublish") << true << "publishButton" << QJsonValue(false) << false;
+    }
+    void save() {
+        QFETCH(bool, startPublished);
+        QFETCH(QString, button);
+        QFETCH(QJsonValue, sentPublished);
+        QFETCH(bool, live);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 4, kFields, startPublished, "About");
+        auto window = showWindow();
+        window->refresh("f1");
+
+        window->titleEdit->setText("Survey, renamed");
+        window->rows[1].labelEdit->setText("Your email");
+        QVERIFY(window->isWindowModified());
+        peer.server.clearRequests();
+        QTest::mouseClick(child<QPushButton>(window.get(), qPrintable(button)), Qt::LeftButton);
+
+        const auto puts = peer.server.requestsTo("PUT", "/api/forms/f1");
+        QCOMPARE(puts.size(), 1);
+        const QJsonObject body = puts.first().json();
+        QStringList keys = {"description", "fields", "title"};
+        if (!sentPublished.isUndefined())
+            keys.insert(2, "published");
+        QCOMPARE(body.keys(), keys);
+        QCOMPARE(body.value("published"), sentPublished);
+        QCOMPARE(body.value("title").toString(), QString("Survey, renamed"));
+        QCOMPARE(body.value("description").toString(), QString("About"));
+        QCOMPARE(body.value("fields").toArray()[1].toObject().value("label").toString(),
+                 QString("Your email"));
+        QCOMPARE(body.value("fields").toArray()[0].toObject().value("options").toArray(),
+                 QJsonArray({"Red", "Blue"}));
+        QCOMPARE(puts.first().header("Content-Type"), QByteArray("application/json"));
+
+        // The list is reloaded and the form re-opened as the service stored it.
+        const int put = indexOf(peer.server, "PUT", "/api/forms/f1");
+        QVERIFY(indexOf(peer.server, "GET", "/api/forms") > put);
+        QVERIFY(indexOf(peer.server, "GET", "/api/forms/f1") > put);
+        QCOMPARE(listText(*window, 0), QString("Survey, renamed\n4 responses"));
+        QCOMPARE(window->formList->currentRow(), 0);
+        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QVERIFY(!window->isWindowModified());
+
+        QCOMPARE(window->published, live);
+        QCOMPARE(window->statusBadge->text(), live ? QString("Live") : QString("Draft"));
+        QCOMPARE(window->publishButton->text(), live ? QString("Unpublish") : QString("Publish"));
+        QCOMPARE(window->shareRow->isVisible(), live);
+        if (live)
+            QCOMPARE(window->shareLinkEdit->text(),
+                     peer.server.url() + "/forms/fill.html?t=tok-f1");
+    }
+
+    void emptyTitleIsSavedAsUntitled() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        window->refresh("f1");
+        window->titleEdit->clear();
+        window->save(-1);
+        QCOMPARE(peer.form("f1").value("title").toString(), QString("Untitled form"));
+        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void nothingOpenSavesNothing() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        window->save(-1);
+        window->doPublishToggle();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        for (const auto& request : peer.server.requests())
+            QVERIFY(request.method != "PUT");
+        QCOMPARE(window->feedbackLabel->text(), QString());
+    }
+
+    void failedSaveKeepsEverything_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("feedback");
+        const QString fallback = "Couldn't save. Check your connection and try again.";
+        for (const QString& kind : failureKinds())
+            QTest::newRow(qPrintable(kind))
+                << kind << (kind == "500 with detail" ? QString("Something broke.") : fallback);
+    }
+    void failedSaveKeepsEverything() {
+        QFETCH(QString, kind);
+        QFETCH(QString, feedback);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields, true);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("PUT", "/api/forms/f1", failing(kind));
+
+        window->titleEdit->setText("Edited");
+        window->rows[0].optionsEdit->setPlainText("Red\nGreen");
+        peer.server.clearRequests();
+        QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"), Qt::LeftButton);
+
+        QCOMPARE(window->feedbackLabel->text(), feedback);
+        // No refresh or re-open follows a failed save (a dropped PUT may be sent twice).
+        for (const auto& request : peer.server.requests())
+            QCOMPARE(request.method, QByteArray("PUT"));
+        QCOMPARE(window->titleEdit->text(), QString("Edited"));
+        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString("Red\nGreen"));
+        QCOMPARE(window->currentId, QString("f1"));
+        QVERIFY(window->published);
+        QCOMPARE(window->shareToken, QString("tok-f1"));
+        QCOMPARE(window->statusBadge->text(), QString("Live"));
+        QVERIFY(window->shareRow->isVisible());
+        QVERIFY(window->isWindowModified());
+        QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
+    }
+
+    void failedOpenShowsNoForm_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : failureKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+        QTest::newRow("500") << QString("500");
+    }
+    void failedOpenShowsNoForm() {
+        QFETCH(QString, kind);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("GET", "/api/forms/f2", failing(kind));
+
+        QListWidget* list = window->formList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(window->currentId, QString());
+        QCOMPARE(editorStackIndex(*window), 0);
+        QCOMPARE(window->placeholderLabel->text(),
+                 QString("Couldn't open this form. Check your connection and try again."));
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(!window->isWindowModified());
+
+        // Nothing can be saved from here.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        window->save(-1);
+        window->doPublishToggle();
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f2"), 0);
+
+        // A click on the same row tries again.
+        peer.server.on("GET", "/api/forms/f2",
+                       [&peer](const FakeServer::Request& r) { return peer.serve(r); });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(window->titleEdit->text(), QString("Poll"));
+        QCOMPARE(editorStackIndex(*window), 1);
+    }
+};
+
+WORKSPACE_TEST(OpenAndSaveTest)
+#include "tst_openandsave.moc"
