@@ -84,6 +84,7 @@ void TestProfileMenu::cleanup() {
     storeAccent(QVariant());
     qApp->setStyleSheet(QString());
     Session::token.clear();
+    Session::transferTimeoutMs = 30000;
 }
 
 void TestProfileMenu::buttonAndMenuInOrder() {
@@ -139,7 +140,7 @@ void TestProfileMenu::buttonAndMenuInOrder() {
 
 void TestProfileMenu::header_data() {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("status"); // 0: the connection is dropped without an answer
+    QTest::addColumn<int>("status"); // 0: the connection is dropped; -1: no answer at all
     QTest::addColumn<QString>("nameLine");
     QTest::addColumn<QString>("emailLine");
     QTest::addColumn<QString>("planLine");
@@ -214,9 +215,14 @@ void TestProfileMenu::header() {
     QFETCH(QString, planLine);
     QFETCH(QString, initials);
 
-    server.on("GET", "/api/me",
-              status ? FakeServer::Reply::raw(body, status, "application/json")
-                     : FakeServer::Reply::close());
+    if (status > 0) {
+        server.on("GET", "/api/me", FakeServer::Reply::raw(body, status, "application/json"));
+    } else if (status == 0) {
+        server.on("GET", "/api/me", FakeServer::Reply::close());
+    } else {
+        server.on("GET", "/api/me", FakeServer::Reply::never());
+        Session::transferTimeoutMs = 300; // the request gives up instead of waiting forever
+    }
     QWidget window;
     QToolButton* button = build(&window);
     QVERIFY(waitForAccount(&window));
