@@ -31,11 +31,6 @@ QString stored(const QString& settingsApp) {
     return QSettings(kSettingsOrg, settingsApp).value(kAccentKey).toString();
 }
 
-QString effective(const QString& settingsApp) {
-    const QString accent = stored(settingsApp);
-    return accent.isEmpty() ? QString::fromLatin1(kDefaultAccent) : accent;
-}
-
 QString applicationStyleSheet(const QString& accent) {
     return QStringLiteral("QTabBar::tab:selected{color:%1;border-bottom:2px solid %1;}"
                           "QPushButton#tvPrimary{background:%1;color:white;}")

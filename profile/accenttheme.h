@@ -9,13 +9,11 @@ class QWidget;
 // The accent colour: its style sheets, where it is kept, and the "Theme" block of swatches.
 namespace AccentTheme {
 
-// Used while no accent is stored.
+// Used while no accent (or an empty one) is stored.
 inline constexpr const char* kDefaultAccent = "#2F6FED";
 
 // The accent stored for settingsApp, exactly as stored (empty when none).
 QString stored(const QString& settingsApp);
-// The stored accent, or the default when none (or an empty one) is stored.
-QString effective(const QString& settingsApp);
 
 QString applicationStyleSheet(const QString& accent);
 QString buttonStyleSheet(const QString& accent);

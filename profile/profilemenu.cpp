@@ -34,7 +34,8 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     button->setPopupMode(QToolButton::InstantPopup);
 
     const QString stored = AccentTheme::stored(settingsApp);
-    const QString accent = AccentTheme::effective(settingsApp);
+    const QString accent =
+        stored.isEmpty() ? QString::fromLatin1(AccentTheme::kDefaultAccent) : stored;
     button->setStyleSheet(AccentTheme::buttonStyleSheet(accent));
     // Without a stored accent the application keeps whatever style sheet it has.
     if (!stored.isEmpty())
