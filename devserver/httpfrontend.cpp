@@ -38,14 +38,6 @@ QByteArray methodName(QHttpServerRequest::Method method) {
     }
 }
 
-QByteArray headerValue(const QHttpServerRequest& request, const QByteArray& name) {
-    for (const auto& header : request.headers()) {
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return header.second;
-    }
-    return QByteArray();
-}
-
 QStringList pathSegments(const QUrl& url) {
     QStringList segments;
     const QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
@@ -96,7 +88,7 @@ void HttpFrontend::respond(const QHttpServerRequest& request, QHttpServerRespond
     call.method = methodName(request.method());
     call.segments = pathSegments(request.url());
     call.query = request.query();
-    call.authorization = headerValue(request, "Authorization");
+    call.authorization = request.value("Authorization");
     call.body = request.body();
     write(responder, m_api.handle(call));
 }
