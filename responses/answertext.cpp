@@ -5,15 +5,22 @@
 #include <QVariant>
 
 QString answerText(const QJsonValue& answer) {
+    return answerText(QCborValue::fromJsonValue(answer));
+}
+
+QString answerText(const QCborValue& answer) {
     switch (answer.type()) {
-    case QJsonValue::String:
+    case QCborValue::String:
         return answer.toString();
-    case QJsonValue::Bool:
-        return answer.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        // Integers stay integers and doubles get their shortest form, exactly as a variant
-        // prints them.
-        return answer.toVariant().toString();
+    case QCborValue::True:
+        return QStringLiteral("true");
+    case QCborValue::False:
+        return QStringLiteral("false");
+    case QCborValue::Integer:
+        return QString::number(answer.toInteger());
+    case QCborValue::Double:
+        // The shortest text that reads back as the same double, as a variant prints it.
+        return QVariant(answer.toDouble()).toString();
     default:
         return QString();
     }

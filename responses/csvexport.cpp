@@ -1,10 +1,10 @@
 #include "responses/csvexport.h"
 
-#include <QAbstractItemModel>
+#include "responses/responsestablemodel.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QStringEncoder>
-#include <QVariant>
 
 namespace {
 
@@ -122,19 +122,25 @@ bool guardsFormula(QStringView text) {
     }
 }
 
-bool writeCsv(QIODevice& device, const QAbstractItemModel& model) {
+bool writeCsv(QIODevice& device, const QStringList& header, qsizetype rows,
+              const std::function<QString(qsizetype row, int column)>& cell) {
     CsvWriter writer(device);
-    const int columns = model.columnCount();
-    const int rows = model.rowCount();
+    const int columns = int(header.size());
     for (int column = 0; column < columns; ++column)
-        writer.field(model.headerData(column, Qt::Horizontal).toString(), column == 0);
+        writer.field(header.at(column), column == 0);
     writer.endLine();
-    for (int row = 0; row < rows; ++row) {
+    for (qsizetype row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            writer.field(model.index(row, column).data().toString(), column == 0);
+            writer.field(cell(row, column), column == 0);
         writer.endLine();
         if (!writer.ok())
             return false;
     }
     return writer.finish();
+}
+
+bool writeCsv(QIODevice& device, const ResponsesTableModel& model) {
+    return writeCsv(device, model.headers(), model.rowCount(), [&model](qsizetype row, int column) {
+        return model.cellText(int(row), column);
+    });
 }

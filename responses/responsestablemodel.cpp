@@ -2,41 +2,32 @@
 
 #include "responses/answertext.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 
 ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, const QJsonArray& responses,
                                          QObject* parent)
-    : QAbstractTableModel(parent), responses(responses) {
+    : QAbstractTableModel(parent), reader(questions, responses) {
     columnHeaders.reserve(questions.size() + 1);
     columnHeaders.append(tr("Submitted"));
-    questionIds.reserve(questions.size());
-    for (const QJsonValue& value : questions) {
-        const QJsonObject question = value.toObject();
-        columnHeaders.append(questionTitle(question));
-        questionIds.push_back(question.value(QLatin1String("id")).toString());
-    }
-}
-
-const QJsonObject& ResponsesTableModel::responseAt(int row) const {
-    if (row != cachedRow) {
-        cachedRow = row;
-        cachedResponse = responses.at(row).toObject();
-        cachedAnswers = cachedResponse.value(QLatin1String("answers")).toObject();
-    }
-    return cachedResponse;
+    for (const QJsonValue& question : questions)
+        columnHeaders.append(questionTitle(question.toObject()));
 }
 
 QString ResponsesTableModel::cellText(int row, int column) const {
-    if (row < 0 || row >= responses.size() || column < 0 || column >= columnHeaders.size())
+    if (row < 0 || row >= reader.rowCount() || column < 0 || column >= columnHeaders.size())
         return QString();
-    const QJsonObject& response = responseAt(row);
+    if (row != cachedIndex) {
+        reader.read(row, cachedRow);
+        cachedIndex = row;
+    }
     if (column == 0)
-        return response.value(QLatin1String("at")).toString();
-    return answerText(cachedAnswers.value(questionIds[column - 1]));
+        return cachedRow.at.isString() ? cachedRow.at.toString() : QString();
+    return answerText(cachedRow.answers[size_t(column - 1)]);
 }
 
 int ResponsesTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(responses.size());
+    return parent.isValid() ? 0 : int(reader.rowCount());
 }
 
 int ResponsesTableModel::columnCount(const QModelIndex& parent) const {

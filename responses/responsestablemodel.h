@@ -1,12 +1,11 @@
 #pragma once
 
+#include "responses/responsereader.h"
+
 #include <QAbstractTableModel>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 // The individual responses as a read-only table: one row per response in service order, the
 // column "Submitted" (the response's "at", verbatim) and one column per question (its answer
@@ -30,13 +29,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    const QJsonObject& responseAt(int row) const;
-
-    QJsonArray responses;
+    ResponseReader reader;
     QStringList columnHeaders;
-    std::vector<QString> questionIds;
-    // Cells are read row by row (painting, export): keep the last row's record at hand.
-    mutable int cachedRow = -1;
-    mutable QJsonObject cachedResponse;
-    mutable QJsonObject cachedAnswers;
+    // Cells are read row by row (painting, export): keep the last row read at hand.
+    mutable qsizetype cachedIndex = -1;
+    mutable ResponseReader::Row cachedRow;
 };

@@ -1,6 +1,7 @@
 #include "responses/responsesummary.h"
 
 #include "responses/answertext.h"
+#include "responses/responsereader.h"
 #include "workspace/questiontypes.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
                                           const QJsonArray& responses) {
     const qsizetype questionCount = questions.size();
     QList<QuestionSummary> summaries(questionCount);
-    std::vector<QString> ids(questionCount);
     // Choice answers repeat a lot: count each distinct answer text first and split it once at the
     // end, instead of splitting and looking up every piece of every answer.
     std::vector<QHash<QString, int>> choiceTexts(questionCount);
@@ -35,7 +35,6 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
     for (qsizetype q = 0; q < questionCount; ++q) {
         const QJsonObject question = questions.at(q).toObject();
         QuestionSummary& summary = summaries[q];
-        ids[q] = question.value(QLatin1String("id")).toString();
         summary.title = questionTitle(question);
         summary.kind = kindOf(question.value(QLatin1String("type")).toString());
         if (summary.kind == QuestionSummary::Kind::Counts) {
@@ -45,22 +44,24 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
         }
     }
 
-    for (const QJsonValue& response : responses) {
-        const QJsonObject answers = response.toObject().value(QLatin1String("answers")).toObject();
-        if (answers.isEmpty())
-            continue;
+    const ResponseReader reader(questions, responses);
+    ResponseReader::Row row;
+    for (qsizetype index = 0; index < reader.rowCount(); ++index) {
+        reader.read(index, row);
         for (qsizetype q = 0; q < questionCount; ++q) {
+            const QCborValue& answer = row.answers[q];
+            if (answer.isUndefined())
+                continue;
             QuestionSummary& summary = summaries[q];
             switch (summary.kind) {
             case QuestionSummary::Kind::Counts: {
-                const QString text = answerText(answers.value(ids[q]));
+                const QString text = answerText(answer);
                 if (!text.isEmpty())
                     ++choiceTexts[q][text];
                 break;
             }
-            case QuestionSummary::Kind::Average: {
-                const QJsonValue answer = answers.value(ids[q]);
-                if (answer.isDouble()) {
+            case QuestionSummary::Kind::Average:
+                if (answer.isInteger() || answer.isDouble()) {
                     // A number's text reads back as the same value.
                     summary.sum += answer.toDouble();
                     ++summary.numeric;
@@ -73,12 +74,11 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
                     }
                 }
                 break;
-            }
             case QuestionSummary::Kind::List:
                 if (summary.samples.size() < QuestionSummary::kMaxSamples) {
-                    const QString text = answerText(answers.value(ids[q]));
+                    QString text = answerText(answer);
                     if (!text.isEmpty())
-                        summary.samples.append(text);
+                        summary.samples.append(std::move(text));
                 }
                 break;
             }

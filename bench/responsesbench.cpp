@@ -1,0 +1,321 @@
+// Responses window on large forms: parsing floor, window, export and peak memory, side by side.
+//
+//   QT_QPA_PLATFORM=offscreen vellora-bench-responses [--questions Q] [--runs R] [N ...]
+//
+// For each N (default 1000 10000 100000) it generates a reply of N responses to Q questions
+// (default 12) of mixed answer types and reports, best of R runs (default 3):
+//   floor   QJsonDocument::fromJson of the reply bytes;
+//   window  reply bytes → parsed → ResponsesDialog built (summary and table), shown and painted;
+//   export  "Export CSV" of the open window, against the same bytes written with a bare QSaveFile;
+//   peak    the process's peak resident memory while the window is open.
+#include "responses/csvexport.h"
+#include "responses/responsesdialog.h"
+#include "responses/responsestablemodel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <utility>
+
+namespace {
+
+const char* const kTypeCycle[] = {"short_text", "choice", "number",     "checkbox",
+                                  "email",      "rating", "long_text",  "dropdown",
+                                  "date",       "number", "short_text", "choice"};
+const char* const kWords[] = {"alpha",         "bravo",   "charlie", "delta",   "echo",
+                              "foxtrot",       "golf",    "hotel",   "india",   "juliet",
+                              "kilo",          "lima",    "mike",    "ünïcode", "\\\"quoted\\\"",
+                              "comma, inside", "=SUM(A1)"};
+const char* const kOptions[] = {"Red", "Green", "Blue", "Yes, please", "No"};
+
+QJsonArray makeQuestions(int count) {
+    QJsonArray questions;
+    for (int q = 0; q < count; ++q) {
+        const QString type = QString::fromLatin1(kTypeCycle[q % 12]);
+        QJsonObject question{{"id", QStringLiteral("q%1").arg(q, 6, 16, QLatin1Char('0'))},
+                             {"type", type},
+                             {"label", QStringLiteral("Question %1 (%2)").arg(q + 1).arg(type)},
+                             {"required", false}};
+        QJsonArray options;
+        if (type == QLatin1String("choice") || type == QLatin1String("checkbox") ||
+            type == QLatin1String("dropdown"))
+            for (const char* option : kOptions)
+                options.append(QString::fromUtf8(option));
+        question.insert("options", options);
+        questions.append(question);
+    }
+    return questions;
+}
+
+// The reply body the service would send, written directly (as compact JSON) so that generating
+// it does not distort the memory figures.
+QByteArray makeReply(const QJsonArray& questions, int responses, unsigned seed) {
+    std::mt19937 random(seed);
+    auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    auto words = [&](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                text += ' ';
+            text += kWords[pick(int(std::size(kWords)))];
+        }
+        return text;
+    };
+    QList<QByteArray> ids, types;
+    for (const QJsonValue& question : questions) {
+        ids.append(question[QLatin1String("id")].toString().toUtf8());
+        types.append(question[QLatin1String("type")].toString().toUtf8());
+    }
+
+    QByteArray body;
+    body.reserve(qsizetype(responses) * (40 + 28 * questions.size()) + 32);
+    body += "{\"responses\":[";
+    for (int r = 0; r < responses; ++r) {
+        if (r)
+            body += ',';
+        body += "{\"at\":\"2025-";
+        body += QByteArray::number(1 + pick(12)).rightJustified(2, '0') + '-' +
+                QByteArray::number(1 + pick(28)).rightJustified(2, '0') + 'T' +
+                QByteArray::number(pick(24)).rightJustified(2, '0') + ':' +
+                QByteArray::number(pick(60)).rightJustified(2, '0') + ":00Z\",\"answers\":{";
+        bool first = true;
+        for (qsizetype q = 0; q < ids.size(); ++q) {
+            const int roll = pick(100);
+            if (roll < 8) // not answered
+                continue;
+            if (!first)
+                body += ',';
+            first = false;
+            body += '"' + ids[q] + "\":";
+            const QByteArray& type = types[q];
+            if (roll < 10) {
+                body += "null";
+            } else if (type == "number") {
+                body += roll < 60   ? QByteArray::number(pick(1000) - 100)
+                        : roll < 90 ? QByteArray::number(pick(100000) / 100.0)
+                                    : '"' + QByteArray::number(pick(50)) + '"';
+            } else if (type == "rating") {
+                body += QByteArray::number(1 + pick(5));
+            } else if (type == "choice" || type == "dropdown") {
+                body += QByteArray("\"") + kOptions[pick(5)] + '"';
+            } else if (type == "checkbox") {
+                const QByteArray a = kOptions[pick(5)], b = kOptions[pick(5)];
+                body += roll < 85 ? '"' + a + ", " + b + '"' : "[\"" + a + "\",\"" + b + "\"]";
+            } else if (type == "email") {
+                body += "\"user" + QByteArray::number(pick(100000)) + "@example.com\"";
+            } else if (type == "date") {
+                body += "\"2025-0" + QByteArray::number(1 + pick(9)) + "-1" +
+                        QByteArray::number(pick(10)) + '"';
+            } else if (type == "long_text") {
+                body += '"' + words(3 + pick(4)) + '"';
+            } else {
+                body += roll < 95 ? '"' + words(1 + pick(2)) + '"' : QByteArray("true");
+            }
+        }
+        body += "}}";
+    }
+    body += "]}";
+    return body;
+}
+
+// Peak resident set of the whole process, in bytes; resettable on Linux.
+qint64 peakResident() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double ms(qint64 ns) {
+    return ns / 1e6;
+}
+
+// Accepts and drops every byte: the CSV text without the file system.
+class NullDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows window (or runs action) and returns once target has been painted on an exposed window.
+void showAndPaint(QWidget* window, QWidget* target, const std::function<void()>& action = {}) {
+    PaintWatch watch;
+    target->installEventFilter(&watch);
+    if (action)
+        action();
+    else
+        window->show();
+    while (!watch.painted || !window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    target->removeEventFilter(&watch);
+}
+
+struct Result {
+    int n = 0;
+    qint64 bodyBytes = 0;
+    qint64 floorNs = std::numeric_limits<qint64>::max();
+    qint64 windowNs = std::numeric_limits<qint64>::max();
+    qint64 individualNs = std::numeric_limits<qint64>::max();
+    qint64 exportNs = std::numeric_limits<qint64>::max();
+    qint64 csvNs = std::numeric_limits<qint64>::max();
+    qint64 bareNs = std::numeric_limits<qint64>::max();
+    qint64 csvBytes = 0;
+    qint64 peak = 0;
+};
+
+Result measure(int n, int questionCount, int runs, const QString& directory) {
+    Result result;
+    result.n = n;
+    const QJsonArray questions = makeQuestions(questionCount);
+    const unsigned seed = 20250101u + unsigned(n);
+    QElapsedTimer timer;
+
+    const QString exportPath = directory + QStringLiteral("/export.csv");
+    const QString barePath = directory + QStringLiteral("/bare.csv");
+    ResponsesDialog::pathChooser = [&exportPath](QWidget*, const QString&, const QString&,
+                                                 const QString&) { return exportPath; };
+    for (int run = 0; run < runs; ++run) {
+        QByteArray body = makeReply(questions, n, seed);
+        result.bodyBytes = body.size();
+        {
+            timer.start();
+            const QJsonDocument document = QJsonDocument::fromJson(body);
+            result.floorNs = std::min(result.floorNs, timer.nsecsElapsed());
+            if (document.object().value(QLatin1String("responses")).toArray().size() != n)
+                qFatal("generated reply does not parse");
+        }
+
+        // From here on the process holds what the client holds: the reply body until it is
+        // parsed, then the parsed responses and the window.
+        resetPeak();
+        timer.start();
+        std::unique_ptr<ResponsesDialog> dialog;
+        {
+            const QJsonArray responses = QJsonDocument::fromJson(std::exchange(body, {}))
+                                             .object()
+                                             .value(QLatin1String("responses"))
+                                             .toArray();
+            dialog = std::make_unique<ResponsesDialog>(questions, responses,
+                                                       QStringLiteral("Benchmark"));
+        }
+        showAndPaint(dialog.get(), dialog.get());
+        result.windowNs = std::min(result.windowNs, timer.nsecsElapsed());
+
+        // Switching to the table paints only the rows in view.
+        timer.start();
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("responsesTable"));
+        auto* individual = dialog->findChild<QAbstractButton*>(QStringLiteral("individualRadio"));
+        showAndPaint(dialog.get(), table->viewport(), [individual] { individual->click(); });
+        result.individualNs = std::min(result.individualNs, timer.nsecsElapsed());
+
+        {
+            NullDevice null;
+            null.open(QIODevice::WriteOnly | QIODevice::Text);
+            timer.start();
+            writeCsv(null, *dialog->tableModel());
+            result.csvNs = std::min(result.csvNs, timer.nsecsElapsed());
+        }
+
+        timer.start();
+        dialog->exportCsv();
+        result.exportNs = std::min(result.exportNs, timer.nsecsElapsed());
+        result.peak = std::max(result.peak, peakResident());
+        dialog.reset();
+
+        QFile written(exportPath);
+        if (!written.open(QIODevice::ReadOnly))
+            qFatal("export wrote nothing");
+        const QByteArray csv = written.readAll();
+        result.csvBytes = csv.size();
+        timer.start();
+        QSaveFile bare(barePath);
+        if (!bare.open(QIODevice::WriteOnly | QIODevice::Text) || bare.write(csv) != csv.size() ||
+            !bare.commit())
+            qFatal("bare write failed");
+        result.bareNs = std::min(result.bareNs, timer.nsecsElapsed());
+    }
+    ResponsesDialog::pathChooser = nullptr;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int questionCount = 12;
+    int runs = 3;
+    QList<int> sizes;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--questions") && i + 1 < args.size())
+            questionCount = args[++i].toInt();
+        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            sizes.append(args[i].toInt());
+    }
+    if (sizes.isEmpty())
+        sizes = {1000, 10000, 100000};
+
+    QTemporaryDir directory;
+    std::printf("responses window benchmark: Q = %d questions, best of %d runs, platform %s\n",
+                questionCount, runs, qPrintable(QGuiApplication::platformName()));
+    std::printf("%8s %8s %9s %9s %7s %8s %8s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
+                "window ms", "xfloor", "table ms", "text ms", "export ms", "bare ms", "xtput",
+                "peak MB", "xbody");
+    bool withinBudget = true;
+    for (const int n : std::as_const(sizes)) {
+        const Result r = measure(n, questionCount, runs, directory.path());
+        const double windowRatio = double(r.windowNs) / double(r.floorNs);
+        const double exportRatio = double(r.bareNs) / double(r.exportNs); // throughput ratio
+        const double peakRatio = double(r.peak) / double(r.bodyBytes);
+        std::printf("%8d %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n", r.n,
+                    r.bodyBytes / 1e6, ms(r.floorNs), ms(r.windowNs), windowRatio,
+                    ms(r.individualNs), ms(r.csvNs), ms(r.exportNs), ms(r.bareNs), exportRatio,
+                    r.peak / 1e6, peakRatio);
+        if (n >= 100000)
+            withinBudget =
+                withinBudget && windowRatio <= 1.5 && exportRatio >= 0.7 && peakRatio < 8.0;
+        std::fflush(stdout);
+    }
+    std::printf("budgets for N >= 100000 (window <= 1.5× floor, export >= 0.7× bare throughput, "
+                "peak < 8× body): %s\n",
+                withinBudget ? "met" : "NOT met");
+    return withinBudget ? 0 : 1;
+}
