@@ -277,10 +277,20 @@ int main(int argc, char** argv) {
         }
     });
     watchdog.start(250);
+    // "tst_workspace ClassName [QTest arguments]" runs one test class only.
+    QByteArray only;
+    if (argc > 1 && argv[1][0] != '-' && !QByteArray(argv[1]).contains("(") &&
+        QByteArray(argv[1]).endsWith("Test")) {
+        only = argv[1];
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     int failed = 0;
     for (const auto& make : registry()) {
         std::unique_ptr<QObject> test(make());
-        failed += QTest::qExec(test.get(), argc, argv);
+        if (only.isEmpty() || only == test->metaObject()->className())
+            failed += QTest::qExec(test.get(), argc, argv);
     }
     return failed;
 }

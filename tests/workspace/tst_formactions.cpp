@@ -1,0 +1,232 @@
+// New, duplicate, delete and copy link, and how each tells about a failure.
+#include "workspacefixture.h"
+
+#include "service/session.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QJsonArray kFields = QJsonDocument::fromJson(R"([
+    {"id":"q1","type":"choice","label":"Colour","required":true,"options":["Red","Blue"]},
+    {"id":"q2","type":"number","label":"Age","required":false,"options":[]}])")
+                               .array();
+
+void click(MainWindow& window, const char* name) {
+    QTest::mouseClick(child<QPushButton>(&window, name), Qt::LeftButton);
+}
+
+} // namespace
+
+class FormActionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+    void cleanup() { QVERIFY(!modalAnswersPending()); }
+
+    void newFormIsCreatedAndOpened() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        click(*window, "newFormButton");
+
+        const auto posts = peer.server.requestsTo("POST", "/api/forms");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
+        QCOMPARE(window->currentId, QString("new1"));
+        QCOMPARE(window->formList->currentRow(), 1);
+        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QCOMPARE(editorStackIndex(*window), 1);
+    }
+
+    void duplicateCarriesTheEditorIntoTheCopy() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 5, kFields, true, "About");
+        auto window = showWindow();
+        window->refresh("f1");
+        // Unsaved edits go into the copy, without asking.
+        window->descriptionEdit->setText("About, edited");
+        window->rows[1].labelEdit->setText("Age in years");
+        const QJsonArray edited = window->collectFields();
+        click(*window, "duplicateButton");
+
+        const auto posts = peer.server.requestsTo("POST", "/api/forms");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json(), QJsonObject({{"title", "Survey (copy)"}}));
+        const auto puts = peer.server.requestsTo("PUT", "/api/forms/new1");
+        QCOMPARE(puts.size(), 1);
+        const QJsonObject body = puts.first().json();
+        QCOMPARE(body.value("title").toString(), QString("Survey (copy)"));
+        QCOMPARE(body.value("description").toString(), QString("About, edited"));
+        QCOMPARE(body.value("fields").toArray(), edited); // same question ids
+        QCOMPARE(body.value("published"), QJsonValue(false));
+        // The source is not saved.
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
+
+        QCOMPARE(window->currentId, QString("new1"));
+        QCOMPARE(window->titleEdit->text(), QString("Survey (copy)"));
+        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QCOMPARE(window->formList->currentRow(), 1);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void deleteAsksFirst_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deleteAsksFirst() {
+        QFETCH(bool, yes);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f2");
+
+        SeenBox seen;
+        answerBox(yes ? QMessageBox::Yes : QMessageBox::No, &seen);
+        click(*window, "deleteButton");
+        QCOMPARE(seen.title, QString("Vellora"));
+        QCOMPARE(seen.text, QString("Delete this form and its responses?"));
+
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), yes ? 1 : 0);
+        if (yes) {
+            QCOMPARE(window->currentId, QString());
+            QCOMPARE(editorStackIndex(*window), 0);
+            QCOMPARE(window->placeholderLabel->text(),
+                     QString("Select a form on the left, or create a new one."));
+            QCOMPARE(window->formList->count(), 1);
+            QCOMPARE(window->formList->currentRow(), -1);
+        } else {
+            QCOMPARE(window->currentId, QString("f2"));
+            QCOMPARE(editorStackIndex(*window), 1);
+            QCOMPARE(window->formList->currentRow(), 1);
+        }
+    }
+
+    void copyLinkPutsTheLinkOnTheClipboard() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, {}, true);
+        auto window = showWindow();
+        window->refresh("f1");
+        QGuiApplication::clipboard()->clear();
+        click(*window, "copyLinkButton");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 peer.server.url() + "/forms/fill.html?t=tok-f1");
+        QCOMPARE(QGuiApplication::clipboard()->text(), window->shareLinkEdit->text());
+        QCOMPARE(window->feedbackLabel->text(), QString("Link copied"));
+    }
+
+    void failureIsTold_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QHash<QString, QString> reasons = {
+            {"no connection", "Can't reach the server. Check your connection."},
+            {"500 with detail", "Something broke."},
+            {"500", "The server answered with an error (500)."},
+            {"garbage body", "The server sent a reply that can't be read."},
+            {"timeout", "The server took too long to answer."}};
+        struct Action {
+            const char* button;
+            QByteArray method;
+            QString path;
+            QString what;
+            QStringList kinds;
+        };
+        const QList<Action> actions = {
+            {"newFormButton", "POST", "/api/forms", "Couldn't create the form.", reasons.keys()},
+            {"duplicateButton",
+             "POST",
+             "/api/forms",
+             "Couldn't duplicate the form.",
+             {"no connection", "500 with detail", "garbage body"}},
+            {"duplicateButton",
+             "PUT",
+             "/api/forms/new1",
+             "Couldn't duplicate the form.",
+             {"500 with detail", "timeout"}},
+            // A delete that answered 2xx did delete, whatever its body.
+            {"deleteButton",
+             "DELETE",
+             "/api/forms/f1",
+             "Couldn't delete the form.",
+             {"no connection", "500 with detail", "500", "timeout"}},
+        };
+        for (const Action& action : actions) {
+            for (const QString& kind : action.kinds) {
+                QTest::addRow("%s %s %s", action.button, action.method.constData(),
+                              qPrintable(kind))
+                    << action.button << action.method << action.path << kind
+                    << action.what + "\n" + reasons.value(kind);
+            }
+        }
+    }
+    void failureIsTold() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        window->titleEdit->setText("Survey, edited");
+        peer.server.on(method, path, failing(kind));
+
+        SeenBox seen;
+        if (button == "deleteButton")
+            answerBox(QMessageBox::Yes);
+        // Even edits the user chose to drop stay while no new form could replace them.
+        if (button == "newFormButton")
+            answerBox(QMessageBox::Discard);
+        answerBox(QMessageBox::Ok, &seen);
+        click(*window, qPrintable(button));
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QString("Vellora"));
+        QCOMPARE(seen.text, message);
+        // The open form and its edits stay.
+        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(editorStackIndex(*window), 1);
+        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->rows.size(), 2);
+        QVERIFY(window->isWindowModified());
+        QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
+    }
+
+    void createWithoutIdStops() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("POST", "/api/forms", FakeServer::Reply::json(R"({"title":"x"})", 201));
+
+        SeenBox duplicated;
+        answerBox(QMessageBox::Ok, &duplicated);
+        click(*window, "duplicateButton");
+        QCOMPARE(duplicated.text, QString("Couldn't duplicate the form.\nThe server sent a reply "
+                                          "that can't be read."));
+        SeenBox created;
+        answerBox(QMessageBox::Ok, &created);
+        click(*window, "newFormButton");
+        QVERIFY(created.text.startsWith("Couldn't create the form.\n"));
+
+        // No PUT to an empty id, and nothing else was opened.
+        for (const auto& request : peer.server.requests())
+            QVERIFY(request.method != "PUT");
+        QCOMPARE(window->currentId, QString("f1"));
+    }
+};
+
+WORKSPACE_TEST(FormActionsTest)
+#include "tst_formactions.moc"

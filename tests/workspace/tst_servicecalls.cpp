@@ -1,0 +1,212 @@
+// The busy guard while a call waits, and signing in again after a 401.
+#include "workspacefixture.h"
+
+#include "service/session.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const FakeServer::Reply kExpired =
+    FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401);
+
+} // namespace
+
+class ServiceCallsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+    void cleanup() { QVERIFY(!modalAnswersPending()); }
+
+    void sessionExpired_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("signIn");
+        const QList<std::tuple<const char*, QByteArray, const char*>> calls = {
+            {"save", "PUT", "/api/forms/f1"},      {"open", "GET", "/api/forms/f2"},
+            {"new", "POST", "/api/forms"},         {"duplicate", "POST", "/api/forms"},
+            {"delete", "DELETE", "/api/forms/f1"}, {"retry list", "GET", "/api/forms"},
+        };
+        for (const auto& [action, method, path] : calls) {
+            QTest::addRow("%s, signed in", action) << action << method << path << true;
+            QTest::addRow("%s, cancelled", action) << action << method << path << false;
+        }
+    }
+    void sessionExpired() {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(bool, signIn);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f1");
+        QListWidget* list = window->formList;
+        if (action == "retry list") {
+            peer.server.on("GET", "/api/forms", failing("500"));
+            QTest::mouseClick(child<QPushButton>(window.get(), "retryButton"), Qt::LeftButton);
+            QVERIFY(child<QPushButton>(window.get(), "retryButton")->isVisible());
+        }
+        // Unsaved edits that must survive whatever happens.
+        window->titleEdit->setText("Survey, edited");
+        window->rows[0].labelEdit->setText("Full name");
+        // Refused once; after that the service answers again.
+        int refused = 0;
+        peer.server.on(method, path, [&](const FakeServer::Request& request) {
+            return refused++ == 0 ? kExpired : peer.serve(request);
+        });
+        peer.server.clearRequests();
+
+        if (action == "open" || action == "new")
+            answerBox(QMessageBox::Discard);
+        if (action == "delete")
+            answerBox(QMessageBox::Yes);
+        QString message;
+        answerSignIn(signIn ? "ann@example.com" : QString(), &message);
+        if (action == "save")
+            QTest::mouseClick(child<QPushButton>(window.get(), "saveButton"), Qt::LeftButton);
+        else if (action == "open")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
+        else if (action == "new")
+            QTest::mouseClick(child<QPushButton>(window.get(), "newFormButton"), Qt::LeftButton);
+        else if (action == "duplicate")
+            QTest::mouseClick(child<QPushButton>(window.get(), "duplicateButton"), Qt::LeftButton);
+        else if (action == "delete")
+            QTest::mouseClick(child<QPushButton>(window.get(), "deleteButton"), Qt::LeftButton);
+        else
+            QTest::mouseClick(child<QPushButton>(window.get(), "retryButton"), Qt::LeftButton);
+
+        QCOMPARE(message, QString("Your session has expired. Please sign in again."));
+        QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), signIn ? 1 : 0);
+        QCOMPARE(Session::token, signIn ? QString("fresh-token") : QString("stored-token"));
+        // Signed in, the list reloads; cancelled, nothing more is sent.
+        if (action != "retry list")
+            QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), signIn ? 1 : 0);
+        if (signIn) {
+            QCOMPARE(peer.server.requests().last().path, QString("/api/forms"));
+            QCOMPARE(peer.server.requests().last().header("Authorization"),
+                     QByteArray("Bearer fresh-token"));
+        } else {
+            QCOMPARE(peer.server.requests().last().path, path);
+        }
+
+        // The editor and its unsaved edits stay, on the form's own row.
+        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(editorStackIndex(*window), 1);
+        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->rows[0].labelEdit->text(), QString("Full name"));
+        QVERIFY(window->isWindowModified());
+        if (action != "retry list" || signIn)
+            QCOMPARE(list->currentRow(), 0);
+        QVERIFY(window->feedbackLabel->text() != "Saved");
+        QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void signInIsNeverAskedTwice() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        window->refresh("f1");
+        // The save is refused, and so is the list right after signing in again.
+        peer.server.on("PUT", "/api/forms/f1", kExpired);
+        peer.server.on("GET", "/api/forms", kExpired);
+
+        answerSignIn("ann@example.com");
+        window->save(-1);
+        QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), 1);
+        QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
+                 QString("Couldn't load your forms."));
+        QCOMPARE(window->currentId, QString("f1"));
+    }
+
+    void expiredAtStartSignsInThenLists() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 2);
+        int listed = 0;
+        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
+            return ++listed == 1 ? kExpired : peer.serve(request);
+        });
+        answerSignIn("ann@example.com");
+        auto window = showWindow();
+        QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
+        QCOMPARE(editorStackIndex(*window), 0);
+    }
+
+    void busyCallHoldsBackEveryOtherCall() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f1");
+        window->titleEdit->setFocus();
+        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+        peer.server.clearRequests();
+
+        // Runs while the save waits for its answer.
+        bool checked = false;
+        QStringList disabled;
+        bool busyCursor = false;
+        auto connection = connect(&peer.server, &FakeServer::requestReceived, this, [&] {
+            if (checked)
+                return;
+            checked = true;
+            for (const char* name :
+                 {"newFormButton", "saveButton", "publishButton", "deleteButton", "duplicateButton",
+                  "responsesButton", "addQuestionButton", "retryButton"}) {
+                if (!child<QPushButton>(window.get(), name)->isEnabled())
+                    disabled << name;
+            }
+            if (!window->formList->isEnabled())
+                disabled << "formList";
+            if (!window->titleEdit->isEnabled())
+                disabled << "titleEdit";
+            busyCursor = QGuiApplication::overrideCursor() &&
+                         QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            // Everything that would call the service is refused meanwhile.
+            window->doNew();
+            window->doDuplicate();
+            window->doDelete();
+            window->openForm("f2");
+            window->refresh("f2");
+            window->save(1);
+            window->doPublishToggle();
+            QTest::keySequence(window.get(), QKeySequence::New);
+            QVERIFY(!window->readyToSignOut());
+            QVERIFY(!window->close());
+        });
+        window->save(-1);
+        disconnect(connection);
+
+        QVERIFY(checked);
+        QCOMPARE(disabled,
+                 QStringList({"newFormButton", "saveButton", "publishButton", "deleteButton",
+                              "duplicateButton", "responsesButton", "addQuestionButton",
+                              "retryButton", "formList", "titleEdit"}));
+        QVERIFY(busyCursor);
+        for (const auto& request : peer.server.requests())
+            QCOMPARE(request.method + ' ' + request.path.toUtf8(), QByteArray("PUT /api/forms/f1"));
+        QCOMPARE(window->currentId, QString("f1"));
+        QVERIFY(window->isVisible());
+
+        // Released when the call ends: enabled, the usual cursor, the focus back.
+        QVERIFY(child<QPushButton>(window.get(), "newFormButton")->isEnabled());
+        QVERIFY(window->formList->isEnabled());
+        QVERIFY(window->titleEdit->isEnabled());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), window->titleEdit);
+        QCOMPARE(window->feedbackLabel->text(),
+                 QString("Couldn't save. Check your connection and try again."));
+    }
+};
+
+WORKSPACE_TEST(ServiceCallsTest)
+#include "tst_servicecalls.moc"
