@@ -249,5 +249,3 @@ void MainWindow::holdBack(bool hold) {
     saveAction->setEnabled(!hold);
     newAction->setEnabled(!hold);
 }
-
-// Until the responses window lands, the button does nothing.
