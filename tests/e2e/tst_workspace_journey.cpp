@@ -1,0 +1,251 @@
+// The workspace against the development service: sign in through the dialog, see the demo forms,
+// build a form with every question type, save, publish, copy the link, duplicate and delete.
+#include "devservice.h"
+
+#include "app/logindialog.h"
+#include "app/tokenstore.h"
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+#include "workspace/questiontypes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Fetched {
+    int status = 0;
+    QByteArray body;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+// What the service itself says, asked past the client.
+Fetched fetch(const QString& url) {
+    QNetworkAccessManager manager;
+    QNetworkRequest request((QUrl(url)));
+    request.setRawHeader("Authorization", "Bearer " + Session::token.toUtf8());
+    request.setTransferTimeout(10000);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                    reply->readAll()};
+    delete reply;
+    return fetched;
+}
+
+// Runs answer on the next modal widget, polling until one shows up (ten seconds at most).
+void whenModal(const std::function<void(QWidget*)>& answer) {
+    auto* poll = new QTimer(qApp);
+    auto* waited = new int(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*waited < 2000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (modal)
+            answer(modal);
+    });
+    poll->start(5);
+}
+
+QPushButton* button(QWidget* parent, const char* name) {
+    return parent->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void click(QWidget* parent, const char* name) {
+    QTest::mouseClick(button(parent, name), Qt::LeftButton);
+}
+
+} // namespace
+
+class WorkspaceJourney : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        TokenStore::serviceName = QStringLiteral("Vellora-workspace-e2e");
+        service.setSeedDemo(true);
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        qputenv("TOVRANE_API", service.baseUrl().toUtf8());
+        Session::token.clear();
+    }
+
+    void signInThroughTheDialog() {
+        LoginDialog dialog(nullptr);
+        whenModal([](QWidget* modal) {
+            modal->findChild<QLineEdit*>("emailEdit")->setText(DevService::demoEmail());
+            modal->findChild<QLineEdit*>("passwordEdit")->setText(DevService::demoPassword());
+            // Without a secret store the dialog says so once; that is acknowledged.
+            QPointer<QWidget> signIn(modal);
+            auto* poll = new QTimer(qApp);
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, signIn] {
+                if (!signIn || !signIn->isVisible()) {
+                    poll->deleteLater();
+                    poll->stop();
+                } else if (auto* box =
+                               qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->accept();
+                }
+            });
+            poll->start(5);
+            modal->findChild<QPushButton*>("signInButton")->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!Session::token.isEmpty());
+    }
+
+    void demoFormsAreListedWithTheirCounts() {
+        window = std::make_unique<MainWindow>(nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        const QJsonArray forms = fetch(service.baseUrl() + "/api/forms").json()["forms"].toArray();
+        QVERIFY(forms.size() >= 3);
+        QCOMPARE(window->formList->count(), forms.size());
+        int answered = 0;
+        for (int row = 0; row < forms.size(); ++row) {
+            const QJsonObject summary = forms[row].toObject();
+            const int count = summary["response_count"].toInt();
+            answered += count > 0;
+            QCOMPARE(window->formList->item(row)->text(),
+                     summary["title"].toString() +
+                         QString("\n%1 response%2").arg(count).arg(count == 1 ? "" : "s"));
+        }
+        QVERIFY(answered > 0);
+        QStringList titles;
+        for (const QJsonValue& form : forms)
+            titles << form["title"].toString();
+        QVERIFY(titles.contains("Customer feedback"));
+
+        // Opening a demo form shows its questions.
+        window->formList->setCurrentRow(titles.indexOf("Customer feedback"));
+        QCOMPARE(window->titleEdit->text(), QString("Customer feedback"));
+        QVERIFY(!window->rows.isEmpty());
+    }
+
+    void buildSaveAndPublishANewForm() {
+        const int before = window->formList->count();
+        click(window.get(), "newFormButton");
+        QVERIFY(!window->currentId.isEmpty());
+        formId = window->currentId;
+        QCOMPARE(window->formList->count(), before + 1);
+        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+
+        QTest::keyClicks(window->titleEdit, QString(" journey"));
+        window->descriptionEdit->setText("Every kind of question");
+        for (const auto& type : kTypes) {
+            click(window.get(), "addQuestionButton");
+            const FieldRow row = window->rows.last();
+            row.labelEdit->setText("About " + type.second);
+            row.typeCombo->setCurrentIndex(row.typeCombo->findData(type.first));
+            if (choicey(type.first))
+                row.optionsEdit->setPlainText("Yes\n No \n\nMaybe");
+        }
+        window->rows[0].requiredCheck->setChecked(true);
+        QVERIFY(window->isWindowModified());
+        QStringList ids;
+        for (const FieldRow& row : window->rows)
+            ids << row.id;
+
+        click(window.get(), "saveButton");
+        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->titleEdit->text(), QString("Untitled form journey"));
+        QCOMPARE(window->rows.size(), kTypes.size());
+
+        const QJsonObject stored = fetch(service.baseUrl() + "/api/forms/" + formId).json();
+        QCOMPARE(stored["title"].toString(), QString("Untitled form journey"));
+        QCOMPARE(stored["description"].toString(), QString("Every kind of question"));
+        const QJsonArray fields = stored["fields"].toArray();
+        QCOMPARE(fields.size(), kTypes.size());
+        for (int i = 0; i < fields.size(); ++i) {
+            const QJsonObject field = fields[i].toObject();
+            QCOMPARE(field["id"].toString(), ids[i]);
+            QCOMPARE(field["type"].toString(), kTypes[i].first);
+            QCOMPARE(field["label"].toString(), "About " + kTypes[i].second);
+            QCOMPARE(field["required"].toBool(), i == 0);
+            QCOMPARE(field["options"].toArray(),
+                     choicey(kTypes[i].first) ? QJsonArray({"Yes", "No", "Maybe"}) : QJsonArray());
+        }
+
+        click(window.get(), "publishButton");
+        QCOMPARE(window->statusBadge->text(), QString("Live"));
+        QCOMPARE(window->publishButton->text(), QString("Unpublish"));
+        QVERIFY(window->shareRow->isVisible());
+        const QJsonObject live = fetch(service.baseUrl() + "/api/forms/" + formId).json();
+        QVERIFY(live["published"].toBool());
+        QVERIFY(!live["token"].toString().isEmpty());
+        const QString link = service.baseUrl() + "/forms/fill.html?t=" + live["token"].toString();
+        QCOMPARE(window->shareLinkEdit->text(), link);
+
+        click(window.get(), "copyLinkButton");
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        QCOMPARE(window->feedbackLabel->text(), QString("Link copied"));
+        // The link leads to the service's fill page.
+        QCOMPARE(fetch(link).status, 200);
+    }
+
+    void duplicateThenDeleteTheCopy() {
+        const int before = window->formList->count();
+        click(window.get(), "duplicateButton");
+        const QString copyId = window->currentId;
+        QVERIFY(copyId != formId);
+        QCOMPARE(window->titleEdit->text(), QString("Untitled form journey (copy)"));
+        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QCOMPARE(window->rows.size(), kTypes.size());
+        QCOMPARE(window->formList->count(), before + 1);
+
+        whenModal([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box)
+                box->button(QMessageBox::Yes)->click();
+            else
+                modal->close();
+        });
+        click(window.get(), "deleteButton");
+        QCOMPARE(window->currentId, QString());
+        QCOMPARE(window->formList->count(), before);
+        QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + copyId).status, 404);
+        QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + formId).status, 200);
+    }
+
+    void cleanupTestCase() {
+        window.reset();
+        TokenStore::remove();
+        QVERIFY2(service.stop(), qPrintable(service.errorString()));
+    }
+
+private:
+    DevService service;
+    std::unique_ptr<MainWindow> window;
+    QString formId;
+};
+
+QTEST_MAIN(WorkspaceJourney)
+#include "tst_workspace_journey.moc"
