@@ -37,11 +37,9 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     const ApiResult result = api.listForms();
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
-        if (result.unauthorized() && maySignIn) {
-            // Signing in reloads the list; cancelling keeps the one shown.
-            signInAgain();
+        // Signing in again reloads the list; cancelled, the list still failed.
+        if (result.unauthorized() && maySignIn && signInAgain())
             return false;
-        }
         {
             const QSignalBlocker blocker(formList);
             formList->clear();

@@ -128,16 +128,31 @@ private slots:
         QCOMPARE(window->currentId, QString("f1"));
     }
 
-    void expiredAtStartSignsInThenLists() {
+    void expiredAtStart_data() {
+        QTest::addColumn<bool>("signIn");
+        QTest::newRow("signed in") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void expiredAtStart() {
+        QFETCH(bool, signIn);
         FormsPeer peer;
         peer.addForm("f1", "Survey", 2);
         int listed = 0;
         peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
             return ++listed == 1 ? kExpired : peer.serve(request);
         });
-        answerSignIn("ann@example.com");
+        answerSignIn(signIn ? "ann@example.com" : QString());
         auto window = showWindow();
+        auto* retry = child<QPushButton>(window.get(), "retryButton");
+        if (!signIn) {
+            // Not an empty account: the list failed, and can be tried again.
+            QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
+                     QString("Couldn't load your forms."));
+            QVERIFY(retry->isVisible());
+            QTest::mouseClick(retry, Qt::LeftButton);
+        }
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
+        QVERIFY(!retry->isVisible());
         QCOMPARE(editorStackIndex(*window), 0);
     }
 
