@@ -52,7 +52,13 @@ bool MainWindow::settleUnsavedEdits(bool* saved) {
 }
 
 bool MainWindow::readyToSignOut() {
-    return !busy && settleUnsavedEdits();
+    if (busy || !settleUnsavedEdits())
+        return false;
+    // Signing out closes this window next; the edits the user chose to drop are not asked about
+    // a second time.
+    if (hasUnsavedEdits())
+        takeSnapshot();
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

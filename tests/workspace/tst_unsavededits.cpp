@@ -126,6 +126,9 @@ private slots:
         } else {
             QCOMPARE(wentOn, goesOn);
             QCOMPARE(window->isVisible(), !(trigger == "close" && goesOn));
+            // Signing out ends in closing the window, which must not ask again.
+            if (trigger == "sign out" && goesOn)
+                QVERIFY(window->close());
         }
         if (!goesOn) {
             // The form stays open with every edit, and its row current.
