@@ -27,6 +27,9 @@ void MainWindow::showResponses() {
     if (currentId != id)
         return;
 
+    // A reply without the list is not a form without responses.
+    if (result.ok() && !result.body.value(QLatin1String("responses")).isArray())
+        result.failure = ApiResult::Failure::BadReply;
     if (!result.ok()) {
         QMessageBox box(QMessageBox::Warning, tr("Vellora"),
                         tr("Couldn't load the responses.") + QLatin1Char('\n') + result.reason(),

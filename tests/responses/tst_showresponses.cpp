@@ -1,0 +1,282 @@
+// "Responses" in the main window: the fetch, its failures, signing in again, the busy guard.
+#include "responsestesting.h"
+#include "support/fakeserver.h"
+
+#include "app/logindialog.h"
+#include "app/tokenstore.h"
+#include "responses/responsesdialog.h"
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kResponsesPath = QStringLiteral("/api/forms/f1/responses");
+
+QJsonObject formRecord() {
+    return QJsonObject{{"id", "f1"},
+                       {"title", "Team survey"},
+                       {"description", ""},
+                       {"published", true},
+                       {"token", "tok"},
+                       {"fields", jsonArray(R"([
+            {"id":"q1","type":"short_text","label":"Name","required":false,"options":[]},
+            {"id":"q2","type":"rating","label":"Stars","required":false,"options":[]}])")}};
+}
+
+const char* const kTwoResponses = R"({"responses":[
+    {"at":"2025-01-02","answers":{"q1":"Ann","q2":4,"gone":"x"}},
+    {"at":"2025-01-03","answers":{"q1":"Bo","q2":5}}]})";
+
+// What the responses window showed when it opened.
+struct SeenWindow {
+    QString title;
+    QString header;
+    QStringList groups;
+    QStringList columns;
+    QString firstCell;
+    QString suggestedFile;
+};
+
+SeenWindow inspect(ResponsesDialog* dialog) {
+    SeenWindow seen;
+    seen.title = dialog->windowTitle();
+    seen.header = dialog->findChild<QLabel*>(QStringLiteral("countLabel"))->text();
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+        seen.groups << box->title();
+    QAbstractItemModel* model =
+        dialog->findChild<QTableView*>(QStringLiteral("responsesTable"))->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        seen.columns << model->headerData(column, Qt::Horizontal).toString();
+    seen.firstCell = model->index(0, 1).data().toString();
+    ResponsesDialog::pathChooser = [&seen](QWidget*, const QString&, const QString& suggested,
+                                           const QString&) {
+        seen.suggestedFile = suggested;
+        return QString();
+    };
+    dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click();
+    ResponsesDialog::pathChooser = nullptr;
+    return seen;
+}
+
+} // namespace
+
+class TestShowResponses : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithTheEditorsQuestions();
+    void noOpenFormDoesNothing();
+    void failedFetchIsReported_data();
+    void failedFetchIsReported();
+    void expiredSessionSignsInAndFetchesAgain();
+    void cancelledSignInShowsNothing();
+    void secondCallWhileWaitingDoesNothing();
+
+private:
+    void pressResponses();
+
+    std::unique_ptr<FakeServer> server;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestShowResponses::initTestCase() {
+    Session::transferTimeoutMs = 1000;
+    TokenStore::serviceName = QStringLiteral("Vellora-responses-test");
+}
+
+void TestShowResponses::init() {
+    Session::token = QStringLiteral("old-token");
+    server = std::make_unique<FakeServer>();
+    server->becomeService();
+    server->on("GET", "/api/forms",
+               FakeServer::Reply::json(R"({"forms":[{"id":"f1","title":"Team survey",
+                                                      "response_count":2}]})"));
+    server->on("GET", "/api/forms/f1", FakeServer::Reply::json(formRecord()));
+    server->on("POST", "/api/auth/native-login",
+               FakeServer::Reply::json(QJsonObject{{"token", "fresh-token"}}));
+
+    window = std::make_unique<MainWindow>(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->formList->count(), 1);
+    window->formList->setCurrentRow(0);
+    QTRY_COMPARE(window->currentId, QStringLiteral("f1"));
+    QTRY_COMPARE(window->rows.size(), 2);
+    server->clearRequests();
+}
+
+void TestShowResponses::cleanup() {
+    window.reset();
+    server.reset();
+}
+
+void TestShowResponses::pressResponses() {
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("responsesButton"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+}
+
+void TestShowResponses::opensWithTheEditorsQuestions() {
+    server->on("GET", kResponsesPath, FakeServer::Reply::json(kTwoResponses));
+    // Unsaved edits count: the relabelled question shows its new label.
+    window->rows.at(0)
+        .box->findChild<QLineEdit*>(QStringLiteral("labelEdit"))
+        ->setText("Your name");
+
+    SeenWindow seen;
+    ModalAnswer<ResponsesDialog> answer([&seen](ResponsesDialog* dialog) {
+        seen = inspect(dialog);
+        dialog->reject();
+    });
+    pressResponses();
+    QVERIFY(answer.answered());
+    QCOMPARE(seen.title, QStringLiteral("Responses — Team survey"));
+    QCOMPARE(seen.header, QStringLiteral("<b>2 responses</b>"));
+    QCOMPARE(seen.groups, QStringList({"Your name", "Stars"}));
+    QCOMPARE(seen.columns, QStringList({"Submitted", "Your name", "Stars"}));
+    QCOMPARE(seen.firstCell, QStringLiteral("Ann"));
+    QCOMPARE(seen.suggestedFile, QStringLiteral("Team survey-responses.csv"));
+    QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
+    QCOMPARE(server->requestsTo("GET", kResponsesPath).first().header("Authorization"),
+             QByteArray("Bearer old-token"));
+    // Nothing of it outlives its closing.
+    QVERIFY(!window->findChild<ResponsesDialog*>());
+}
+
+void TestShowResponses::noOpenFormDoesNothing() {
+    window->currentId.clear();
+    window->showResponses();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(server->requests().isEmpty());
+}
+
+void TestShowResponses::failedFetchIsReported_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason"); // empty: any reason
+
+    const int answer = int(FakeServer::Reply::Mode::Answer);
+    QTest::newRow("no connection")
+        << int(FakeServer::Reply::Mode::Close) << QByteArray() << 0 << QString();
+    QTest::newRow("no answer in time")
+        << int(FakeServer::Reply::Mode::NeverAnswer) << QByteArray() << 0 << QString();
+    QTest::newRow("500 with detail, shown as text")
+        << answer << QByteArray(R"({"detail":"Something <b>broke</b>."})") << 500
+        << "Something <b>broke</b>.";
+    QTest::newRow("garbage body") << answer << QByteArray("<html>oops</html>") << 200 << QString();
+    QTest::newRow("no responses array") << answer << QByteArray("{}") << 200 << QString();
+    QTest::newRow("responses not an array")
+        << answer << QByteArray(R"({"responses":{"a":1}})") << 200 << QString();
+}
+
+void TestShowResponses::failedFetchIsReported() {
+    QFETCH(int, mode);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    FakeServer::Reply reply = FakeServer::Reply::raw(body, status, "application/json");
+    reply.mode = FakeServer::Reply::Mode(mode);
+    server->on("GET", kResponsesPath, reply);
+
+    QString title, text;
+    bool plain = false;
+    ModalAnswer<QMessageBox> box([&](QMessageBox* message) {
+        title = message->windowTitle();
+        text = message->text();
+        plain = message->textFormat() == Qt::PlainText;
+        message->accept();
+    });
+    ModalAnswer<ResponsesDialog> window0([](ResponsesDialog* dialog) { dialog->reject(); });
+    pressResponses();
+
+    QVERIFY(box.answered());
+    QVERIFY2(!window0.answered(), "a responses window opened after a failed fetch");
+    QCOMPARE(title, QStringLiteral("Vellora"));
+    QVERIFY(plain);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Couldn't load the responses."));
+    if (reason.isEmpty())
+        QVERIFY(!lines[1].isEmpty());
+    else
+        QCOMPARE(lines[1], reason);
+}
+
+void TestShowResponses::expiredSessionSignsInAndFetchesAgain() {
+    int calls = 0;
+    server->on("GET", kResponsesPath, [&calls](const FakeServer::Request&) {
+        return ++calls == 1 ? FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401)
+                            : FakeServer::Reply::json(kTwoResponses);
+    });
+    ModalAnswer<LoginDialog> signIn([](LoginDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
+        dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
+        dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
+    });
+    // Without a secret store the sign-in says it won't be remembered.
+    ModalAnswer<QMessageBox> notRemembered([](QMessageBox* box) { box->accept(); });
+    QString header;
+    ModalAnswer<ResponsesDialog> opened([&header](ResponsesDialog* dialog) {
+        header = dialog->findChild<QLabel*>(QStringLiteral("countLabel"))->text();
+        dialog->reject();
+    });
+    pressResponses();
+
+    QVERIFY(signIn.answered());
+    QVERIFY(opened.answered());
+    QCOMPARE(header, QStringLiteral("<b>2 responses</b>"));
+    const auto fetches = server->requestsTo("GET", kResponsesPath);
+    QCOMPARE(fetches.size(), 2);
+    QCOMPARE(fetches.last().header("Authorization"), QByteArray("Bearer fresh-token"));
+}
+
+void TestShowResponses::cancelledSignInShowsNothing() {
+    server->on("GET", kResponsesPath,
+               FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401));
+    ModalAnswer<LoginDialog> signIn([](LoginDialog* dialog) { dialog->reject(); });
+    ModalAnswer<QMessageBox> box([](QMessageBox* message) { message->accept(); });
+    ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
+    pressResponses();
+
+    QVERIFY(signIn.answered());
+    QVERIFY(!box.answered());
+    QVERIFY(!opened.answered());
+    QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
+}
+
+void TestShowResponses::secondCallWhileWaitingDoesNothing() {
+    server->on("GET", kResponsesPath, FakeServer::Reply::never());
+    bool secondReturned = false;
+    int requestsDuringSecond = -1;
+    QObject::connect(server.get(), &FakeServer::requestReceived, window.get(), [&] {
+        window->showResponses(); // while the first one waits
+        secondReturned = true;
+        requestsDuringSecond = int(server->requests().size());
+    });
+    ModalAnswer<QMessageBox> timedOut([](QMessageBox* box) { box->accept(); });
+    pressResponses();
+
+    QVERIFY(secondReturned);
+    QCOMPARE(requestsDuringSecond, 1);
+    QVERIFY(timedOut.answered());
+    QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
+}
+
+QTEST_MAIN(TestShowResponses)
+#include "tst_showresponses.moc"
