@@ -3,11 +3,17 @@
 //   QT_QPA_PLATFORM=offscreen vellora-bench-responses [--questions Q] [--runs R] [N ...]
 //
 // For each N (default 1000 10000 100000) it generates a reply of N responses to Q questions
-// (default 12) of mixed answer types and reports, best of R runs (default 3):
-//   floor   QJsonDocument::fromJson of the reply bytes;
-//   window  reply bytes → parsed → ResponsesDialog built (summary and table), shown and painted;
-//   export  "Export CSV" of the open window, against the same bytes written with a bare QSaveFile;
-//   peak    the process's peak resident memory while the window is open.
+// (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and reports, best
+// of R runs (default 3):
+//   floor    QJsonDocument::fromJson of the reply bytes;
+//   window   reply bytes → parsed → ResponsesDialog built (summary and table), shown and painted;
+//   table    clicking "Individual" until the table has been painted;
+//   text     the CSV text alone, written to a device that drops it;
+//   export   "Export CSV" of the open window (through QSaveFile), against bare: the same bytes
+//            written with a bare QSaveFile; xtput is export throughput over bare throughput;
+//   peak     peak resident memory of a fresh process that parses the reply and opens the window
+//            (both pages painted, one export done), against the body size.
+// Exits with 1 when a budget for N >= 100000 is not met.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsestablemodel.h"
@@ -20,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTableView>
@@ -33,6 +40,10 @@
 #include <memory>
 #include <random>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -163,6 +174,14 @@ protected:
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
 
+// Hands memory that the allocator keeps after earlier stages back to the system, so that the
+// peak of the measured stage is not the leftover of another.
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 class PaintWatch : public QObject {
 public:
     bool painted = false;
@@ -199,6 +218,45 @@ struct Result {
     qint64 peak = 0;
 };
 
+// Peak resident memory of this process, which does nothing else: the reply body until it is
+// parsed, then the parsed responses and the open window (both pages painted, one export done).
+qint64 measurePeak(int n, int questionCount, const QString& directory) {
+    const QJsonArray questions = makeQuestions(questionCount);
+    QByteArray body = makeReply(questions, n, 20250101u + unsigned(n));
+    const QString exportPath = directory + QStringLiteral("/export.csv");
+    ResponsesDialog::pathChooser = [&exportPath](QWidget*, const QString&, const QString&,
+                                                 const QString&) { return exportPath; };
+    releaseFreeMemory();
+    resetPeak();
+    std::unique_ptr<ResponsesDialog> dialog;
+    {
+        const QJsonArray responses = QJsonDocument::fromJson(std::exchange(body, {}))
+                                         .object()
+                                         .value(QLatin1String("responses"))
+                                         .toArray();
+        dialog =
+            std::make_unique<ResponsesDialog>(questions, responses, QStringLiteral("Benchmark"));
+    }
+    showAndPaint(dialog.get(), dialog.get());
+    auto* table = dialog->findChild<QTableView*>(QStringLiteral("responsesTable"));
+    auto* individual = dialog->findChild<QAbstractButton*>(QStringLiteral("individualRadio"));
+    showAndPaint(dialog.get(), table->viewport(), [individual] { individual->click(); });
+    dialog->exportCsv();
+    ResponsesDialog::pathChooser = nullptr;
+    return peakResident();
+}
+
+// The same, in a fresh copy of this program, so that no earlier stage's memory is counted.
+qint64 measurePeakApart(int n, int questionCount) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak-only"), QString::number(n), QStringLiteral("--questions"),
+                 QString::number(questionCount)});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        qFatal("memory run failed: %s", child.readAllStandardError().constData());
+    return child.readAllStandardOutput().trimmed().toLongLong();
+}
+
 Result measure(int n, int questionCount, int runs, const QString& directory) {
     Result result;
     result.n = n;
@@ -221,9 +279,6 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
                 qFatal("generated reply does not parse");
         }
 
-        // From here on the process holds what the client holds: the reply body until it is
-        // parsed, then the parsed responses and the window.
-        resetPeak();
         timer.start();
         std::unique_ptr<ResponsesDialog> dialog;
         {
@@ -255,7 +310,6 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
         timer.start();
         dialog->exportCsv();
         result.exportNs = std::min(result.exportNs, timer.nsecsElapsed());
-        result.peak = std::max(result.peak, peakResident());
         dialog.reset();
 
         QFile written(exportPath);
@@ -270,7 +324,9 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
             qFatal("bare write failed");
         result.bareNs = std::min(result.bareNs, timer.nsecsElapsed());
     }
+
     ResponsesDialog::pathChooser = nullptr;
+    result.peak = measurePeakApart(n, questionCount);
     return result;
 }
 
@@ -281,9 +337,12 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     int questionCount = 12;
     int runs = 3;
+    bool peakOnly = false;
     QList<int> sizes;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--questions") && i + 1 < args.size())
+        if (args[i] == QLatin1String("--peak-only"))
+            peakOnly = true;
+        else if (args[i] == QLatin1String("--questions") && i + 1 < args.size())
             questionCount = args[++i].toInt();
         else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
@@ -294,28 +353,35 @@ int main(int argc, char** argv) {
         sizes = {1000, 10000, 100000};
 
     QTemporaryDir directory;
+    if (peakOnly) {
+        std::printf("%lld\n", measurePeak(sizes.first(), questionCount, directory.path()));
+        return 0;
+    }
     std::printf("responses window benchmark: Q = %d questions, best of %d runs, platform %s\n",
                 questionCount, runs, qPrintable(QGuiApplication::platformName()));
-    std::printf("%8s %8s %9s %9s %7s %8s %8s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
-                "window ms", "xfloor", "table ms", "text ms", "export ms", "bare ms", "xtput",
-                "peak MB", "xbody");
-    bool withinBudget = true;
+    std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
+                "window ms", "xfloor", "table ms", "text ms", "csv MB", "export ms", "bare ms",
+                "xtput", "peak MB", "xbody");
+    bool windowOk = true, exportOk = true, peakOk = true;
     for (const int n : std::as_const(sizes)) {
         const Result r = measure(n, questionCount, runs, directory.path());
         const double windowRatio = double(r.windowNs) / double(r.floorNs);
         const double exportRatio = double(r.bareNs) / double(r.exportNs); // throughput ratio
         const double peakRatio = double(r.peak) / double(r.bodyBytes);
-        std::printf("%8d %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n", r.n,
-                    r.bodyBytes / 1e6, ms(r.floorNs), ms(r.windowNs), windowRatio,
-                    ms(r.individualNs), ms(r.csvNs), ms(r.exportNs), ms(r.bareNs), exportRatio,
-                    r.peak / 1e6, peakRatio);
-        if (n >= 100000)
-            withinBudget =
-                withinBudget && windowRatio <= 1.5 && exportRatio >= 0.7 && peakRatio < 8.0;
+        std::printf("%8d %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n",
+                    r.n, r.bodyBytes / 1e6, ms(r.floorNs), ms(r.windowNs), windowRatio,
+                    ms(r.individualNs), ms(r.csvNs), r.csvBytes / 1e6, ms(r.exportNs), ms(r.bareNs),
+                    exportRatio, r.peak / 1e6, peakRatio);
         std::fflush(stdout);
+        if (n >= 100000) {
+            windowOk = windowOk && windowRatio <= 1.5;
+            exportOk = exportOk && exportRatio >= 0.7;
+            peakOk = peakOk && peakRatio < 8.0;
+        }
     }
-    std::printf("budgets for N >= 100000 (window <= 1.5× floor, export >= 0.7× bare throughput, "
-                "peak < 8× body): %s\n",
-                withinBudget ? "met" : "NOT met");
-    return withinBudget ? 0 : 1;
+    const auto verdict = [](bool ok) { return ok ? "met" : "NOT met"; };
+    std::printf("budgets for N >= 100000: window <= 1.5x floor %s; export >= 0.7x bare throughput "
+                "%s; peak < 8x body %s\n",
+                verdict(windowOk), verdict(exportOk), verdict(peakOk));
+    return windowOk && exportOk && peakOk ? 0 : 1;
 }
