@@ -44,31 +44,31 @@ bool isPlainNumber(QStringView text) {
 // Collects encoded lines and hands them to the device in large blocks.
 class CsvWriter {
 public:
-    explicit CsvWriter(QIODevice& device) : device(device) { buffer.resize(kBlock); }
+    explicit CsvWriter(QIODevice& device) : device(device) { grow(kBlock); }
 
     void field(QStringView text, bool first) {
-        // Worst case: separator, apostrophe, two quotes, 3 bytes per UTF-16 unit, every quote
-        // doubled.
+        // Worst case: separator, apostrophe, two quotes, 3 bytes per UTF-16 unit (a doubled quote
+        // takes 2).
         reserve(4 + text.size() * 3);
         if (!first)
-            buffer[used++] = ',';
-        buffer[used++] = '"';
+            data[used++] = ',';
+        data[used++] = '"';
         if (guardsFormula(text))
-            buffer[used++] = '\'';
+            data[used++] = '\'';
         qsizetype start = 0;
         for (qsizetype quote = text.indexOf(QLatin1Char('"')); quote >= 0;
              quote = text.indexOf(QLatin1Char('"'), start)) {
             encode(text.sliced(start, quote + 1 - start));
-            buffer[used++] = '"';
+            data[used++] = '"';
             start = quote + 1;
         }
         encode(text.sliced(start));
-        buffer[used++] = '"';
+        data[used++] = '"';
     }
 
     void endLine() {
         reserve(1);
-        buffer[used++] = '\n';
+        data[used++] = '\n';
     }
 
     bool ok() const { return !failed; }
@@ -77,21 +77,23 @@ public:
 private:
     static constexpr qsizetype kBlock = 1 << 20;
 
-    void encode(QStringView text) {
-        char* end = encoder.appendToBuffer(buffer.data() + used, text);
-        used = end - buffer.data();
-    }
+    void encode(QStringView text) { used = encoder.appendToBuffer(data + used, text) - data; }
 
     void reserve(qsizetype bytes) {
         if (used + bytes <= buffer.size())
             return;
         flush();
         if (bytes > buffer.size())
-            buffer.resize(bytes);
+            grow(bytes);
+    }
+
+    void grow(qsizetype bytes) {
+        buffer.resize(bytes);
+        data = buffer.data();
     }
 
     bool flush() {
-        if (used > 0 && device.write(buffer.constData(), used) != used)
+        if (used > 0 && device.write(data, used) != used)
             failed = true;
         used = 0;
         return !failed;
@@ -100,6 +102,7 @@ private:
     QIODevice& device;
     QStringEncoder encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray buffer;
+    char* data = nullptr;
     qsizetype used = 0;
     bool failed = false;
 };

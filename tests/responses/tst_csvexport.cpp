@@ -53,6 +53,7 @@ private slots:
     void formulaGuard();
     void formulaGuardInFile();
 
+    void largeTableAcrossWriteBlocks();
     void failedWriteIsReported();
 };
 
@@ -160,6 +161,29 @@ void TestCsvExport::formulaGuardInFile() {
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("=HYPERLINK(\"http://x\")"));
     QCOMPARE(rowTexts(model, 1), QStringList({"x", "\tcmd", "-2+3"}));
+}
+
+// Many lines and one field larger than a write block come out as quoting each cell would.
+void TestCsvExport::largeTableAcrossWriteBlocks() {
+    QString huge;
+    for (int i = 0; i < 150000; ++i)
+        huge += QStringLiteral("ab\"cdé€");
+    QJsonArray responses;
+    for (int i = 0; i < 60000; ++i)
+        responses.append(QJsonObject{
+            {"at", QString::number(i)},
+            {"answers", QJsonObject{{"a", i == 30000 ? huge : QStringLiteral("x\"%1").arg(i)}}}});
+    const ResponsesTableModel model(jsonArray(R"([{"id":"a","label":"A"}])"), responses);
+
+    QByteArray expected;
+    const auto quoted = [](QString text) {
+        return '"' + text.replace(QLatin1Char('"'), QLatin1String("\"\"")).toUtf8() + '"';
+    };
+    expected += quoted("Submitted") + ',' + quoted("A") + '\n';
+    for (int row = 0; row < model.rowCount(); ++row)
+        expected += quoted(model.cellText(row, 0)) + ',' + quoted(model.cellText(row, 1)) + '\n';
+    QVERIFY(expected.size() > 2 * 1024 * 1024);
+    QVERIFY(csvOf(model) == expected);
 }
 
 void TestCsvExport::failedWriteIsReported() {

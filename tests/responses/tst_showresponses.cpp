@@ -202,11 +202,11 @@ void TestShowResponses::failedFetchIsReported() {
         plain = message->textFormat() == Qt::PlainText;
         message->accept();
     });
-    ModalAnswer<ResponsesDialog> window0([](ResponsesDialog* dialog) { dialog->reject(); });
+    ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
 
     QVERIFY(box.answered());
-    QVERIFY2(!window0.answered(), "a responses window opened after a failed fetch");
+    QVERIFY2(!opened.answered(), "a responses window opened after a failed fetch");
     QCOMPARE(title, QStringLiteral("Vellora"));
     QVERIFY(plain);
     const QStringList lines = text.split(QLatin1Char('\n'));
