@@ -99,8 +99,8 @@ void LoginDialog::doLogin() {
             if (!TokenStore::save(token)) {
                 QMessageBox::information(
                     this, tr("Vellora"),
-                    tr("You're signed in, but this computer has no secret store that Vellora can "
-                       "use, so your sign-in will not be remembered after you quit."));
+                    tr("You're signed in, but Vellora couldn't keep your sign-in in this "
+                       "computer's secret store, so it will not be remembered after you quit."));
             }
             accept();
             return;
