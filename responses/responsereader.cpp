@@ -1,6 +1,5 @@
 #include "responses/responsereader.h"
 
-#include <QCborMap>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -8,6 +7,9 @@ namespace {
 // Up to this many distinct ids a miss is resolved by comparing keys in place; above it by a hash
 // lookup, which has to copy the key out first.
 constexpr int kLinearSlots = 16;
+// How many unanswered questions in a row the learned order steps over before looking a key up.
+constexpr int kSkips = 2;
+
 } // namespace
 
 ResponseReader::ResponseReader(const QJsonArray& questions, const QJsonArray& responses)
@@ -24,7 +26,8 @@ ResponseReader::ResponseReader(const QJsonArray& questions, const QJsonArray& re
     }
     // Index slotIds.size() stands for "start of the answers object".
     nextSlot.assign(slotIds.size() + 1, -1);
-    sharedIds = slotIds.size() < qsizetype(slotOfQuestion.size());
+    position.assign(slotIds.size(), 0);
+    stampOfSlot.assign(slotIds.size(), 0);
 }
 
 int ResponseReader::findSlot(const QCborValue& key) const {
@@ -37,37 +40,47 @@ int ResponseReader::findSlot(const QCborValue& key) const {
     return key.isString() ? slotOfId.value(key.toString(), -1) : -1;
 }
 
-void ResponseReader::read(qsizetype index, Row& row) const {
-    const QCborMap response = rows.at(index).toMap();
-    row.at = response.value(QLatin1String("at"));
-    const QCborMap answers = response.value(QLatin1String("answers")).toMap();
-
-    // With distinct ids (the usual case) slots are question indexes: read straight into the row.
-    std::vector<QCborValue>& values = sharedIds ? slotValues : row.answers;
-    values.resize(slotIds.size());
-    for (QCborValue& value : values)
-        value = QCborValue(QCborValue::Undefined);
+void ResponseReader::read(qsizetype index) {
+    response = rows.at(index).toMap();
+    answers = response.value(QLatin1String("answers")).toMap();
+    ++stamp;
 
     // Responses of one form mostly carry the same keys in the same order: guess each key from the
-    // one before it, and learn the order again on a miss.
+    // one before it. A response that skips a question or two still follows the learned order a
+    // step or two further on; anything else is looked up and the order learned again.
     const int slotCount = int(slotIds.size());
     int previous = slotCount;
-    for (auto it = answers.constBegin(); it != answers.constEnd(); ++it) {
+    qsizetype entry = 0;
+    const auto end = answers.constEnd();
+    for (auto it = answers.constBegin(); it != end; ++it, ++entry) {
         const QCborValue key = it.key();
         int slot = nextSlot[previous];
-        if (slot < 0 || !(key == slotIds.at(slot))) {
+        bool known = false;
+        for (int step = 0; slot >= 0 && step <= kSkips; ++step, slot = nextSlot[slot]) {
+            if (key == slotIds.at(slot)) {
+                known = true;
+                break;
+            }
+        }
+        if (!known) {
             slot = findSlot(key);
             if (slot < 0)
                 continue; // an answer to a question that is not in the form (any more)
             nextSlot[previous] = slot;
         }
-        values[slot] = it.value();
+        position[slot] = entry;
+        stampOfSlot[slot] = stamp;
         previous = slot;
     }
+}
 
-    if (sharedIds) {
-        row.answers.resize(slotOfQuestion.size());
-        for (size_t question = 0; question < slotOfQuestion.size(); ++question)
-            row.answers[question] = slotValues[slotOfQuestion[question]];
-    }
+QCborValue ResponseReader::at() const {
+    return response.value(QLatin1String("at"));
+}
+
+QCborValue ResponseReader::answer(qsizetype question) const {
+    const int slot = slotOfQuestion[size_t(question)];
+    if (stampOfSlot[slot] != stamp)
+        return QCborValue(QCborValue::Undefined);
+    return (answers.constBegin() + position[slot]).value();
 }

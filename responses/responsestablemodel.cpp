@@ -17,13 +17,15 @@ ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, const QJso
 QString ResponsesTableModel::cellText(int row, int column) const {
     if (row < 0 || row >= reader.rowCount() || column < 0 || column >= columnHeaders.size())
         return QString();
-    if (row != cachedIndex) {
-        reader.read(row, cachedRow);
-        cachedIndex = row;
+    if (row != currentRow) {
+        reader.read(row);
+        currentRow = row;
     }
-    if (column == 0)
-        return cachedRow.at.isString() ? cachedRow.at.toString() : QString();
-    return answerText(cachedRow.answers[size_t(column - 1)]);
+    if (column == 0) {
+        const QCborValue at = reader.at();
+        return at.isString() ? at.toString() : QString();
+    }
+    return answerText(reader.answer(column - 1));
 }
 
 int ResponsesTableModel::rowCount(const QModelIndex& parent) const {

@@ -29,9 +29,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    ResponseReader reader;
+    // Cells are read row by row (painting, export): the reader keeps the last row read at hand.
+    mutable ResponseReader reader;
+    mutable qsizetype currentRow = -1;
     QStringList columnHeaders;
-    // Cells are read row by row (painting, export): keep the last row read at hand.
-    mutable qsizetype cachedIndex = -1;
-    mutable ResponseReader::Row cachedRow;
 };

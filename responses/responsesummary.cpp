@@ -44,23 +44,20 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
         }
     }
 
-    const ResponseReader reader(questions, responses);
-    ResponseReader::Row row;
+    ResponseReader reader(questions, responses);
     for (qsizetype index = 0; index < reader.rowCount(); ++index) {
-        reader.read(index, row);
+        reader.read(index);
         for (qsizetype q = 0; q < questionCount; ++q) {
-            const QCborValue& answer = row.answers[q];
-            if (answer.isUndefined())
-                continue;
             QuestionSummary& summary = summaries[q];
             switch (summary.kind) {
             case QuestionSummary::Kind::Counts: {
-                const QString text = answerText(answer);
+                const QString text = answerText(reader.answer(q));
                 if (!text.isEmpty())
                     ++choiceTexts[q][text];
                 break;
             }
-            case QuestionSummary::Kind::Average:
+            case QuestionSummary::Kind::Average: {
+                const QCborValue answer = reader.answer(q);
                 if (answer.isInteger() || answer.isDouble()) {
                     // A number's text reads back as the same value.
                     summary.sum += answer.toDouble();
@@ -74,9 +71,11 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
                     }
                 }
                 break;
+            }
             case QuestionSummary::Kind::List:
+                // Past the first few answers a list question needs nothing more.
                 if (summary.samples.size() < QuestionSummary::kMaxSamples) {
-                    QString text = answerText(answer);
+                    QString text = answerText(reader.answer(q));
                     if (!text.isEmpty())
                         summary.samples.append(std::move(text));
                 }

@@ -250,18 +250,17 @@ void TestResponseSummary::readerMatchesLookups() {
         responses.append(QJsonObject{{"at", QString::number(r)}, {"answers", answers}});
     }
 
-    const ResponseReader reader(questions, responses);
-    ResponseReader::Row row;
+    ResponseReader reader(questions, responses);
     QCOMPARE(reader.rowCount(), responses.size());
     for (qsizetype r = 0; r < responses.size(); ++r) {
-        reader.read(r, row);
+        reader.read(r);
         const QJsonObject response = responses.at(r).toObject();
-        QCOMPARE(row.at.toString(), response.value("at").toString());
+        QCOMPARE(reader.at().toString(), response.value("at").toString());
         const QJsonObject answers = response.value("answers").toObject();
         for (qsizetype q = 0; q < questions.size(); ++q) {
             const QJsonValue expected = answers.value(questions.at(q)["id"].toString());
-            QCOMPARE(::answerText(row.answers[size_t(q)]), ::answerText(expected));
-            QCOMPARE(row.answers[size_t(q)].isUndefined(), expected.isUndefined());
+            QCOMPARE(::answerText(reader.answer(q)), ::answerText(expected));
+            QCOMPARE(reader.answer(q).isUndefined(), expected.isUndefined());
         }
     }
 }
