@@ -9,8 +9,12 @@ for tool in node npm; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/deps.sh" >&2; exit 1; }
 done
 
-stamp=node_modules/.package-lock.json
-if [[ -d node_modules/playwright-core && -f $stamp && $stamp -nt package-lock.json ]]; then
+# Compare what is installed with the lock itself, not file times: a lock rewritten by
+# `npm install --package-lock-only` also rewrites node_modules/.package-lock.json.
+if node -e '
+  const want = require("./package-lock.json").packages["node_modules/playwright-core"].version;
+  const have = require("./node_modules/playwright-core/package.json").version;
+  process.exit(want === have ? 0 : 1);' 2>/dev/null; then
   exit 0
 fi
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
