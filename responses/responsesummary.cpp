@@ -22,6 +22,27 @@ QuestionSummary::Kind kindOf(const QString& type) {
     return QuestionSummary::Kind::List;
 }
 
+// QString::toDouble (C locale), with the common case of a short whole number read directly: its
+// value is exact either way, and the general parser costs a lot per answer on large forms.
+double numberFromText(const QString& text, bool* ok) {
+    const qsizetype size = text.size();
+    qsizetype i = size > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) ? 1 : 0;
+    if (size > i && size - i <= 15) {
+        qint64 value = 0;
+        for (; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + (c - u'0');
+        }
+        if (i == size) {
+            *ok = true;
+            return text[0] == QLatin1Char('-') ? -double(value) : double(value);
+        }
+    }
+    return text.toDouble(ok);
+}
+
 } // namespace
 
 QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
@@ -64,7 +85,7 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
                     ++summary.numeric;
                 } else if (answer.isString()) {
                     bool ok = false;
-                    const double value = answer.toString().toDouble(&ok);
+                    const double value = numberFromText(answer.toString(), &ok);
                     if (ok) {
                         summary.sum += value;
                         ++summary.numeric;

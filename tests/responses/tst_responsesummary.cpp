@@ -159,6 +159,11 @@ void TestResponseSummary::summary_data() {
         << QByteArray(R"([{"id":"n","type":"number","label":"N"}])")
         << QByteArray(R"([{"answers":{"n":4}},{"answers":{"n":4}},{"answers":{"n":5}}])")
         << "N: Average 4.3 · 3 responses";
+    QTest::newRow("whole numbers as text: signs, zeros, too long to be exact")
+        << QByteArray(R"([{"id":"n","type":"number","label":"N"}])")
+        << QByteArray(R"([{"answers":{"n":"+4"}},{"answers":{"n":"-007"}},{"answers":{"n":"-"}},
+                          {"answers":{"n":"12345678901234567890"}},{"answers":{"n":"9x"}}])")
+        << "N: Average 4115226300411522560.0 · 3 responses";
     QTest::newRow("numeric text: spaces, exponent, point")
         << QByteArray(R"([{"id":"n","type":"number","label":"N"}])")
         << QByteArray(R"([{"answers":{"n":" 5 "}},{"answers":{"n":"1e1"}},{"answers":{"n":"2.5"}},
