@@ -3,8 +3,9 @@
 //   QT_QPA_PLATFORM=offscreen vellora-bench-responses [--questions Q] [--runs R] [N ...]
 //
 // For each N (default 1000 10000 100000) it generates a reply of N responses to Q questions
-// (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and reports, best
-// of R runs (default 3):
+// (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and reports the
+// median of R runs (default 5); each ratio is the median of the ratios within one run, whose two
+// sides are measured back to back, so that load from other processes shifts both alike:
 //   floor    QJsonDocument::fromJson of the reply bytes;
 //   window   reply bytes → parsed → ResponsesDialog built (summary and table), shown and painted;
 //   table    clicking "Individual" until the table has been painted;
@@ -36,10 +37,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -205,17 +206,20 @@ void showAndPaint(QWidget* window, QWidget* target, const std::function<void()>&
     target->removeEventFilter(&watch);
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 struct Result {
     int n = 0;
     qint64 bodyBytes = 0;
-    qint64 floorNs = std::numeric_limits<qint64>::max();
-    qint64 windowNs = std::numeric_limits<qint64>::max();
-    qint64 individualNs = std::numeric_limits<qint64>::max();
-    qint64 exportNs = std::numeric_limits<qint64>::max();
-    qint64 csvNs = std::numeric_limits<qint64>::max();
-    qint64 bareNs = std::numeric_limits<qint64>::max();
     qint64 csvBytes = 0;
     qint64 peak = 0;
+    // Per run, in milliseconds.
+    std::vector<double> floor, window, individual, text, exported, bare;
+    std::vector<double> windowRatio, exportRatio;
 };
 
 // Peak resident memory of this process, which does nothing else: the reply body until it is
@@ -271,10 +275,14 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
     for (int run = 0; run < runs; ++run) {
         QByteArray body = makeReply(questions, n, seed);
         result.bodyBytes = body.size();
-        {
+        // A parse before each measured one, so that the floor and the window start from the
+        // same state of the heap (memory just freed by a document of the same size).
+        for (int warm = 0; warm < 2; ++warm) {
             timer.start();
             const QJsonDocument document = QJsonDocument::fromJson(body);
-            result.floorNs = std::min(result.floorNs, timer.nsecsElapsed());
+            if (warm == 0)
+                continue;
+            result.floor.push_back(ms(timer.nsecsElapsed()));
             if (document.object().value(QLatin1String("responses")).toArray().size() != n)
                 qFatal("generated reply does not parse");
         }
@@ -290,26 +298,27 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
                                                        QStringLiteral("Benchmark"));
         }
         showAndPaint(dialog.get(), dialog.get());
-        result.windowNs = std::min(result.windowNs, timer.nsecsElapsed());
+        result.window.push_back(ms(timer.nsecsElapsed()));
+        result.windowRatio.push_back(result.window.back() / result.floor.back());
 
         // Switching to the table paints only the rows in view.
         timer.start();
         auto* table = dialog->findChild<QTableView*>(QStringLiteral("responsesTable"));
         auto* individual = dialog->findChild<QAbstractButton*>(QStringLiteral("individualRadio"));
         showAndPaint(dialog.get(), table->viewport(), [individual] { individual->click(); });
-        result.individualNs = std::min(result.individualNs, timer.nsecsElapsed());
+        result.individual.push_back(ms(timer.nsecsElapsed()));
 
         {
             NullDevice null;
             null.open(QIODevice::WriteOnly | QIODevice::Text);
             timer.start();
             writeCsv(null, *dialog->tableModel());
-            result.csvNs = std::min(result.csvNs, timer.nsecsElapsed());
+            result.text.push_back(ms(timer.nsecsElapsed()));
         }
 
         timer.start();
         dialog->exportCsv();
-        result.exportNs = std::min(result.exportNs, timer.nsecsElapsed());
+        result.exported.push_back(ms(timer.nsecsElapsed()));
         dialog.reset();
 
         QFile written(exportPath);
@@ -322,7 +331,9 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
         if (!bare.open(QIODevice::WriteOnly | QIODevice::Text) || bare.write(csv) != csv.size() ||
             !bare.commit())
             qFatal("bare write failed");
-        result.bareNs = std::min(result.bareNs, timer.nsecsElapsed());
+        result.bare.push_back(ms(timer.nsecsElapsed()));
+        // Same bytes: the throughput ratio is the inverse ratio of the times.
+        result.exportRatio.push_back(result.bare.back() / result.exported.back());
     }
 
     ResponsesDialog::pathChooser = nullptr;
@@ -336,7 +347,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int questionCount = 12;
-    int runs = 3;
+    int runs = 5;
     bool peakOnly = false;
     QList<int> sizes;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -357,7 +368,7 @@ int main(int argc, char** argv) {
         std::printf("%lld\n", measurePeak(sizes.first(), questionCount, directory.path()));
         return 0;
     }
-    std::printf("responses window benchmark: Q = %d questions, best of %d runs, platform %s\n",
+    std::printf("responses window benchmark: Q = %d questions, median of %d runs, platform %s\n",
                 questionCount, runs, qPrintable(QGuiApplication::platformName()));
     std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
                 "window ms", "xfloor", "table ms", "text ms", "csv MB", "export ms", "bare ms",
@@ -365,13 +376,13 @@ int main(int argc, char** argv) {
     bool windowOk = true, exportOk = true, peakOk = true;
     for (const int n : std::as_const(sizes)) {
         const Result r = measure(n, questionCount, runs, directory.path());
-        const double windowRatio = double(r.windowNs) / double(r.floorNs);
-        const double exportRatio = double(r.bareNs) / double(r.exportNs); // throughput ratio
+        const double windowRatio = median(r.windowRatio);
+        const double exportRatio = median(r.exportRatio);
         const double peakRatio = double(r.peak) / double(r.bodyBytes);
         std::printf("%8d %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n",
-                    r.n, r.bodyBytes / 1e6, ms(r.floorNs), ms(r.windowNs), windowRatio,
-                    ms(r.individualNs), ms(r.csvNs), r.csvBytes / 1e6, ms(r.exportNs), ms(r.bareNs),
-                    exportRatio, r.peak / 1e6, peakRatio);
+                    r.n, r.bodyBytes / 1e6, median(r.floor), median(r.window), windowRatio,
+                    median(r.individual), median(r.text), r.csvBytes / 1e6, median(r.exported),
+                    median(r.bare), exportRatio, r.peak / 1e6, peakRatio);
         std::fflush(stdout);
         if (n >= 100000) {
             windowOk = windowOk && windowRatio <= 1.5;
