@@ -1,16 +1,14 @@
 #include "app/logindialog.h"
 
 #include "app/tokenstore.h"
+#include "service/blockingsend.h"
 #include "service/session.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QTimer>
@@ -74,25 +72,21 @@ void LoginDialog::doLogin() {
 
     const QJsonObject body{{QStringLiteral("email"), emailEdit->text().trimmed()},
                            {QStringLiteral("password"), passwordEdit->text()}};
-    QNetworkRequest request(
+    QNetworkRequest request = Session::plainReq(
         QUrl(Session::apiBase() + QStringLiteral("/api/auth/native-login"), QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(Session::transferTimeoutMs);
+    const RawReply reply =
+        blockingSend("POST", request, QJsonDocument(body).toJson(QJsonDocument::Indented));
 
-    QNetworkAccessManager manager;
-    QNetworkReply* reply =
-        manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
+    // Closed (Escape, the close button) while waiting: the user gave up on this sign-in.
+    if (result() == QDialog::Rejected && !isVisible()) {
+        signInButton->setEnabled(true);
+        attemptInFlight = false;
+        return;
+    }
 
-    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
-    const QNetworkReply::NetworkError error = reply->error();
-    reply->deleteLater();
-    const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
-
-    if (error == QNetworkReply::NoError) {
+    const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+    if (reply.error == QNetworkReply::NoError) {
         const QString token = answer.value(QStringLiteral("token")).toString();
         if (!token.isEmpty()) {
             Session::token = token;

@@ -10,22 +10,22 @@ namespace {
 
 const QString kTokenKey = QStringLiteral("token");
 
-// Runs a keychain job to completion; true when it succeeded.
-bool run(QKeychain::Job& job) {
+// Runs a keychain job to completion and gives its result.
+QKeychain::Error run(QKeychain::Job& job) {
     job.setAutoDelete(false);
     job.setKey(kTokenKey);
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
-    return job.error() == QKeychain::NoError;
+    return job.error();
 }
 
 } // namespace
 
 QString TokenStore::load() {
     QKeychain::ReadPasswordJob read(serviceName);
-    QString token = run(read) ? read.textData() : QString();
+    QString token = run(read) == QKeychain::NoError ? read.textData() : QString();
     if (!token.isEmpty())
         return token;
 
@@ -43,12 +43,14 @@ QString TokenStore::load() {
 bool TokenStore::save(const QString& token) {
     QKeychain::WritePasswordJob write(serviceName);
     write.setTextData(token);
-    return run(write);
+    return run(write) == QKeychain::NoError;
 }
 
-void TokenStore::remove() {
+bool TokenStore::remove() {
+    QSettings(kSettingsOrg, kSettingsApp).remove(kTokenKey);
     QKeychain::DeletePasswordJob erase(serviceName);
-    run(erase);
-    QSettings settings(kSettingsOrg, kSettingsApp);
-    settings.remove(kTokenKey);
+    const QKeychain::Error error = run(erase);
+    // Without a secret store there is nothing it could still hold.
+    return error == QKeychain::NoError || error == QKeychain::EntryNotFound ||
+           error == QKeychain::NoBackendAvailable;
 }

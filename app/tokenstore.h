@@ -11,8 +11,9 @@ public:
     static QString load();
     // Remembers token; false when no secret store could be used.
     static bool save(const QString& token);
-    // Forgets the token, also any copy left in the settings file.
-    static void remove();
+    // Forgets the token, also any copy left in the settings file; false when the secret store
+    // could not remove it.
+    static bool remove();
 
     // The name the secret store files the token under.
     static inline QString serviceName = QStringLiteral("Vellora");

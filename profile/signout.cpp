@@ -6,6 +6,7 @@
 #include "service/session.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
 #include <QWidget>
@@ -13,10 +14,15 @@
 void signOut(QWidget* window) {
     if (auto* guard = dynamic_cast<SignOutGuard*>(window); guard && !guard->readyToSignOut())
         return;
-    // Cleared first: removing the stored token waits on the secret store, and no request built
-    // meanwhile may carry the token.
+    // A sign-in left in the secret store would sign the next start straight back in.
+    if (!TokenStore::remove()) {
+        QMessageBox::warning(window, QCoreApplication::translate("ProfileMenu", "Vellora"),
+                             QCoreApplication::translate(
+                                 "ProfileMenu", "Couldn't sign out: the sign-in kept on this "
+                                                "computer's secret store couldn't be removed."));
+        return;
+    }
     Session::token.clear();
-    TokenStore::remove();
     // The new instance finds no token, so it starts at the sign-in dialog.
     if (ProfileMenu::restart) {
         ProfileMenu::restart();

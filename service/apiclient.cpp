@@ -1,11 +1,9 @@
 #include "service/apiclient.h"
 
+#include "service/blockingsend.h"
 #include "service/session.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -31,53 +29,36 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
     if (body)
         payload = QJsonDocument(*body).toJson(QJsonDocument::Indented);
 
-    QNetworkRequest request =
-        Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode));
+    QNetworkRequest request = Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode));
     if (body)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
-    QNetworkAccessManager manager;
-    const QByteArray verb(method);
-    QNetworkReply* reply = nullptr;
-    if (verb == "POST")
-        reply = manager.post(request, payload);
-    else if (verb == "PUT")
-        reply = manager.put(request, payload);
-    else if (verb == "DELETE")
-        reply = manager.deleteResource(request);
-    else
-        reply = manager.get(request);
-
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-
-    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
+    const RawReply reply = blockingSend(QByteArray(method), request, payload);
     ApiResult result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError error = reply->error();
-    reply->deleteLater();
-
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    result.status = reply.status;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
     if (document.isObject())
         result.body = document.object();
 
     if (result.status >= 400)
         result.failure = ApiResult::Failure::Http;
-    else if (error == QNetworkReply::OperationCanceledError ||
-             error == QNetworkReply::TimeoutError)
+    else if (reply.error == QNetworkReply::OperationCanceledError ||
+             reply.error == QNetworkReply::TimeoutError)
         result.failure = ApiResult::Failure::Timeout;
-    else if (error != QNetworkReply::NoError || result.status == 0)
+    else if (reply.error != QNetworkReply::NoError || result.status == 0)
         result.failure = ApiResult::Failure::Network;
-    else if (!document.isObject() && !(result.status == 204 && bytes.isEmpty()))
+    else if (!document.isObject() && !(result.status == 204 && reply.body.isEmpty()))
         result.failure = ApiResult::Failure::BadReply;
     return result;
 }
 
-ApiResult ApiClient::me() { return reqObj("GET", QStringLiteral("/api/me"), nullptr); }
+ApiResult ApiClient::me() {
+    return reqObj("GET", QStringLiteral("/api/me"), nullptr);
+}
 
-ApiResult ApiClient::listForms() { return reqObj("GET", QStringLiteral("/api/forms"), nullptr); }
+ApiResult ApiClient::listForms() {
+    return reqObj("GET", QStringLiteral("/api/forms"), nullptr);
+}
 
 ApiResult ApiClient::getForm(const QString& id) {
     const QString path = formPath(id);

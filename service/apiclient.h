@@ -15,7 +15,8 @@ public:
     ApiResult listForms();
     ApiResult getForm(const QString& id);
     ApiResult createForm(const QString& title);
-    // publish < 0 says nothing about the published state; 1 publishes; any other value >= 0 unpublishes.
+    // publish < 0 says nothing about the published state; 1 publishes; any other value >= 0
+    // unpublishes.
     ApiResult saveForm(const QString& id, const QString& title, const QString& description,
                        const QJsonArray& fields, int publish);
     ApiResult deleteForm(const QString& id);

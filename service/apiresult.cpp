@@ -20,7 +20,8 @@ QString ApiResult::reason() const {
         return QCoreApplication::translate("ApiResult", "The server answered with an error (%1).")
             .arg(status);
     case Failure::BadReply:
-        return QCoreApplication::translate("ApiResult", "The server sent a reply that can't be read.");
+        return QCoreApplication::translate("ApiResult",
+                                           "The server sent a reply that can't be read.");
     }
     return QString();
 }

@@ -4,16 +4,16 @@
 #include <QJsonObject>
 #include <QString>
 
-// The outcome of one service call: the reply body as a JSON object (empty when nothing usable came back)
-// together with what went wrong, so callers can tell a failure from a success.
+// The outcome of one service call: the reply body as a JSON object (empty when nothing usable came
+// back) together with what went wrong, so callers can tell a failure from a success.
 struct ApiResult {
     enum class Failure {
-        None,        // 2xx/3xx with a JSON object body
-        Refused,     // not sent: the request itself was unsafe (e.g. an empty or ".." form id)
-        Network,     // no connection, name lookup, TLS, closed connection
-        Timeout,     // no complete reply within the transfer timeout
-        Http,        // HTTP status 400 or above
-        BadReply,    // a success status whose body is not a JSON object
+        None,     // 2xx/3xx with a JSON object body
+        Refused,  // not sent: the request itself was unsafe (e.g. an empty or ".." form id)
+        Network,  // no connection, name lookup, TLS, closed connection
+        Timeout,  // no complete reply within the transfer timeout
+        Http,     // HTTP status 400 or above
+        BadReply, // a success status whose body is not a JSON object
     };
 
     QJsonObject body;

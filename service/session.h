@@ -24,12 +24,21 @@ struct Session {
         return base;
     }
 
-    // A request for url carrying the bearer token when one is held, and the transfer timeout.
-    static QNetworkRequest authReq(const QUrl& url) {
+    // A request to the service: the transfer timeout, and redirects followed only within the
+    // same origin, so neither a token nor a password is ever carried to another host.
+    static QNetworkRequest plainReq(const QUrl& url) {
         QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
+        request.setTransferTimeout(transferTimeoutMs);
+        return request;
+    }
+
+    // plainReq carrying the bearer token when one is held.
+    static QNetworkRequest authReq(const QUrl& url) {
+        QNetworkRequest request = plainReq(url);
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        request.setTransferTimeout(transferTimeoutMs);
         return request;
     }
 };

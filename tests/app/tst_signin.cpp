@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +64,7 @@ class TestSignIn : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
         TokenStore::serviceName = QStringLiteral("Vellora tests");
         if (hasSecretStore() && !TokenStore::save(QStringLiteral("probe")))
             QSKIP("No secret store here; run through scripts/with-test-session.sh");
@@ -86,9 +88,12 @@ private slots:
     void emptyFieldsSendNothing_data() {
         QTest::addColumn<QString>("mail");
         QTest::addColumn<QString>("pass");
-        QTest::newRow("both") << "" << "";
-        QTest::newRow("email") << "" << "pw";
-        QTest::newRow("password") << "a@b.example" << "";
+        QTest::newRow("both") << ""
+                              << "";
+        QTest::newRow("email") << ""
+                               << "pw";
+        QTest::newRow("password") << "a@b.example"
+                                  << "";
     }
     void emptyFieldsSendNothing() {
         QFETCH(QString, mail);
@@ -113,8 +118,8 @@ private slots:
         QTest::newRow("empty token with detail")
             << Reply::json(R"({"token":"","detail":"Account locked."})") << "Account locked.";
         QTest::newRow("neither") << Reply::json("{}") << offline;
-        QTest::newRow("markup in detail") << Reply::json(R"({"detail":"<b>x</b>"})", 400)
-                                          << "<b>x</b>";
+        QTest::newRow("markup in detail")
+            << Reply::json(R"({"detail":"<b>x</b>"})", 400) << "<b>x</b>";
     }
     void failures() {
         QFETCH(Reply, reply);
@@ -151,8 +156,7 @@ private slots:
         const FakeServer::Request request = server->requests().value(0);
         QCOMPARE(request.path, QString("/api/auth/native-login"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
-        QCOMPARE(request.json(),
-                 (QJsonObject{{"email", "a@b.example"}, {"password", " p w "}}));
+        QCOMPARE(request.json(), (QJsonObject{{"email", "a@b.example"}, {"password", " p w "}}));
         QCOMPARE(Session::token, QString(" tok "));
         QCOMPARE(TokenStore::load(), hasSecretStore() ? QString(" tok ") : QString());
         QVERIFY(!settingsHoldToken());
@@ -167,6 +171,28 @@ private slots:
         QTest::keyClick(password(), Qt::Key_Return);
         QTRY_VERIFY(button()->isEnabled());
         QCOMPARE(server->requests().size(), 1);
+    }
+
+    void escapeWhileWaitingSignsNobodyIn() {
+        server->on("POST", "/api/auth/native-login", [this](const FakeServer::Request&) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return Reply::json(R"({"token":"late"})");
+        });
+        type("a@b.example", "pw");
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(Session::token.isEmpty());
+        QVERIFY(TokenStore::load().isEmpty());
+    }
+
+    void passwordNeverFollowsRedirectElsewhere() {
+        FakeServer elsewhere;
+        server->on("POST", "/api/auth/native-login",
+                   Reply::redirect(elsewhere.url() + "/api/auth/native-login"));
+        type("a@b.example", "pw");
+        QTest::mouseClick(button(), Qt::LeftButton);
+        QCOMPARE(error()->text(), QString("Can't reach the server. Check your connection."));
+        QVERIFY(elsewhere.requests().isEmpty());
     }
 
     void legacyTokenMovesOutOfSettings() {

@@ -74,10 +74,11 @@ private slots:
         const QList<FakeServer::Request>& r = server.requests();
         QCOMPARE(r.size(), 10);
         const QList<QPair<QByteArray, QString>> expected = {
-            {"GET", "/api/me"},       {"GET", "/api/forms"},       {"GET", "/api/forms/f1"},
-            {"POST", "/api/forms"},   {"PUT", "/api/forms/f1"},    {"PUT", "/api/forms/f1"},
-            {"PUT", "/api/forms/f1"}, {"PUT", "/api/forms/f1"},    {"DELETE", "/api/forms/f1"},
-            {"GET", "/api/forms/f1/responses"}};
+            {"GET", "/api/me"},          {"GET", "/api/forms"},
+            {"GET", "/api/forms/f1"},    {"POST", "/api/forms"},
+            {"PUT", "/api/forms/f1"},    {"PUT", "/api/forms/f1"},
+            {"PUT", "/api/forms/f1"},    {"PUT", "/api/forms/f1"},
+            {"DELETE", "/api/forms/f1"}, {"GET", "/api/forms/f1/responses"}};
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(r[i].method, expected[i].first);
             QCOMPARE(r[i].path, expected[i].second);
@@ -107,18 +108,17 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<int>("formCount");
-        QTest::newRow("success") << Reply::json(R"({"forms":[{"id":"a"}]})") << Failure::None
-                                 << 200 << "" << 1;
+        QTest::newRow("success") << Reply::json(R"({"forms":[{"id":"a"}]})") << Failure::None << 200
+                                 << "" << 1;
         QTest::newRow("error with detail")
             << Reply::json(R"({"detail":"Boom."})", 500) << Failure::Http << 500 << "Boom." << 0;
-        QTest::newRow("expired sign-in")
-            << Reply::json(R"({"detail":"Not signed in."})", 401) << Failure::Http << 401
-            << "Not signed in." << 0;
-        QTest::newRow("error page") << Reply::raw("<html>oops</html>", 502) << Failure::Http << 502
-                                    << "" << 0;
+        QTest::newRow("expired sign-in") << Reply::json(R"({"detail":"Not signed in."})", 401)
+                                         << Failure::Http << 401 << "Not signed in." << 0;
+        QTest::newRow("error page")
+            << Reply::raw("<html>oops</html>", 502) << Failure::Http << 502 << "" << 0;
         QTest::newRow("array body") << Reply::json("[1,2]") << Failure::BadReply << 200 << "" << 0;
-        QTest::newRow("garbage body") << Reply::raw("not json") << Failure::BadReply << 200 << ""
-                                      << 0;
+        QTest::newRow("garbage body")
+            << Reply::raw("not json") << Failure::BadReply << 200 << "" << 0;
         QTest::newRow("empty body") << Reply::raw("") << Failure::BadReply << 200 << "" << 0;
         QTest::newRow("forms not an array")
             << Reply::json(R"({"forms":{"a":1}})") << Failure::None << 200 << "" << 0;
@@ -163,13 +163,20 @@ private slots:
     void idsAreOnePathSegment_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << "abc123" << "/api/forms/abc123";
-        QTest::newRow("space") << "a b" << "/api/forms/a%20b";
-        QTest::newRow("hash") << "a#b" << "/api/forms/a%23b";
-        QTest::newRow("query") << "a?x=1" << "/api/forms/a%3Fx%3D1";
-        QTest::newRow("slash") << "../../x" << "/api/forms/..%2F..%2Fx";
-        QTest::newRow("percent") << "%2E%2E" << "/api/forms/%252E%252E";
-        QTest::newRow("unicode") << "é" << "/api/forms/%C3%A9";
+        QTest::newRow("plain") << "abc123"
+                               << "/api/forms/abc123";
+        QTest::newRow("space") << "a b"
+                               << "/api/forms/a%20b";
+        QTest::newRow("hash") << "a#b"
+                              << "/api/forms/a%23b";
+        QTest::newRow("query") << "a?x=1"
+                               << "/api/forms/a%3Fx%3D1";
+        QTest::newRow("slash") << "../../x"
+                               << "/api/forms/..%2F..%2Fx";
+        QTest::newRow("percent") << "%2E%2E"
+                                 << "/api/forms/%252E%252E";
+        QTest::newRow("unicode") << "é"
+                                 << "/api/forms/%C3%A9";
     }
     void idsAreOnePathSegment() {
         QFETCH(QString, id);
@@ -198,8 +205,7 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        const QList<ApiResult> results = {api.getForm(id), api.deleteForm(id),
-                                          api.responses(id),
+        const QList<ApiResult> results = {api.getForm(id), api.deleteForm(id), api.responses(id),
                                           api.saveForm(id, "T", "", QJsonArray(), -1)};
         for (const ApiResult& result : results)
             QCOMPARE(result.failure, Failure::Refused);
@@ -211,6 +217,18 @@ private slots:
         ApiClient api;
         QCOMPARE(api.shareUrl(""), QString("http://h:1/forms/fill.html?t="));
         QCOMPARE(api.shareUrl("a&b=c#d"), QString("http://h:1/forms/fill.html?t=a%26b%3Dc%23d"));
+    }
+
+    // A redirect never carries the token to another host.
+    void noRedirectToAnotherOrigin() {
+        FakeServer server, elsewhere;
+        server.becomeService();
+        server.on("GET", "/api/forms", Reply::redirect(elsewhere.url() + "/api/forms"));
+        elsewhere.on("GET", "/api/forms", Reply::json(R"({"forms":[]})"));
+        Session::token = QStringLiteral("secret-token");
+        const ApiResult result = ApiClient().listForms();
+        QVERIFY(!result.ok());
+        QVERIFY(elsewhere.requests().isEmpty());
     }
 
     void unknownMethodIsGet() {

@@ -14,35 +14,58 @@ QString routeKey(const QByteArray& method, const QString& path) {
 
 QByteArray reasonPhrase(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
 } // namespace
 
-QJsonObject FakeServer::Request::json() const { return QJsonDocument::fromJson(body).object(); }
+QJsonObject FakeServer::Request::json() const {
+    return QJsonDocument::fromJson(body).object();
+}
 
 FakeServer::Reply FakeServer::Reply::json(const QJsonObject& object, int status) {
-    return Reply{Mode::Answer, status, QJsonDocument(object).toJson(QJsonDocument::Compact),
-                 "application/json"};
+    return Reply{Mode::Answer,
+                 status,
+                 QJsonDocument(object).toJson(QJsonDocument::Compact),
+                 "application/json",
+                 {}};
 }
 
 FakeServer::Reply FakeServer::Reply::json(const char* text, int status) {
-    return Reply{Mode::Answer, status, QByteArray(text), "application/json"};
+    return Reply{Mode::Answer, status, QByteArray(text), "application/json", {}};
 }
 
 FakeServer::Reply FakeServer::Reply::raw(const QByteArray& body, int status,
                                          const QByteArray& contentType) {
-    return Reply{Mode::Answer, status, body, contentType};
+    return Reply{Mode::Answer, status, body, contentType, {}};
+}
+
+FakeServer::Reply FakeServer::Reply::redirect(const QString& location, int status) {
+    Reply reply = raw(QByteArray(), status);
+    reply.headers.append({"Location", location.toUtf8()});
+    return reply;
 }
 
 FakeServer::FakeServer(QObject* parent) : QObject(parent) {
@@ -81,7 +104,9 @@ void FakeServer::on(const QByteArray& method, const QString& path, const Handler
     routes.insert(routeKey(method, path), handler);
 }
 
-void FakeServer::otherwise(const Handler& handler) { fallback = handler; }
+void FakeServer::otherwise(const Handler& handler) {
+    fallback = handler;
+}
 
 QList<FakeServer::Request> FakeServer::requestsTo(const QByteArray& method,
                                                   const QString& path) const {
@@ -157,10 +182,12 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
     case Reply::Mode::Answer:
         break;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
-                      reasonPhrase(reply.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         head += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& header : reply.headers)
+        head += header.first + ": " + header.second + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
     socket->write(head + reply.body);
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QTcpServer>
 
@@ -19,7 +20,7 @@ class FakeServer : public QObject {
 public:
     struct Request {
         QByteArray method;
-        QString path; // with the query, exactly as sent
+        QString path;                          // with the query, exactly as sent
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
 
@@ -35,13 +36,16 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers; // further response headers
+
+        static Reply redirect(const QString& location, int status = 307);
 
         static Reply json(const QJsonObject& object, int status = 200);
         static Reply json(const char* text, int status = 200); // raw text sent as JSON
         static Reply raw(const QByteArray& body, int status = 200,
                          const QByteArray& contentType = "text/plain");
-        static Reply never() { return Reply{Mode::NeverAnswer, 0, {}, {}}; }
-        static Reply close() { return Reply{Mode::Close, 0, {}, {}}; }
+        static Reply never() { return Reply{Mode::NeverAnswer, 0, {}, {}, {}}; }
+        static Reply close() { return Reply{Mode::Close, 0, {}, {}, {}}; }
     };
 
     using Handler = std::function<Reply(const Request&)>;
