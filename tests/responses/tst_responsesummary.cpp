@@ -36,9 +36,9 @@ QString describe(const QuestionSummary& summary) {
     return text;
 }
 
-QString describeAll(const QJsonArray& questions, const QJsonArray& responses) {
+QString describeAll(const QJsonArray& questions, const QJsonArray& responses, int parts = 1) {
     QStringList lines;
-    for (const QuestionSummary& summary : summarizeResponses(questions, responses))
+    for (const QuestionSummary& summary : summarizeResponses(questions, responses, parts))
         lines << describe(summary);
     return lines.join(QStringLiteral(" | "));
 }
@@ -58,6 +58,8 @@ private slots:
 
     void header_data();
     void header();
+
+    void halvesAddUpOnALargeForm();
 
     void readerMatchesLookups_data();
     void readerMatchesLookups();
@@ -210,8 +212,12 @@ void TestResponseSummary::summary() {
     QFETCH(QByteArray, questions);
     QFETCH(QByteArray, responses);
     QFETCH(QString, expected);
-    QCOMPARE(describeAll(jsonArray(questions.constData()), jsonArray(responses.constData())),
-             expected);
+    // Read in one go, and in two halves at once as large forms are.
+    for (const int parts : {1, 2}) {
+        QCOMPARE(
+            describeAll(jsonArray(questions.constData()), jsonArray(responses.constData()), parts),
+            expected);
+    }
 }
 
 void TestResponseSummary::header_data() {
@@ -227,6 +233,29 @@ void TestResponseSummary::header() {
     QFETCH(int, count);
     QFETCH(QString, text);
     QCOMPARE(responseCountHeader(count), text);
+}
+
+// A form large enough to be read in two halves by default gives what one pass gives.
+void TestResponseSummary::halvesAddUpOnALargeForm() {
+    const QJsonArray questions = jsonArray(R"([
+        {"id":"c","type":"checkbox","label":"C","options":["Red","Blue","Yes, please"]},
+        {"id":"r","type":"rating","label":"R"},
+        {"id":"s","type":"short_text","label":"S"}])");
+    const char* const colours[] = {"Red", "Blue", "Red, Blue", "Yes, please", "Green, "};
+    QJsonArray responses;
+    for (int i = 0; i < 50000; ++i) {
+        QJsonObject answers{{"c", colours[i % 5]}, {"r", i % 7 == 0 ? QJsonValue("4") : i % 5}};
+        if (i >= 24998) // the list fills from the second half onwards
+            answers.insert("s", QStringLiteral("s%1").arg(i));
+        responses.append(QJsonObject{{"answers", answers}});
+    }
+    const QString whole = describeAll(questions, responses, 1);
+    QCOMPARE(describeAll(questions, responses, 0), whole);
+    QCOMPARE(whole, QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
+                                   "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
+                                   " | R: Average 2.3 · 50000 responses"
+                                   " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
+                                   " [s25004] [s25005]"));
 }
 
 void TestResponseSummary::readerMatchesLookups_data() {
