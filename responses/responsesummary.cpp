@@ -48,10 +48,6 @@ double numberFromText(const QString& text, bool* ok) {
     return text.toDouble(ok);
 }
 
-} // namespace
-
-namespace {
-
 // What one stretch of the responses adds to the summaries.
 struct Partial {
     std::vector<QHash<QString, int>> choiceTexts; // distinct answer text → responses giving it
