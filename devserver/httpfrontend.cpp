@@ -7,13 +7,18 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QMetaObject>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
 
+#include <algorithm>
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QHttpHeaders>
-#include <QTcpServer>
 #endif
 
 namespace {
@@ -46,6 +51,157 @@ QStringList pathSegments(const QUrl& url) {
         segments.append(QUrl::fromPercentEncoding(parts[i]));
     return segments;
 }
+
+enum class HeadVerdict { Incomplete, Pass, BodyTooLarge, NoLength, BadLength, HeadTooLarge };
+
+// Judges the request head at the start of data by the body it announces. Stops at the first
+// header that settles the matter, so a refusal needs no more of the head than that.
+HeadVerdict checkHead(const QByteArray& data) {
+    bool sawRequestLine = false;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype end = data.indexOf('\n', pos);
+        if (end >= HttpFrontend::kMaxHeadBytes ||
+            (end < 0 && data.size() >= HttpFrontend::kMaxHeadBytes))
+            return HeadVerdict::HeadTooLarge;
+        if (end < 0)
+            return HeadVerdict::Incomplete;
+        QByteArray line = data.mid(pos, end - pos);
+        pos = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty()) {
+            if (!sawRequestLine)
+                continue; // stray line breaks before a request are allowed
+            return HeadVerdict::Pass;
+        }
+        if (!sawRequestLine) {
+            sawRequestLine = true;
+            continue;
+        }
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue; // malformed: the HTTP server refuses it
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "transfer-encoding")
+            return HeadVerdict::NoLength; // a chunked body has no size to check up front
+        if (name != "content-length")
+            continue;
+        if (value.isEmpty())
+            return HeadVerdict::BadLength;
+        qint64 length = 0;
+        for (const char c : value) {
+            if (c < '0' || c > '9')
+                return HeadVerdict::BadLength;
+            length = std::min(length * 10 + (c - '0'), HttpFrontend::kMaxBodyBytes + 1);
+        }
+        if (length > HttpFrontend::kMaxBodyBytes)
+            return HeadVerdict::BodyTooLarge;
+    }
+}
+
+HttpReply refusalFor(HeadVerdict verdict) {
+    switch (verdict) {
+    case HeadVerdict::NoLength:
+        return errorReply(411, QStringLiteral("Send the request body with a Content-Length; "
+                                              "chunked bodies are not accepted."));
+    case HeadVerdict::BadLength:
+        return errorReply(400, QStringLiteral("The request's Content-Length is not a number."));
+    case HeadVerdict::HeadTooLarge:
+        return errorReply(431, QStringLiteral("The request head is too large (at most 64 KiB)."));
+    default:
+        return errorReply(413, QStringLiteral("The request body is too large (at most 1 MiB)."));
+    }
+}
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+// Gives each new connection to the HTTP server only once its request head has passed
+// checkHead(); refuses it otherwise without reading the body.
+class RequestGate : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        // Buffer no more than a head can take while the head is being judged.
+        socket->setReadBufferSize(HttpFrontend::kMaxHeadBytes);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [socket] { socket->deleteLater(); });
+    }
+
+private:
+    static constexpr int kLingerMs = 5000;
+
+    void inspect(QTcpSocket* socket) {
+        const HeadVerdict verdict = checkHead(socket->peek(HttpFrontend::kMaxHeadBytes));
+        if (verdict == HeadVerdict::Incomplete)
+            return;
+        disconnect(socket, nullptr, this, nullptr);
+        if (verdict == HeadVerdict::Pass)
+            admit(socket);
+        else
+            refuse(socket, refusalFor(verdict));
+    }
+
+    void admit(QTcpSocket* socket) {
+        socket->setReadBufferSize(0);
+        // The reply is written in one go; once it is out, the connection has served its
+        // request, whatever the client asked about keeping it open.
+        connect(socket, &QTcpSocket::bytesWritten, this, [socket] {
+            if (socket->bytesToWrite() == 0)
+                socket->disconnectFromHost();
+        });
+        addPendingConnection(socket);
+        // Depending on the Qt version the HTTP server takes connections on
+        // pendingConnectionAvailable (sent by addPendingConnection) or on newConnection.
+        if (hasPendingConnections())
+            emit newConnection();
+        // The head is buffered already: without a fresh readyRead the server would wait for
+        // data that has arrived.
+        QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
+    }
+
+    static void refuse(QTcpSocket* socket, const HttpReply& reply) {
+        QByteArray raw = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                         reasonPhrase(reply.status) + "\r\n";
+        raw += "Content-Type: " + reply.contentType + "\r\n";
+        raw += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        raw += "Connection: close\r\n\r\n";
+        raw += reply.body;
+        socket->write(raw);
+        // Drop what the client still sends instead of closing at once: closing with unread
+        // input resets the connection, and the client could lose the answer. It gets a few
+        // seconds to read it and hang up.
+        const auto drop = [socket] { socket->skip(socket->bytesAvailable()); };
+        drop();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, drop);
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kLingerMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+    }
+};
 } // namespace
 
 HttpFrontend::HttpFrontend(ServiceApi& api, QObject* parent)
@@ -66,19 +222,24 @@ HttpFrontend::HttpFrontend(ServiceApi& api, QObject* parent)
 }
 
 quint16 HttpFrontend::listen(quint16 port) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    auto* tcp = new QTcpServer(this);
-    if (!tcp->listen(QHostAddress::LocalHost, port) || !m_server->bind(tcp)) {
-        delete tcp;
+    auto* gate = new RequestGate(this);
+    if (!gate->listen(QHostAddress::LocalHost, port)) {
+        delete gate;
         return 0;
     }
-    return tcp->serverPort();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!m_server->bind(gate)) {
+        delete gate;
+        return 0;
+    }
 #else
-    return m_server->listen(QHostAddress::LocalHost, port);
+    m_server->bind(gate);
 #endif
+    return gate->serverPort();
 }
 
 void HttpFrontend::respond(const QHttpServerRequest& request, QHttpServerResponder& responder) {
+    // A backstop: RequestGate already refuses an oversized body before reading it.
     if (request.body().size() > kMaxBodyBytes) {
         write(responder,
               errorReply(413, QStringLiteral("The request body is too large (at most 1 MiB).")));
@@ -100,6 +261,7 @@ void HttpFrontend::write(QHttpServerResponder& responder, const HttpReply& reply
     headers.append(QHttpHeaders::WellKnownHeader::ContentType, reply.contentType);
     for (const auto& header : reply.headers)
         headers.append(header.first, header.second);
+    headers.append(QHttpHeaders::WellKnownHeader::Connection, "close");
     responder.write(reply.body, headers, status);
 #else
     responder.writeStatusLine(status);
@@ -107,6 +269,7 @@ void HttpFrontend::write(QHttpServerResponder& responder, const HttpReply& reply
     for (const auto& header : reply.headers)
         responder.writeHeader(header.first, header.second);
     responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeHeader("Connection", "close");
     responder.writeBody(reply.body);
 #endif
 }

@@ -10,10 +10,16 @@ struct HttpReply;
 
 // Puts the service on a loopback HTTP port: turns each request into an HttpCall, refuses
 // oversized bodies, and writes the endpoint's reply back.
+//
+// Each connection carries one request. Its head is read first: a body declared larger than
+// kMaxBodyBytes, a chunked body or a head longer than kMaxHeadBytes is refused before any of
+// the body is read; everything else goes on to the HTTP server, and the connection is closed
+// once the reply is out, so no later request can skip that look at its head.
 class HttpFrontend : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
+    static constexpr qint64 kMaxHeadBytes = 64 * 1024;
 
     explicit HttpFrontend(ServiceApi& api, QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 // The development service over HTTP: the real executable on a throwaway data file.
 #include "devservice.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,7 +12,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 
@@ -89,6 +92,9 @@ private slots:
     void malformedJson_data();
     void malformedJson();
     void bodyLimit();
+    void refusedFromTheHead_data();
+    void refusedFromTheHead();
+    void oneRequestPerConnection();
     void unknownPathsAndMethods();
     void updatesAndDownload();
     void demoSeedIsIdempotent();
@@ -665,7 +671,8 @@ void TestDevServer::malformedJson() {
 void TestDevServer::bodyLimit() {
     const QJsonObject form = makeForm(allTypes(), true);
     const QString path = "/api/forms/" + form.value("id").toString();
-    // Exactly 1 MiB is read (and refused for its content); one byte more is not read at all.
+    // Exactly 1 MiB is read (and refused for its content); one byte more is refused on the
+    // length its head declares, before the body is read.
     const QByteArray prefix = R"({"title":")";
     const QByteArray suffix = R"("})";
     QByteArray atLimit =
@@ -682,6 +689,55 @@ void TestDevServer::bodyLimit() {
              QString(), "{\"answers\":{\"name\":\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"}}");
     QCOMPARE(submit.status, 413);
     QCOMPARE(send("GET", path, m_ann).json, form);
+}
+
+void TestDevServer::refusedFromTheHead_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("status");
+    QTest::newRow("300 MB declared") << QByteArray("Content-Length: 300000000") << 413;
+    QTest::newRow("one byte over 1 MiB") << QByteArray("content-length: 1048577") << 413;
+    QTest::newRow("longer than any integer")
+        << QByteArray("Content-Length: 99999999999999999999999999") << 413;
+    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411;
+    QTest::newRow("length not a number") << QByteArray("Content-Length: 12abc") << 400;
+    QTest::newRow("head over 64 KiB") << "X-Padding: " + QByteArray(70000, 'a') << 431;
+}
+
+void TestDevServer::refusedFromTheHead() {
+    QFETCH(QByteArray, header);
+    QFETCH(int, status);
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
+    QVERIFY(socket.waitForConnected(5000));
+    // The head only: a service that waited for the body would never answer.
+    socket.write("POST /api/forms HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                 m_ann.toUtf8() + "\r\nContent-Type: application/json\r\n" + header + "\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(answer.contains("\r\n\r\n{") && answer.endsWith('}'), 10000);
+    QCOMPARE(answer.left(answer.indexOf(' ', 9)), "HTTP/1.1 " + QByteArray::number(status));
+    QVERIFY(answer.contains("\r\nConnection: close\r\n"));
+    const QJsonObject body =
+        QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+    QVERIFY(!body.value("detail").toString().isEmpty());
+    QCOMPARE(send("GET", "/api/me", m_ann).status, 200);
+}
+
+void TestDevServer::oneRequestPerConnection() {
+    // Only the first head on a connection is looked at, so the service closes the connection
+    // after its answer even when the client asks to keep it.
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n"
+                 "Authorization: Bearer " +
+                 m_ann.toUtf8() + "\r\n\r\n");
+    QVERIFY(closed.wait(10000));
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+    QVERIFY(answer.contains("\r\nConnection: close\r\n"));
 }
 
 void TestDevServer::unknownPathsAndMethods() {
