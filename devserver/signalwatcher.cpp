@@ -24,8 +24,10 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {}
 SignalWatcher::~SignalWatcher() {
 #ifdef Q_OS_UNIX
     if (m_notifier) {
+        // Shutdown is under way: a second SIGINT/SIGTERM must not cut it short (the data file
+        // is closed after this).
         struct sigaction action = {};
-        action.sa_handler = SIG_DFL;
+        action.sa_handler = SIG_IGN;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, nullptr);
         sigaction(SIGTERM, &action, nullptr);
