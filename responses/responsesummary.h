@@ -34,12 +34,8 @@ struct QuestionSummary {
     static constexpr int kMaxSamples = 8;
 };
 
-// One summary per question record, in question order, from one pass over the responses. parts:
-// how many stretches of the responses are read at once (one per thread); 0 chooses by the number
-// of responses and processors. Averages add their parts' sums, so the last bits of a fractional
-// average may differ from adding every answer in turn.
-QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const QJsonArray& responses,
-                                          int parts = 0);
+// One summary per question record, in question order, from one pass over the responses.
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const QJsonArray& responses);
 
 // "Average 4.5 · 2 responses", or "No numeric responses." when nothing read as a number.
 QString averageLine(const QuestionSummary& summary);

@@ -36,9 +36,9 @@ QString describe(const QuestionSummary& summary) {
     return text;
 }
 
-QString describeAll(const QJsonArray& questions, const QJsonArray& responses, int parts = 1) {
+QString describeAll(const QJsonArray& questions, const QJsonArray& responses) {
     QStringList lines;
-    for (const QuestionSummary& summary : summarizeResponses(questions, responses, parts))
+    for (const QuestionSummary& summary : summarizeResponses(questions, responses))
         lines << describe(summary);
     return lines.join(QStringLiteral(" | "));
 }
@@ -59,7 +59,7 @@ private slots:
     void header_data();
     void header();
 
-    void halvesAddUpOnALargeForm();
+    void largeForm();
 
     void readerMatchesLookups_data();
     void readerMatchesLookups();
@@ -212,12 +212,8 @@ void TestResponseSummary::summary() {
     QFETCH(QByteArray, questions);
     QFETCH(QByteArray, responses);
     QFETCH(QString, expected);
-    // Read in one go, and in two halves at once as large forms are.
-    for (const int parts : {1, 2}) {
-        QCOMPARE(
-            describeAll(jsonArray(questions.constData()), jsonArray(responses.constData()), parts),
-            expected);
-    }
+    QCOMPARE(describeAll(jsonArray(questions.constData()), jsonArray(responses.constData())),
+             expected);
 }
 
 void TestResponseSummary::header_data() {
@@ -235,8 +231,8 @@ void TestResponseSummary::header() {
     QCOMPARE(responseCountHeader(count), text);
 }
 
-// A form large enough to be read in two halves by default gives what one pass gives.
-void TestResponseSummary::halvesAddUpOnALargeForm() {
+// Repeated answer texts are counted whole and split once; the totals still come out per piece.
+void TestResponseSummary::largeForm() {
     const QJsonArray questions = jsonArray(R"([
         {"id":"c","type":"checkbox","label":"C","options":["Red","Blue","Yes, please"]},
         {"id":"r","type":"rating","label":"R"},
@@ -249,13 +245,12 @@ void TestResponseSummary::halvesAddUpOnALargeForm() {
             answers.insert("s", QStringLiteral("s%1").arg(i));
         responses.append(QJsonObject{{"answers", answers}});
     }
-    const QString whole = describeAll(questions, responses, 1);
-    QCOMPARE(describeAll(questions, responses, 0), whole);
-    QCOMPARE(whole, QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
-                                   "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
-                                   " | R: Average 2.3 · 50000 responses"
-                                   " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
-                                   " [s25004] [s25005]"));
+    QCOMPARE(describeAll(questions, responses),
+             QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
+                            "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
+                            " | R: Average 2.3 · 50000 responses"
+                            " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
+                            " [s25004] [s25005]"));
 }
 
 void TestResponseSummary::readerMatchesLookups_data() {
