@@ -205,6 +205,9 @@ void TestProfileMenu::header_data() {
     QTest::newRow("no answer") << QByteArray() << 0 << user << ""
                                << ""
                                << "U";
+    QTest::newRow("no answer at all") << QByteArray() << -1 << user << ""
+                                      << ""
+                                      << "U";
 }
 
 void TestProfileMenu::header() {
