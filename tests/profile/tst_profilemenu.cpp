@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -336,7 +338,14 @@ void TestProfileMenu::profileSettingsOpensTheAccountPage() {
     action->trigger();
     // Fixed page of the account service, even while TOVRANE_API points elsewhere.
     QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://account.tovrane.example/")});
-    QVERIFY(server.requests().isEmpty());
+    // Nothing is asked of the service: once a later request has been answered, it is the only
+    // one that arrived.
+    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
+    QNetworkAccessManager manager;
+    QNetworkReply* marker = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
+    QTRY_VERIFY(marker->isFinished());
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests()[0].path, "/marker");
 }
 
 QTEST_MAIN(TestProfileMenu)
