@@ -1,6 +1,7 @@
 // The development service over HTTP: the real executable on a throwaway data file.
 #include "devservice.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +74,7 @@ private slots:
     void signIn_data();
     void signIn();
     void tokensAreRandomAndIndependent();
+    void secretsStayOutOfTheDataFile();
     void needsBearerToken_data();
     void needsBearerToken();
     void account();
@@ -227,6 +229,24 @@ void TestDevServer::tokensAreRandomAndIndependent() {
     QString altered = first;
     altered[5] = altered[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     QCOMPARE(send("GET", "/api/me", altered).status, 401);
+}
+
+void TestDevServer::secretsStayOutOfTheDataFile() {
+    const QString token = m_service.signIn("bob@example.com", "bob secret ");
+    QVERIFY(!token.isEmpty());
+    // The log and index files hold what has not reached the main file yet.
+    QByteArray stored;
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile file(m_service.dataFile() + suffix);
+        if (file.exists()) {
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            stored += file.readAll();
+        }
+    }
+    QVERIFY(stored.contains("bob@example.com")); // the files were read
+    for (const QString& secret :
+         {QStringLiteral("ann-secret"), QStringLiteral("bob secret "), m_ann, m_bob, token})
+        QVERIFY2(!stored.contains(secret.toUtf8()), qPrintable(secret));
 }
 
 void TestDevServer::needsBearerToken_data() {
