@@ -10,6 +10,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The plan line: the plan label, with the suite suffix when the suite is included.
+QString planText(const QString& planLabel, bool suiteIncluded) {
+    if (!suiteIncluded)
+        return planLabel;
+    return planLabel + ProfileMenu::tr("  \u00B7  Tovrane included");
+}
+
+} // namespace
+
 AccountHeader AccountHeader::build(const QString& accent) {
     AccountHeader header;
     header.widget = new QWidget;
@@ -36,12 +47,6 @@ AccountHeader AccountHeader::build(const QString& accent) {
     layout->addWidget(header.emailLabel);
     layout->addWidget(header.planLabel);
     return header;
-}
-
-QString AccountHeader::planText(const QString& planLabel, bool suiteIncluded) {
-    if (!suiteIncluded)
-        return planLabel;
-    return planLabel + ProfileMenu::tr("  \u00B7  Tovrane included");
 }
 
 void AccountHeader::fill(const QJsonObject& account, QToolButton* button) const {

@@ -23,7 +23,4 @@ struct AccountHeader {
 
     // Asks the service for the account and fills the header (and button) when it answers.
     void request(QWidget* window, QToolButton* button) const;
-
-    // The plan line: the plan label, with the suite suffix when the suite is included.
-    static QString planText(const QString& planLabel, bool suiteIncluded);
 };

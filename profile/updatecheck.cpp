@@ -13,11 +13,16 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tovrane");
 
+// True for a path into the service's own origin: it begins with "/" but not with "//".
+bool isServicePath(const QString& url) {
+    return url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//"));
+}
+
 void requestDownload(QWidget* window, const QString& appId) {
     sendToService(window, "POST", QStringLiteral("/api/download/qt/") + appId,
                   [window](const QJsonObject& reply) {
                       const QString path = reply.value(QLatin1String("url")).toString();
-                      if (!UpdateCheck::isServicePath(path)) {
+                      if (!isServicePath(path)) {
                           QMessageBox::warning(window, kTitle,
                                                ProfileMenu::tr("Couldn't get the download link "
                                                                "right now."));
@@ -30,10 +35,6 @@ void requestDownload(QWidget* window, const QString& appId) {
 } // namespace
 
 namespace UpdateCheck {
-
-bool isServicePath(const QString& url) {
-    return url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//"));
-}
 
 void start(QWidget* window, const QString& appId, const QString& currentVersion) {
     sendToService(

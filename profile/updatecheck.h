@@ -11,7 +11,4 @@ namespace UpdateCheck {
 
 void start(QWidget* window, const QString& appId, const QString& currentVersion);
 
-// True for a path into the service's own origin: it begins with "/" but not with "//".
-bool isServicePath(const QString& url);
-
 } // namespace UpdateCheck
