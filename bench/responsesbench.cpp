@@ -373,7 +373,7 @@ int main(int argc, char** argv) {
     std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
                 "window ms", "xfloor", "table ms", "text ms", "csv MB", "export ms", "bare ms",
                 "xtput", "peak MB", "xbody");
-    bool windowOk = true, exportOk = true, peakOk = true;
+    bool windowOk = true, exportOk = true, peakOk = true, measured = false;
     for (const int n : std::as_const(sizes)) {
         const Result r = measure(n, questionCount, runs, directory.path());
         const double windowRatio = median(r.windowRatio);
@@ -385,10 +385,15 @@ int main(int argc, char** argv) {
                     median(r.bare), exportRatio, r.peak / 1e6, peakRatio);
         std::fflush(stdout);
         if (n >= 100000) {
+            measured = true;
             windowOk = windowOk && windowRatio <= 1.5;
             exportOk = exportOk && exportRatio >= 0.7;
             peakOk = peakOk && peakRatio < 8.0;
         }
+    }
+    if (!measured) {
+        std::printf("budgets: not measured (they apply to N >= 100000)\n");
+        return 2;
     }
     const auto verdict = [](bool ok) { return ok ? "met" : "NOT met"; };
     std::printf("budgets for N >= 100000: window <= 1.5x floor %s; export >= 0.7x bare throughput "

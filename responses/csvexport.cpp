@@ -125,25 +125,20 @@ bool guardsFormula(QStringView text) {
     }
 }
 
-bool writeCsv(QIODevice& device, const QStringList& header, qsizetype rows,
-              const std::function<QString(qsizetype row, int column)>& cell) {
+bool writeCsv(QIODevice& device, const ResponsesTableModel& model) {
     CsvWriter writer(device);
+    const QStringList& header = model.headers();
     const int columns = int(header.size());
     for (int column = 0; column < columns; ++column)
         writer.field(header.at(column), column == 0);
     writer.endLine();
-    for (qsizetype row = 0; row < rows; ++row) {
+    const int rows = model.rowCount();
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            writer.field(cell(row, column), column == 0);
+            writer.field(model.cellText(row, column), column == 0);
         writer.endLine();
         if (!writer.ok())
             return false;
     }
     return writer.finish();
-}
-
-bool writeCsv(QIODevice& device, const ResponsesTableModel& model) {
-    return writeCsv(device, model.headers(), model.rowCount(), [&model](qsizetype row, int column) {
-        return model.cellText(int(row), column);
-    });
 }

@@ -3,21 +3,14 @@
 #include <QString>
 #include <QStringView>
 
-#include <QStringList>
-
-#include <functional>
-
 class QIODevice;
 class ResponsesTableModel;
 
-// Writes a header line and rows lines of cell(row, column) for each header column as CSV: UTF-8
+// Writes the table as it is shown (its headers, then every row's cell texts) as CSV: UTF-8
 // without a byte-order mark, every field in double quotes with inner quotes doubled, fields
 // joined by ",", each line ended by "\n" (a device opened in text mode turns that into the
 // platform's line end). A field that a spreadsheet would run as a formula gets a leading
 // apostrophe (see guardsFormula). False when a write failed; the device's errorString() says why.
-bool writeCsv(QIODevice& device, const QStringList& header, qsizetype rows,
-              const std::function<QString(qsizetype row, int column)>& cell);
-// The table as it is shown: its headers and cell texts.
 bool writeCsv(QIODevice& device, const ResponsesTableModel& model);
 
 // Whether text begins with "=", "+", "-", "@", a tab or a carriage return and is not a plain

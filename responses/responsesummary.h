@@ -25,8 +25,6 @@ struct QuestionSummary {
     // Average: the answers that read as a number.
     double sum = 0;
     int numeric = 0;
-    // Whether the question had any non-empty answer at all.
-    bool answered = false;
 
     // List: the first kMaxSamples non-empty answers in response order.
     QStringList samples;
