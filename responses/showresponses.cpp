@@ -1,6 +1,7 @@
 #include "workspace/mainwindow.h"
 
 #include "responses/responsesdialog.h"
+#include "workspace/servicecallscope.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,10 +15,12 @@ void MainWindow::showResponses() {
 
     ApiResult result;
     for (;;) {
-        if (!beginServiceCall())
-            return;
-        result = api.responses(id);
-        endServiceCall();
+        {
+            ServiceCallScope call(this);
+            if (!call)
+                return;
+            result = api.responses(id);
+        }
         if (!result.unauthorized())
             break;
         if (!signInAgain())

@@ -1,6 +1,7 @@
 // The workspace against the development service: sign in through the dialog, see the demo forms,
 // build a form with every question type, save, publish, copy the link, duplicate and delete.
 #include "devservice.h"
+#include "modalanswers.h"
 
 #include "app/logindialog.h"
 #include "app/tokenstore.h"
@@ -55,23 +56,6 @@ Fetched fetch(const QString& url) {
                     reply->readAll()};
     delete reply;
     return fetched;
-}
-
-// Runs answer on the next modal widget, polling until one shows up (ten seconds at most).
-void whenModal(const std::function<void(QWidget*)>& answer) {
-    auto* poll = new QTimer(qApp);
-    auto* waited = new int(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*waited < 2000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        if (modal)
-            answer(modal);
-    });
-    poll->start(5);
 }
 
 QPushButton* button(QWidget* parent, const char* name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modalanswers.h"
+
 #include "support/fakeserver.h"
 #include "workspace/mainwindow.h"
 
@@ -67,12 +69,6 @@ template <typename T> T* child(QWidget* parent, const char* name) {
 
 // The text of list row i (title, line feed, count line).
 QString listText(MainWindow& window, int row);
-
-// Runs answer on the next modal widget to show up (a message box, the sign-in dialog). Calls
-// queue up: each answers the next modal that was not answered before. Gives up after ten seconds.
-void whenModal(const std::function<void(QWidget*)>& answer);
-// True while queued answers have not found their modal.
-bool modalAnswersPending();
 
 // What a message box said, and the button it was answered with.
 struct SeenBox {
