@@ -4,23 +4,27 @@
 //
 // For each N (default 1000 10000 100000) it generates a reply of N responses to Q questions
 // (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and reports the
-// median of R runs (default 5); each ratio is the median of the ratios within one run, whose two
-// sides are measured back to back, so that load from other processes shifts both alike:
+// median of R runs (default 5) after one warm-up run; each ratio is the median of the ratios
+// within one run, whose two sides are measured back to back, so that load from other processes
+// shifts both alike:
 //   floor    QJsonDocument::fromJson of the reply bytes;
-//   window   reply bytes → parsed → ResponsesDialog built (summary and table), shown and painted;
+//   window   reply bytes → read into the table → ResponsesDialog built (summary), shown, painted;
 //   table    clicking "Individual" until the table has been painted;
 //   text     the CSV text alone, written to a device that drops it;
 //   export   "Export CSV" of the open window (through QSaveFile), against bare: the same bytes
-//            written with a bare QSaveFile; xtput is export throughput over bare throughput;
-//   peak     peak resident memory of a fresh process that parses the reply and opens the window
+//            written with a bare QSaveFile, the two taking turns at going first; xtput is export
+//            throughput over bare throughput;
+//   peak     peak resident memory of a fresh process that reads the reply and opens the window
 //            (both pages painted, one export done), against the body size.
-// Exits with 1 when a budget for N >= 100000 is not met.
+// Exits with 1 when a budget for N >= 100000 is not met, 2 when no such N was run.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
+#include "responses/responsesreply.h"
 #include "responses/responsestablemodel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +42,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -212,6 +217,15 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The window as showResponses opens it from the reply's bytes, which it releases.
+std::unique_ptr<ResponsesDialog> openWindow(const QJsonArray& questions, QByteArray body) {
+    std::optional<ResponseTable> table = readResponsesReply(std::exchange(body, {}), questions);
+    if (!table)
+        qFatal("generated reply does not read");
+    return std::make_unique<ResponsesDialog>(questions, std::move(*table),
+                                             QStringLiteral("Benchmark"));
+}
+
 struct Result {
     int n = 0;
     qint64 bodyBytes = 0;
@@ -232,15 +246,7 @@ qint64 measurePeak(int n, int questionCount, const QString& directory) {
                                                  const QString&) { return exportPath; };
     releaseFreeMemory();
     resetPeak();
-    std::unique_ptr<ResponsesDialog> dialog;
-    {
-        const QJsonArray responses = QJsonDocument::fromJson(std::exchange(body, {}))
-                                         .object()
-                                         .value(QLatin1String("responses"))
-                                         .toArray();
-        dialog =
-            std::make_unique<ResponsesDialog>(questions, responses, QStringLiteral("Benchmark"));
-    }
+    std::unique_ptr<ResponsesDialog> dialog = openWindow(questions, std::exchange(body, {}));
     showAndPaint(dialog.get(), dialog.get());
     auto* table = dialog->findChild<QTableView*>(QStringLiteral("responsesTable"));
     auto* individual = dialog->findChild<QAbstractButton*>(QStringLiteral("individualRadio"));
@@ -272,68 +278,79 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
     const QString barePath = directory + QStringLiteral("/bare.csv");
     ResponsesDialog::pathChooser = [&exportPath](QWidget*, const QString&, const QString&,
                                                  const QString&) { return exportPath; };
-    for (int run = 0; run < runs; ++run) {
+    // Run 0 warms the process (heap, page cache, file system) and is not counted: on a virtual
+    // machine whichever side first touches fresh memory pays for it.
+    for (int run = 0; run <= runs; ++run) {
         QByteArray body = makeReply(questions, n, seed);
         result.bodyBytes = body.size();
         // A parse before each measured one, so that the floor and the window start from the
         // same state of the heap (memory just freed by a document of the same size).
+        double floor = 0;
         for (int warm = 0; warm < 2; ++warm) {
             timer.start();
             const QJsonDocument document = QJsonDocument::fromJson(body);
-            if (warm == 0)
-                continue;
-            result.floor.push_back(ms(timer.nsecsElapsed()));
+            floor = ms(timer.nsecsElapsed());
             if (document.object().value(QLatin1String("responses")).toArray().size() != n)
                 qFatal("generated reply does not parse");
         }
 
         timer.start();
-        std::unique_ptr<ResponsesDialog> dialog;
-        {
-            const QJsonArray responses = QJsonDocument::fromJson(std::exchange(body, {}))
-                                             .object()
-                                             .value(QLatin1String("responses"))
-                                             .toArray();
-            dialog = std::make_unique<ResponsesDialog>(questions, responses,
-                                                       QStringLiteral("Benchmark"));
-        }
+        std::unique_ptr<ResponsesDialog> dialog = openWindow(questions, std::exchange(body, {}));
         showAndPaint(dialog.get(), dialog.get());
-        result.window.push_back(ms(timer.nsecsElapsed()));
-        result.windowRatio.push_back(result.window.back() / result.floor.back());
+        const double window = ms(timer.nsecsElapsed());
 
         // Switching to the table paints only the rows in view.
         timer.start();
         auto* table = dialog->findChild<QTableView*>(QStringLiteral("responsesTable"));
         auto* individual = dialog->findChild<QAbstractButton*>(QStringLiteral("individualRadio"));
         showAndPaint(dialog.get(), table->viewport(), [individual] { individual->click(); });
-        result.individual.push_back(ms(timer.nsecsElapsed()));
+        const double shown = ms(timer.nsecsElapsed());
 
+        double text = 0;
+        QByteArray csv;
         {
             NullDevice null;
             null.open(QIODevice::WriteOnly | QIODevice::Text);
             timer.start();
             writeCsv(null, *dialog->tableModel());
-            result.text.push_back(ms(timer.nsecsElapsed()));
+            text = ms(timer.nsecsElapsed());
+            QBuffer buffer(&csv);
+            buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+            writeCsv(buffer, *dialog->tableModel());
         }
-
-        timer.start();
-        dialog->exportCsv();
-        result.exported.push_back(ms(timer.nsecsElapsed()));
-        dialog.reset();
-
-        QFile written(exportPath);
-        if (!written.open(QIODevice::ReadOnly))
-            qFatal("export wrote nothing");
-        const QByteArray csv = written.readAll();
         result.csvBytes = csv.size();
-        timer.start();
-        QSaveFile bare(barePath);
-        if (!bare.open(QIODevice::WriteOnly | QIODevice::Text) || bare.write(csv) != csv.size() ||
-            !bare.commit())
-            qFatal("bare write failed");
-        result.bare.push_back(ms(timer.nsecsElapsed()));
+
+        // The two writes take turns at going first.
+        double exported = 0, bare = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            timer.start();
+            if ((turn + run) % 2 == 0) {
+                dialog->exportCsv();
+                exported = ms(timer.nsecsElapsed());
+            } else {
+                QSaveFile file(barePath);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
+                    file.write(csv) != csv.size() || !file.commit())
+                    qFatal("bare write failed");
+                bare = ms(timer.nsecsElapsed());
+            }
+        }
+        dialog.reset();
+        QFile written(exportPath);
+        if (!written.open(QIODevice::ReadOnly) || written.readAll() != csv)
+            qFatal("the export did not write the table");
+
+        if (run == 0)
+            continue;
+        result.floor.push_back(floor);
+        result.window.push_back(window);
+        result.windowRatio.push_back(window / floor);
+        result.individual.push_back(shown);
+        result.text.push_back(text);
+        result.exported.push_back(exported);
+        result.bare.push_back(bare);
         // Same bytes: the throughput ratio is the inverse ratio of the times.
-        result.exportRatio.push_back(result.bare.back() / result.exported.back());
+        result.exportRatio.push_back(bare / exported);
     }
 
     ResponsesDialog::pathChooser = nullptr;

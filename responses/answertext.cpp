@@ -4,26 +4,15 @@
 
 #include <QVariant>
 
-QString answerText(const QJsonValue& answer) {
-    return answerText(QCborValue::fromJsonValue(answer));
-}
+#include <cmath>
 
-QString answerText(const QCborValue& answer) {
-    switch (answer.type()) {
-    case QCborValue::String:
-        return answer.toString();
-    case QCborValue::True:
-        return QStringLiteral("true");
-    case QCborValue::False:
-        return QStringLiteral("false");
-    case QCborValue::Integer:
-        return QString::number(answer.toInteger());
-    case QCborValue::Double:
-        // The shortest text that reads back as the same double, as a variant prints it.
-        return QVariant(answer.toDouble()).toString();
-    default:
-        return QString();
-    }
+QString numberText(double value) {
+    // Qt's JSON values hold such numbers as integers.
+    if (value >= -9223372036854775808.0 && value < 9223372036854775808.0 &&
+        std::trunc(value) == value)
+        return QString::number(qint64(value));
+    // The shortest text that reads back as the same double, as a variant prints it.
+    return QVariant(value).toString();
 }
 
 QString questionTitle(const QJsonObject& question) {

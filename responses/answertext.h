@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QCborValue>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 
-// How one answer of a response reads as text, wherever it is shown, counted or exported:
-// strings unchanged, numbers in their shortest round-trip form with "." (never localized),
-// booleans as "true"/"false", and null, arrays, objects or a missing answer as empty text.
-QString answerText(const QJsonValue& answer);
-// The same for an answer read from the reply's CBOR form (QCborArray::fromJsonArray shares it).
-QString answerText(const QCborValue& answer);
+// How a number answer reads, wherever it is shown, counted or exported: whole numbers in the
+// 64-bit range as integers, anything else in the shortest text that reads back as the same
+// double; always with "." and never localized (4, -2, 4.5, 0.1, 1e+21).
+QString numberText(double value);
 
 // The heading of a question in the window and the export: its "label", or the label of its type
 // when it has none.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
-
 class QIODevice;
 class ResponsesTableModel;
 
@@ -12,7 +9,3 @@ class ResponsesTableModel;
 // platform's line end). A field that a spreadsheet would run as a formula gets a leading
 // apostrophe (see guardsFormula). False when a write failed; the device's errorString() says why.
 bool writeCsv(QIODevice& device, const ResponsesTableModel& model);
-
-// Whether text begins with "=", "+", "-", "@", a tab or a carriage return and is not a plain
-// number such as -2 or +1.5e3: such a field is written with a leading apostrophe.
-bool guardsFormula(QStringView text);

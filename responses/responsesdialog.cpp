@@ -3,6 +3,7 @@
 #include "responses/csvexport.h"
 #include "responses/responsestablemodel.h"
 #include "responses/responsesummary.h"
+#include "responses/responsetable.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ResponsesDialog::PathChooser ResponsesDialog::pathChooser;
 
 namespace {
@@ -34,7 +37,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-ResponsesDialog::ResponsesDialog(const QJsonArray& questions, const QJsonArray& responses,
+ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable table,
                                  const QString& formTitle, QWidget* parent)
     : QDialog(parent), titleSource([formTitle] { return formTitle; }) {
     setObjectName(QStringLiteral("responsesDialog"));
@@ -46,7 +49,7 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, const QJsonArray& 
     auto* countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setTextFormat(Qt::RichText);
-    countLabel->setText(responseCountHeader(int(responses.size())));
+    countLabel->setText(responseCountHeader(table.rowCount()));
     auto* summaryRadio = new QRadioButton(tr("Summary"), this);
     summaryRadio->setObjectName(QStringLiteral("summaryRadio"));
     summaryRadio->setChecked(true);
@@ -65,8 +68,8 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, const QJsonArray& 
     stack->setObjectName(QStringLiteral("responsesStack"));
     layout->addWidget(stack, 1);
 
-    model = new ResponsesTableModel(questions, responses, this);
-    stack->addWidget(buildSummaryPage(summarizeResponses(questions, responses)));
+    model = new ResponsesTableModel(questions, std::move(table), this);
+    stack->addWidget(buildSummaryPage(summarizeResponses(questions, model->table())));
     stack->addWidget(buildIndividualPage());
     stack->setCurrentIndex(0);
 

@@ -7,17 +7,18 @@
 #include <functional>
 
 class QWidget;
+class ResponseTable;
 class ResponsesTableModel;
 struct QuestionSummary;
 
 // The modal responses window of one form: the response count, a "Summary" page with one panel per
 // question, an "Individual" page with one table row per response, and "Export CSV".
-// Everything is built once from the question records and response records it is given.
+// Everything is built once from the question records and the table of their answers.
 class ResponsesDialog : public QDialog {
     Q_OBJECT
 public:
-    ResponsesDialog(const QJsonArray& questions, const QJsonArray& responses,
-                    const QString& formTitle, QWidget* parent = nullptr);
+    ResponsesDialog(const QJsonArray& questions, ResponseTable table, const QString& formTitle,
+                    QWidget* parent = nullptr);
 
     // Where the export's suggested file name takes the form title from, read at each export
     // (default: the title the window was opened with).

@@ -5,31 +5,26 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, const QJsonArray& responses,
+#include <utility>
+
+ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, ResponseTable cells,
                                          QObject* parent)
-    : QAbstractTableModel(parent), reader(questions, responses) {
+    : QAbstractTableModel(parent), cells(std::move(cells)) {
     columnHeaders.reserve(questions.size() + 1);
     columnHeaders.append(tr("Submitted"));
     for (const QJsonValue& question : questions)
         columnHeaders.append(questionTitle(question.toObject()));
+    Q_ASSERT(this->cells.columnCount() == columnHeaders.size());
 }
 
 QString ResponsesTableModel::cellText(int row, int column) const {
-    if (row < 0 || row >= reader.rowCount() || column < 0 || column >= columnHeaders.size())
+    if (row < 0 || row >= cells.rowCount() || column < 0 || column >= cells.columnCount())
         return QString();
-    if (row != currentRow) {
-        reader.read(row);
-        currentRow = row;
-    }
-    if (column == 0) {
-        const QCborValue at = reader.at();
-        return at.isString() ? at.toString() : QString();
-    }
-    return answerText(reader.answer(column - 1));
+    return cells.text(row, column);
 }
 
 int ResponsesTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(reader.rowCount());
+    return parent.isValid() ? 0 : cells.rowCount();
 }
 
 int ResponsesTableModel::columnCount(const QModelIndex& parent) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "responses/responsereader.h"
+#include "responses/responsetable.h"
 
 #include <QAbstractTableModel>
 #include <QJsonArray>
@@ -9,16 +9,18 @@
 
 // The individual responses as a read-only table: one row per response in service order, the
 // column "Submitted" (the response's "at", verbatim) and one column per question (its answer
-// text). Cell texts are made when asked for, so a large reply is never copied into strings.
+// text).
 class ResponsesTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ResponsesTableModel(const QJsonArray& questions, const QJsonArray& responses,
+    ResponsesTableModel(const QJsonArray& questions, ResponseTable cells,
                         QObject* parent = nullptr);
 
     // "Submitted", then each question's title.
     const QStringList& headers() const { return columnHeaders; }
-    // What the cell shows; the export writes the same text.
+    // The cells; the export writes them as they are.
+    const ResponseTable& table() const { return cells; }
+    // What the cell shows.
     QString cellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,8 +31,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    // Cells are read row by row (painting, export): the reader keeps the last row read at hand.
-    mutable ResponseReader reader;
-    mutable qsizetype currentRow = -1;
+    ResponseTable cells;
     QStringList columnHeaders;
 };

@@ -1,15 +1,18 @@
 #include "responses/responsesummary.h"
 
 #include "responses/answertext.h"
-#include "responses/responsereader.h"
+#include "responses/responsetable.h"
 #include "workspace/questiontypes.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <algorithm>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -24,34 +27,53 @@ QuestionSummary::Kind kindOf(const QString& type) {
 
 // QString::toDouble (C locale), with the common case of a short whole number read directly: its
 // value is exact either way, and the general parser costs a lot per answer on large forms.
-double numberFromText(const QString& text, bool* ok) {
+double numberFromText(QByteArrayView text, bool* ok) {
     const qsizetype size = text.size();
-    qsizetype i = size > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) ? 1 : 0;
+    qsizetype i = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     if (size > i && size - i <= 15) {
         qint64 value = 0;
         for (; i < size; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char c = text[i];
+            if (c < '0' || c > '9')
                 break;
-            value = value * 10 + (c - u'0');
+            value = value * 10 + (c - '0');
         }
         if (i == size) {
             *ok = true;
-            return text[0] == QLatin1Char('-') ? -double(value) : double(value);
+            return text[0] == '-' ? -double(value) : double(value);
         }
     }
-    return text.toDouble(ok);
+    return QString::fromUtf8(text).toDouble(ok);
 }
+
+// How often each distinct text was chosen. Keys view the table's own text, or a copy held here
+// when the table's field had quotes undone into scratch.
+class TextCounts {
+public:
+    void add(std::string_view text, const std::string& scratch) {
+        auto it = counts.find(text);
+        if (it == counts.end()) {
+            if (text.data() == scratch.data())
+                text = held.emplace_back(text);
+            it = counts.emplace(text, 0).first;
+        }
+        ++it->second;
+    }
+    const std::unordered_map<std::string_view, int>& all() const { return counts; }
+
+private:
+    std::unordered_map<std::string_view, int> counts;
+    std::deque<std::string> held;
+};
 
 } // namespace
 
-QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
-                                          const QJsonArray& responses) {
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table) {
     const qsizetype questionCount = questions.size();
     QList<QuestionSummary> summaries(questionCount);
     // Distinct choice answers are counted whole and split once at the end: most responses repeat
     // the same few texts.
-    std::vector<QHash<QString, int>> choiceTexts(static_cast<size_t>(questionCount));
+    std::vector<TextCounts> choiceTexts(static_cast<size_t>(questionCount));
     for (qsizetype q = 0; q < questionCount; ++q) {
         const QJsonObject question = questions.at(q).toObject();
         QuestionSummary& summary = summaries[q];
@@ -64,41 +86,37 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
         }
     }
 
-    ResponseReader reader(questions, responses);
-    for (qsizetype index = 0; index < responses.size(); ++index) {
-        reader.read(index);
+    std::string scratch;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        ResponseTable::RowReader cells(table, row);
+        cells.skip(); // "Submitted"
         for (qsizetype q = 0; q < questionCount; ++q) {
             QuestionSummary& summary = summaries[q];
-            switch (summary.kind) {
-            case QuestionSummary::Kind::Counts: {
-                const QString text = answerText(reader.answer(q));
-                if (!text.isEmpty())
-                    ++choiceTexts[size_t(q)][text];
-                break;
+            // Past the first few answers a list question needs nothing more.
+            if (summary.kind == QuestionSummary::Kind::List &&
+                summary.samples.size() >= QuestionSummary::kMaxSamples) {
+                cells.skip();
+                continue;
             }
+            const QByteArrayView text = cells.next(scratch);
+            if (text.isEmpty())
+                continue;
+            switch (summary.kind) {
+            case QuestionSummary::Kind::Counts:
+                choiceTexts[size_t(q)].add(std::string_view(text.data(), size_t(text.size())),
+                                           scratch);
+                break;
             case QuestionSummary::Kind::Average: {
-                const QCborValue answer = reader.answer(q);
-                if (answer.isInteger() || answer.isDouble()) {
-                    // A number's text reads back as the same value.
-                    summary.sum += answer.toDouble();
+                bool ok = false;
+                const double value = numberFromText(text, &ok);
+                if (ok) {
+                    summary.sum += value;
                     ++summary.numeric;
-                } else if (answer.isString()) {
-                    bool ok = false;
-                    const double value = numberFromText(answer.toString(), &ok);
-                    if (ok) {
-                        summary.sum += value;
-                        ++summary.numeric;
-                    }
                 }
                 break;
             }
             case QuestionSummary::Kind::List:
-                // Past the first few answers a list question needs nothing more.
-                if (summary.samples.size() < QuestionSummary::kMaxSamples) {
-                    QString text = answerText(reader.answer(q));
-                    if (!text.isEmpty())
-                        summary.samples.append(std::move(text));
-                }
+                summary.samples.append(QString::fromUtf8(text));
                 break;
             }
         }
@@ -107,11 +125,11 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions,
     const QString separator = QStringLiteral(", ");
     for (qsizetype q = 0; q < questionCount; ++q) {
         QuestionSummary& summary = summaries[q];
-        const QHash<QString, int>& texts = choiceTexts[size_t(q)];
-        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-            const QStringList pieces = it.key().split(separator, Qt::KeepEmptyParts);
+        for (const auto& [text, count] : choiceTexts[size_t(q)].all()) {
+            const QStringList pieces = QString::fromUtf8(text.data(), qsizetype(text.size()))
+                                           .split(separator, Qt::KeepEmptyParts);
             for (const QString& piece : pieces)
-                summary.counts[piece] += it.value();
+                summary.counts[piece] += count;
         }
         for (const int count : std::as_const(summary.counts))
             summary.maximum = std::max(summary.maximum, count);

@@ -32,8 +32,11 @@ struct QuestionSummary {
     static constexpr int kMaxSamples = 8;
 };
 
-// One summary per question record, in question order, from one pass over the responses.
-QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const QJsonArray& responses);
+class ResponseTable;
+
+// One summary per question record, in question order, from one pass over the table of their
+// answers (column q + 1 holds question q's).
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table);
 
 // "Average 4.5 · 2 responses", or "No numeric responses." when nothing read as a number.
 QString averageLine(const QuestionSummary& summary);

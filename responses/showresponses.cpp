@@ -1,11 +1,15 @@
 #include "workspace/mainwindow.h"
 
 #include "responses/responsesdialog.h"
+#include "responses/responsesreply.h"
 #include "workspace/servicecallscope.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <optional>
+#include <utility>
 
 void MainWindow::showResponses() {
     if (currentId.isEmpty())
@@ -31,8 +35,12 @@ void MainWindow::showResponses() {
         return;
 
     // A reply without the list is not a form without responses.
-    if (result.ok() && !result.body.value(QLatin1String("responses")).isArray())
-        result.failure = ApiResult::Failure::BadReply;
+    std::optional<ResponseTable> table;
+    if (result.ok()) {
+        table = readResponsesReply(std::exchange(result.raw, QByteArray()), questions);
+        if (!table)
+            result.failure = ApiResult::Failure::BadReply;
+    }
     if (!result.ok()) {
         QMessageBox box(QMessageBox::Warning, tr("Vellora"),
                         tr("Couldn't load the responses.") + QLatin1Char('\n') + result.reason(),
@@ -43,7 +51,7 @@ void MainWindow::showResponses() {
         return;
     }
 
-    ResponsesDialog dialog(questions, result.array("responses"), titleEdit->text(), this);
+    ResponsesDialog dialog(questions, std::move(*table), titleEdit->text(), this);
     QPointer<QLineEdit> title = titleEdit;
     dialog.setTitleSource([title] { return title ? title->text() : QString(); });
     dialog.exec();

@@ -24,7 +24,8 @@ QString ApiClient::formPath(const QString& id, const QString& suffix) {
            suffix;
 }
 
-ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body) {
+ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body,
+                            Reply use) {
     QByteArray payload;
     if (body)
         payload = QJsonDocument(*body).toJson(QJsonDocument::Indented);
@@ -36,10 +37,6 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
     const RawReply reply = blockingSend(QByteArray(method), request, payload);
     ApiResult result;
     result.status = reply.status;
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
-    if (document.isObject())
-        result.body = document.object();
-
     if (result.status >= 400)
         result.failure = ApiResult::Failure::Http;
     else if (reply.error == QNetworkReply::OperationCanceledError ||
@@ -47,7 +44,16 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
         result.failure = ApiResult::Failure::Timeout;
     else if (reply.error != QNetworkReply::NoError || result.status == 0)
         result.failure = ApiResult::Failure::Network;
-    else if (!document.isObject() && !(result.status == 204 && reply.body.isEmpty()))
+
+    if (use == Reply::KeepRaw && result.ok()) {
+        result.raw = reply.body;
+        return result;
+    }
+    // Error replies are parsed too: they may carry the service's "detail".
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
+    if (document.isObject())
+        result.body = document.object();
+    if (result.ok() && !document.isObject() && !(result.status == 204 && reply.body.isEmpty()))
         result.failure = ApiResult::Failure::BadReply;
     return result;
 }
@@ -90,7 +96,7 @@ ApiResult ApiClient::deleteForm(const QString& id) {
 
 ApiResult ApiClient::responses(const QString& id) {
     const QString path = formPath(id, QStringLiteral("/responses"));
-    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr);
+    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr, Reply::KeepRaw);
 }
 
 QString ApiClient::shareUrl(const QString& shareToken) const {

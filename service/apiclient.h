@@ -20,14 +20,18 @@ public:
     ApiResult saveForm(const QString& id, const QString& title, const QString& description,
                        const QJsonArray& fields, int publish);
     ApiResult deleteForm(const QString& id);
-    // Reply member "responses": the form's response records in submission order.
+    // Reply member "responses": the form's response records in submission order. A successful
+    // reply is left unparsed in raw (a large form's list is read straight from its bytes).
     ApiResult responses(const QString& id);
 
     // The public fill link of a published form; computed locally.
     QString shareUrl(const QString& shareToken) const;
 
+    // What to do with the body of a successful reply.
+    enum class Reply { Parse, KeepRaw };
     // Sends method to the base URL followed by path (already encoded), with body as indented JSON.
-    ApiResult reqObj(const char* method, const QString& path, const QJsonObject* body);
+    ApiResult reqObj(const char* method, const QString& path, const QJsonObject* body,
+                     Reply reply = Reply::Parse);
 
     // "/api/forms/<id>" + suffix with the id as one percent-encoded segment; empty for an id that
     // must never be sent ("", "." or "..").

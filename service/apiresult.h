@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -17,6 +18,8 @@ struct ApiResult {
     };
 
     QJsonObject body;
+    // The reply body as it came, kept instead of body by calls whose caller reads it itself.
+    QByteArray raw;
     int status = 0; // HTTP status, 0 when none arrived
     Failure failure = Failure::None;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "responses/responsesreply.h"
+#include "responses/responsetable.h"
+
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // A JSON array written as text in a test.
@@ -17,6 +21,16 @@ inline QJsonArray jsonArray(const char* text) {
     if (!document.isArray())
         qFatal("bad JSON array in test: %s", qPrintable(error.errorString()));
     return document.array();
+}
+
+// The table showResponses builds from a reply that carries these response records.
+inline ResponseTable tableOf(const QJsonArray& questions, const QJsonArray& responses) {
+    const QByteArray reply =
+        QJsonDocument(QJsonObject{{"responses", responses}}).toJson(QJsonDocument::Compact);
+    std::optional<ResponseTable> table = readResponsesReply(reply, questions);
+    if (!table)
+        qFatal("the reply reader refused a reply written by QJsonDocument");
+    return std::move(*table);
 }
 
 // While it lives, answers the next modal widget of type T to show up (a message box, the sign-in

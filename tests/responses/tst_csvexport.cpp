@@ -2,6 +2,7 @@
 #include "responsestesting.h"
 
 #include "responses/csvexport.h"
+#include "responses/csvfield.h"
 #include "responses/responsestablemodel.h"
 
 #include <QBuffer>
@@ -17,6 +18,12 @@ QByteArray csvOf(const ResponsesTableModel& model) {
         qWarning("writeCsv failed");
     return buffer.data();
 }
+
+// The table of a reply carrying these response records to these questions.
+struct TableOf : ResponsesTableModel {
+    TableOf(const QJsonArray& questions, const QJsonArray& responses)
+        : ResponsesTableModel(questions, tableOf(questions, responses)) {}
+};
 
 QStringList rowTexts(const ResponsesTableModel& model, int row) {
     QStringList texts;
@@ -62,7 +69,7 @@ void TestCsvExport::initTestCase() {
 }
 
 void TestCsvExport::tableCellsAndHeaders() {
-    const ResponsesTableModel model(jsonArray(kQuestions), jsonArray(kResponses));
+    const TableOf model(jsonArray(kQuestions), jsonArray(kResponses));
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.columnCount(), 4);
     QStringList headers;
@@ -91,7 +98,7 @@ void TestCsvExport::tableCellsAndHeaders() {
 }
 
 void TestCsvExport::csvBytes() {
-    const ResponsesTableModel model(jsonArray(kQuestions), jsonArray(kResponses));
+    const TableOf model(jsonArray(kQuestions), jsonArray(kResponses));
     const QByteArray expected = "\"Submitted\",\"Name\",\"Say \"\"hi\"\"\",\"Paragraph\"\n"
                                 "\"2025-01-02 10:00\",\"Ann \"\"the\"\" best\",\"4.5\","
                                 "\"line1\nline2, more\"\n"
@@ -102,14 +109,14 @@ void TestCsvExport::csvBytes() {
 }
 
 void TestCsvExport::headerOnlyWithoutResponses() {
-    const ResponsesTableModel model(jsonArray(kQuestions), QJsonArray());
+    const TableOf model(jsonArray(kQuestions), QJsonArray());
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(csvOf(model), QByteArray("\"Submitted\",\"Name\",\"Say \"\"hi\"\"\",\"Paragraph\"\n"));
 }
 
 void TestCsvExport::singleColumnWithoutQuestions() {
-    const ResponsesTableModel model(QJsonArray(),
-                                    jsonArray(R"([{"at":"t1","answers":{"a":"x"}},{"at":"t2"}])"));
+    const TableOf model(QJsonArray(),
+                        jsonArray(R"([{"at":"t1","answers":{"a":"x"}},{"at":"t2"}])"));
     QCOMPARE(model.columnCount(), 1);
     QCOMPARE(csvOf(model), QByteArray("\"Submitted\"\n\"t1\"\n\"t2\"\n"));
 }
@@ -145,11 +152,11 @@ void TestCsvExport::formulaGuard_data() {
 void TestCsvExport::formulaGuard() {
     QFETCH(QString, text);
     QFETCH(bool, guarded);
-    QCOMPARE(guardsFormula(text), guarded);
+    QCOMPARE(guardsFormula(text.toUtf8()), guarded);
 }
 
 void TestCsvExport::formulaGuardInFile() {
-    const ResponsesTableModel model(
+    const TableOf model(
         jsonArray("[{\"id\":\"a\",\"label\":\"=HYPERLINK(\\\"http://x\\\")\"},"
                   " {\"id\":\"b\",\"label\":\"-\"}]"),
         jsonArray("[{\"at\":\"@now\",\"answers\":{\"a\":\"+1\",\"b\":-2}},"
@@ -173,7 +180,7 @@ void TestCsvExport::largeTableAcrossWriteBlocks() {
         responses.append(QJsonObject{
             {"at", QString::number(i)},
             {"answers", QJsonObject{{"a", i == 30000 ? huge : QStringLiteral("x\"%1").arg(i)}}}});
-    const ResponsesTableModel model(jsonArray(R"([{"id":"a","label":"A"}])"), responses);
+    const TableOf model(jsonArray(R"([{"id":"a","label":"A"}])"), responses);
 
     QByteArray expected;
     const auto quoted = [](QString text) {
@@ -187,7 +194,7 @@ void TestCsvExport::largeTableAcrossWriteBlocks() {
 }
 
 void TestCsvExport::failedWriteIsReported() {
-    const ResponsesTableModel model(jsonArray(kQuestions), jsonArray(kResponses));
+    const TableOf model(jsonArray(kQuestions), jsonArray(kResponses));
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");

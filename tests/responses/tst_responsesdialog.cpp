@@ -39,7 +39,8 @@ const char* const kResponses = R"([
 std::unique_ptr<ResponsesDialog> openDialog(const QJsonArray& questions,
                                             const QJsonArray& responses,
                                             const QString& title = QStringLiteral("Team survey")) {
-    auto dialog = std::make_unique<ResponsesDialog>(questions, responses, title);
+    auto dialog =
+        std::make_unique<ResponsesDialog>(questions, tableOf(questions, responses), title);
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get()))
         qWarning("responses window not exposed");

@@ -1,12 +1,9 @@
-// Answer texts, the per-question summary and the row reader, on small fixtures.
+// The per-question summary of the responses window, on small fixtures.
 #include "responsestesting.h"
 
-#include "responses/answertext.h"
-#include "responses/responsereader.h"
 #include "responses/responsesummary.h"
 
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QStringList>
 #include <QTest>
 
@@ -38,7 +35,8 @@ QString describe(const QuestionSummary& summary) {
 
 QString describeAll(const QJsonArray& questions, const QJsonArray& responses) {
     QStringList lines;
-    for (const QuestionSummary& summary : summarizeResponses(questions, responses))
+    for (const QuestionSummary& summary :
+         summarizeResponses(questions, tableOf(questions, responses)))
         lines << describe(summary);
     return lines.join(QStringLiteral(" | "));
 }
@@ -50,9 +48,6 @@ class TestResponseSummary : public QObject {
 private slots:
     void initTestCase();
 
-    void answerText_data();
-    void answerText();
-
     void summary_data();
     void summary();
 
@@ -60,61 +55,11 @@ private slots:
     void header();
 
     void largeForm();
-
-    void readerMatchesLookups_data();
-    void readerMatchesLookups();
 };
 
 void TestResponseSummary::initTestCase() {
     // Numbers are never localized: a German default locale must not turn 4.5 into "4,5".
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
-void TestResponseSummary::answerText_data() {
-    QTest::addColumn<QString>("json");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("string") << R"("Red")"
-                            << "Red";
-    QTest::newRow("markup stays text") << R"("<b>x</b>")"
-                                       << "<b>x</b>";
-    QTest::newRow("empty string") << R"("")"
-                                  << "";
-    QTest::newRow("integer") << "4"
-                             << "4";
-    QTest::newRow("negative") << "-2"
-                              << "-2";
-    QTest::newRow("fraction") << "4.5"
-                              << "4.5";
-    QTest::newRow("shortest round trip") << "0.1"
-                                         << "0.1";
-    QTest::newRow("integral double") << "4.0"
-                                     << "4";
-    QTest::newRow("large exponent") << "1e21"
-                                    << "1e+21";
-    QTest::newRow("integer beyond doubles") << "9007199254740993"
-                                            << "9007199254740993";
-    QTest::newRow("true") << "true"
-                          << "true";
-    QTest::newRow("false") << "false"
-                           << "false";
-    QTest::newRow("null") << "null"
-                          << "";
-    QTest::newRow("array") << R"(["Red"])"
-                           << "";
-    QTest::newRow("object") << R"({"a":1})"
-                            << "";
-}
-
-void TestResponseSummary::answerText() {
-    QFETCH(QString, json);
-    QFETCH(QString, text);
-    // As the reply carries it: inside a parsed document.
-    const QJsonArray holder = jsonArray(qPrintable(QLatin1Char('[') + json + QLatin1Char(']')));
-    QCOMPARE(::answerText(holder.at(0)), text);
-    QCOMPARE(::answerText(QCborArray::fromJsonArray(holder).at(0)), text);
-    if (holder.at(0).isDouble())
-        QCOMPARE(text, holder.at(0).toVariant().toString());
 }
 
 void TestResponseSummary::summary_data() {
@@ -149,6 +94,11 @@ void TestResponseSummary::summary_data() {
         << QByteArray(R"([{"answers":{"d":3}},{"answers":{"d":true}},{"answers":{"d":["x"]}},
                           {"answers":{"d":null}},{"answers":{"d":""}},{"answers":{"d":3.0}}])")
         << "L: [3]=2 [true]=1 max 2";
+    QTest::newRow("quotes and formula signs count as typed")
+        << QByteArray(R"([{"id":"d","type":"dropdown","label":"L"}])")
+        << QByteArray(R"([{"answers":{"d":"Say \"hi\""}},{"answers":{"d":"Say \"hi\""}},
+                          {"answers":{"d":"=1+2, \"q\""}}])")
+        << "L: [\"q\"]=1 [=1+2]=1 [Say \"hi\"]=2 max 2";
 
     QTest::newRow("average of numbers and numeric text, other text left out")
         << QByteArray(R"([{"id":"r","type":"rating","label":"Stars"}])")
@@ -186,6 +136,10 @@ void TestResponseSummary::summary_data() {
             {"answers":{"s":"a5"}},{"answers":{"s":"a6"}},{"answers":{"s":"a7"}},
             {"answers":{"s":"a8"}},{"answers":{"s":"a9"}},{"answers":{"s":"a10"}}])")
         << "Name: [a1] [a2] [a3] [a4] [a5] [a6] [a7] [a8]";
+    QTest::newRow("list answers as typed")
+        << QByteArray(R"([{"id":"s","type":"long_text","label":"Note"}])")
+        << QByteArray(R"([{"answers":{"s":"a \"b\"\nc"}},{"answers":{"s":"-x"}}])")
+        << "Note: [a \"b\"\nc] [-x]";
     QTest::newRow("true in a list, any unknown type lists")
         << QByteArray(R"([{"id":"s","type":"foo","label":"F"}])")
         << QByteArray(R"([{"answers":{"s":true}}])") << "F: [true]";
@@ -251,47 +205,6 @@ void TestResponseSummary::largeForm() {
                             " | R: Average 2.3 · 50000 responses"
                             " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
                             " [s25004] [s25005]"));
-}
-
-void TestResponseSummary::readerMatchesLookups_data() {
-    QTest::addColumn<int>("questionCount");
-    QTest::newRow("few questions") << 5;
-    QTest::newRow("many questions") << 40;
-}
-
-// Rows with answers missing, extra keys and shared ids read the same as looking each id up.
-void TestResponseSummary::readerMatchesLookups() {
-    QFETCH(int, questionCount);
-    QRandomGenerator random(7);
-    QJsonArray questions;
-    for (int q = 0; q < questionCount; ++q) {
-        // Every fifth question shares the id of the one before it.
-        const int id = q % 5 == 4 ? q - 1 : q;
-        questions.append(QJsonObject{{"id", QStringLiteral("id%1").arg(id)}});
-    }
-    QJsonArray responses;
-    for (int r = 0; r < 300; ++r) {
-        QJsonObject answers;
-        for (int q = 0; q < questionCount + 3; ++q) // the last three ids are not questions
-            if (random.bounded(4) != 0)
-                answers.insert(QStringLiteral("id%1").arg(q),
-                               QStringLiteral("r%1q%2").arg(r).arg(q));
-        responses.append(QJsonObject{{"at", QString::number(r)}, {"answers", answers}});
-    }
-
-    ResponseReader reader(questions, responses);
-    QCOMPARE(reader.rowCount(), responses.size());
-    for (qsizetype r = 0; r < responses.size(); ++r) {
-        reader.read(r);
-        const QJsonObject response = responses.at(r).toObject();
-        QCOMPARE(reader.at().toString(), response.value("at").toString());
-        const QJsonObject answers = response.value("answers").toObject();
-        for (qsizetype q = 0; q < questions.size(); ++q) {
-            const QJsonValue expected = answers.value(questions.at(q)["id"].toString());
-            QCOMPARE(::answerText(reader.answer(q)), ::answerText(expected));
-            QCOMPARE(reader.answer(q).isUndefined(), expected.isUndefined());
-        }
-    }
 }
 
 QTEST_GUILESS_MAIN(TestResponseSummary)

@@ -181,6 +181,9 @@ void TestShowResponses::failedFetchIsReported_data() {
         << "Something <b>broke</b>.";
     QTest::newRow("garbage body") << answer << QByteArray("<html>oops</html>") << 200 << QString();
     QTest::newRow("no responses array") << answer << QByteArray("{}") << 200 << QString();
+    QTest::newRow("reply cut off")
+        << answer << QByteArray(R"({"responses":[{"at":"2025-01-02","answers":{"q1":"A)") << 200
+        << QString();
     QTest::newRow("responses not an array")
         << answer << QByteArray(R"({"responses":{"a":1}})") << 200 << QString();
 }

@@ -1,0 +1,81 @@
+#include "responses/csvfield.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits], with digits on at least one side of the point.
+bool isPlainNumber(QByteArrayView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        qsizetype exponentDigits = 0;
+        while (i < n && isDigit(text[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+bool guardsFormula(QByteArrayView text) {
+    if (text.isEmpty())
+        return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return !isPlainNumber(text);
+    default:
+        return false;
+    }
+}
+
+bool appendCsvField(QByteArray& out, QByteArrayView text) {
+    const bool guarded = guardsFormula(text);
+    const qsizetype quotes = std::count(text.begin(), text.end(), '"');
+    const qsizetype old = out.size();
+    out.resize(old + 2 + (guarded ? 1 : 0) + text.size() + quotes);
+    char* to = out.data() + old;
+    *to++ = '"';
+    if (guarded)
+        *to++ = '\'';
+    if (quotes == 0) {
+        if (!text.isEmpty())
+            std::memcpy(to, text.data(), size_t(text.size()));
+        to += text.size();
+    } else {
+        for (const char c : text) {
+            *to++ = c;
+            if (c == '"')
+                *to++ = '"';
+        }
+    }
+    *to = '"';
+    return guarded;
+}

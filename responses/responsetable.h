@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The cells of the individual table — per response, the "Submitted" text and one answer text per
+// question — held once, already in the form the CSV export writes: one UTF-8 line per response,
+// a quoted field per cell (see appendCsvField), lines ended by "\n". The export writes the lines
+// as they are; the table view and the summary read cells back out of their fields. A hundred
+// thousand responses thus cost about the size of their CSV file and no per-cell objects.
+class ResponseTable {
+public:
+    explicit ResponseTable(int columns = 1) : columns(columns) {}
+
+    int rowCount() const { return int(rowStart.size()); }
+    int columnCount() const { return columns; }
+
+    // The cells of one row, read in column order.
+    class RowReader {
+    public:
+        RowReader(const ResponseTable& table, int row);
+        // The next cell's text as UTF-8: a view into the table, or into scratch when its field
+        // had doubled quotes to undo. Valid until the table or scratch changes.
+        QByteArrayView next(std::string& scratch);
+        void skip();
+
+    private:
+        // The next field's text, guard removed, quotes still doubled.
+        QByteArrayView field(bool* doubled);
+
+        const ResponseTable& table;
+        const char* at;                               // the next field's opening quote
+        qsizetype cell;                               // the next cell's index
+        std::vector<qsizetype>::const_iterator guard; // the next guarded cell
+    };
+
+    // One cell, as RowReader::next reads it.
+    QByteArrayView utf8(int row, int column, std::string& scratch) const;
+    QString text(int row, int column) const;
+
+    // Every row as a CSV line.
+    const QByteArray& csvLines() const { return lines; }
+
+    // Building, row by row: columnCount() cells, then endRow(). bytes is a guess of the size of
+    // all lines, to grow the storage once.
+    void reserve(qsizetype bytes) { lines.reserve(bytes); }
+    void addCell(QByteArrayView text);
+    void endRow();
+
+private:
+    int columns;
+    qsizetype cellsInRow = 0;
+    QByteArray lines;
+    std::vector<qsizetype> rowStart;
+    // Cells (row × columns + column) whose field starts with a formula guard, ascending; the
+    // apostrophe is not part of their text.
+    std::vector<qsizetype> guardedCells;
+};

@@ -1,0 +1,302 @@
+// Reading the responses reply straight from its bytes: what it accepts and every cell's text,
+// held against Qt's own JSON reading of the same bytes.
+#include "responsestesting.h"
+
+#include "responses/responsesreply.h"
+#include "responses/responsetable.h"
+
+#include <QJsonValue>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace {
+
+// How Qt reads a reply: the response records, or nothing when it is no object with the array.
+std::optional<QJsonArray> qtRecords(const QByteArray& reply) {
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    const QJsonValue records = document.object().value(QLatin1String("responses"));
+    if (!document.isObject() || !records.isArray())
+        return std::nullopt;
+    return records.toArray();
+}
+
+// An answer's text the way the window defines it: the value as a variant, as text.
+QString qtText(const QJsonValue& value) {
+    return value.isString() || value.isDouble() || value.isBool() ? value.toVariant().toString()
+                                                                  : QString();
+}
+
+// Every cell of table must read as Qt reads the same reply.
+void compareWithQt(const QByteArray& reply, const QJsonArray& questions) {
+    const std::optional<ResponseTable> table = readResponsesReply(reply, questions);
+    const std::optional<QJsonArray> records = qtRecords(reply);
+    QVERIFY(table && records);
+    QCOMPARE(table->rowCount(), records->size());
+    QCOMPARE(table->columnCount(), questions.size() + 1);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QJsonObject record = records->at(row).toObject();
+        const QJsonValue at = record.value(QLatin1String("at"));
+        QCOMPARE(table->text(row, 0), at.isString() ? at.toString() : QString());
+        const QJsonObject answers = record.value(QLatin1String("answers")).toObject();
+        for (int q = 0; q < questions.size(); ++q) {
+            const QString id = questions.at(q)[QLatin1String("id")].toString();
+            QCOMPARE(table->text(row, q + 1), qtText(answers.value(id)));
+        }
+    }
+}
+
+QByteArray quoted(const QByteArray& text) {
+    return '"' + text + '"';
+}
+
+} // namespace
+
+class TestResponsesReply : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void readsWellFormedRepliesOnly_data();
+    void readsWellFormedRepliesOnly();
+
+    void answerText_data();
+    void answerText();
+
+    void textsAndEscapes();
+    void irregularRecordsReadAsQtReadsThem_data();
+    void irregularRecordsReadAsQtReadsThem();
+    void deepNestingIsRefusedNotCrashed();
+};
+
+void TestResponsesReply::initTestCase() {
+    // Numbers are never localized: a German default locale must not turn 4.5 into "4,5".
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestResponsesReply::readsWellFormedRepliesOnly_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("read");
+    const struct {
+        const char* name;
+        const char* reply;
+        bool read;
+    } rows[] = {
+        {"well-formed", R"({"responses":[{"at":"x","answers":{"a":1}}],"count":1})", true},
+        {"spaces everywhere", " \r\n\t{ \"responses\" : [ { \"answers\" : { } } , 5 ] } \n", true},
+        {"byte-order mark", "\xEF\xBB\xBF{\"responses\":[]}", true},
+        {"later responses member wins", R"({"responses":[{},{}],"responses":[{}]})", true},
+        {"later member not an array", R"({"responses":[{}],"responses":null})", false},
+        {"control character in a string", "{\"responses\":[{\"at\":\"a\x01\tb\"}]}", true},
+        {"four-byte character", "{\"responses\":[{\"at\":\"\xF0\x9F\x98\x80\"}]}", true},
+        {"empty body", "", false},
+        {"not JSON", "<html>oops</html>", false},
+        {"array", "[]", false},
+        {"string", R"("responses")", false},
+        {"no responses", R"({"forms":[]})", false},
+        {"responses not an array", R"({"responses":{"a":1}})", false},
+        {"trailing garbage", R"({"responses":[]} x)", false},
+        {"second document", R"({"responses":[]}{})", false},
+        {"truncated", R"({"responses":[{"at":"x")", false},
+        {"missing comma", R"({"responses":[{} {}]})", false},
+        {"trailing comma in array", R"({"responses":[{},]})", false},
+        {"trailing comma in object", R"({"responses":[],})", false},
+        {"unquoted key", R"({responses:[]})", false},
+        {"single quotes", R"({'responses':[]})", false},
+        {"unterminated string", R"({"responses":[{"at":"x}]})", false},
+        {"short unicode escape", R"({"responses":[{"at":"\u41"}]})", false},
+        {"non-hex unicode escape", R"({"responses":[{"at":"\u00g1"}]})", false},
+        {"stray continuation byte", "{\"responses\":[{\"at\":\"\x80\"}]}", false},
+        {"overlong encoding", "{\"responses\":[{\"at\":\"\xC0\xAF\"}]}", false},
+        {"encoded surrogate", "{\"responses\":[{\"at\":\"\xED\xA0\x80\"}]}", false},
+        {"beyond U+10FFFF", "{\"responses\":[{\"at\":\"\xF4\x90\x80\x80\"}]}", false},
+        {"sequence cut short", "{\"responses\":[{\"at\":\"\xE2\x82\"}]}", false},
+        {"leading zero", R"({"responses":[{"answers":{"a":01}}]})", false},
+        {"plus sign", R"({"responses":[{"answers":{"a":+1}}]})", false},
+        {"lone minus", R"({"responses":[{"answers":{"a":-}}]})", false},
+        {"exponent without digits", R"({"responses":[{"answers":{"a":1e}}]})", false},
+        {"number too large", R"({"responses":[{"answers":{"a":1e400}}]})", false},
+        {"number too small", R"({"responses":[{"answers":{"a":-1e-400}}]})", false},
+        {"NaN", R"({"responses":[{"answers":{"a":NaN}}]})", false},
+        {"misspelt literal", R"({"responses":[{"answers":{"a":tru}}]})", false},
+        {"bad value in a skipped member", R"({"other":[1,},"responses":[]})", false},
+        {"bad value in an unknown answer", R"({"responses":[{"answers":{"zz":[1 2]}}]})", false},
+        // Qt's reader lets these pass; they are not JSON and no service sends them.
+        {"unknown escape", R"({"responses":[{"at":"\x41"}]})", false},
+        {"point without digits", R"({"responses":[{"answers":{"a":1.}}]})", false},
+        {"point first", R"({"responses":[{"answers":{"a":.5}}]})", false},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QByteArray(row.reply) << row.read;
+}
+
+// What is read, is read as Qt reads it.
+void TestResponsesReply::readsWellFormedRepliesOnly() {
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, read);
+    const QJsonArray questions = jsonArray(R"([{"id":"a"}])");
+    QCOMPARE(readResponsesReply(reply, questions).has_value(), read);
+    if (read)
+        compareWithQt(reply, questions);
+}
+
+void TestResponsesReply::answerText_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("text");
+    const char* const rows[][2] = {
+        {R"("Red")", "Red"},
+        {R"("<b>x</b>")", "<b>x</b>"},
+        {R"("")", ""},
+        {"4", "4"},
+        {"-2", "-2"},
+        {"-0", "0"},
+        {"4.5", "4.5"},
+        {"0.1", "0.1"},
+        {"4.0", "4"},
+        {"-0.0", "0"},
+        {"2.50", "2.5"},
+        {"1e2", "100"},
+        {"1E+2", "100"},
+        {"1e-7", "1e-07"},
+        {"1e21", "1e+21"},
+        {"1.5e300", "1.5e+300"},
+        {"123456789.123456789", "123456789.12345679"},
+        {"9007199254740993", "9007199254740993"},
+        {"999999999999999999", "999999999999999999"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854775808", "9223372036854776000"},
+        {"123456789012345678901234", "1.2345678901234569e+23"},
+        {"true", "true"},
+        {"false", "false"},
+        {"null", ""},
+        {R"(["Red"])", ""},
+        {R"({"a":1})", ""},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QByteArray(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void TestResponsesReply::answerText() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, text);
+    const QByteArray reply = R"({"responses":[{"answers":{"a":)" + json + "}}]}";
+    const std::optional<ResponseTable> table =
+        readResponsesReply(reply, jsonArray(R"([{"id":"a"}])"));
+    QVERIFY(table);
+    QCOMPARE(table->text(0, 1), text);
+    // The same as a variant of Qt's reading prints it.
+    compareWithQt(reply, jsonArray(R"([{"id":"a"}])"));
+}
+
+void TestResponsesReply::textsAndEscapes() {
+    const QJsonArray questions = jsonArray(R"([{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}])");
+    const QByteArray reply = R"({"responses":[
+        {"at":"\"quoted\" \\ \/ \b\f\n\r\t","answers":{"a":"caf\u00e9 \ud83d\ude00 \u20ac",
+         "b":"zo\u00eb vs zoë","c":"half \ud800 pair","d":"nul \u0000 end"}},
+        {"at":"=1+2","answers":{"a":"-","b":"-2","c":"'=x","d":"\"\""}}]})";
+    std::optional<ResponseTable> table = readResponsesReply(reply, questions);
+    QVERIFY(table);
+    QCOMPARE(table->text(0, 0), QStringLiteral("\"quoted\" \\ / \b\f\n\r\t"));
+    QCOMPARE(table->text(0, 1), QStringLiteral("café 😀 €"));
+    QCOMPARE(table->text(0, 2), QStringLiteral("zoë vs zoë"));
+    // Half a surrogate pair stands for nothing that UTF-8 can hold.
+    QCOMPARE(table->text(0, 3), QStringLiteral("half \uFFFD pair"));
+    QCOMPARE(table->text(0, 4), QString::fromUtf8("nul \0 end", 9));
+    // Formula guards and doubled quotes belong to the file, not to the texts.
+    QCOMPARE(table->text(1, 0), QStringLiteral("=1+2"));
+    QCOMPARE(table->text(1, 1), QStringLiteral("-"));
+    QCOMPARE(table->text(1, 2), QStringLiteral("-2"));
+    QCOMPARE(table->text(1, 3), QStringLiteral("'=x"));
+    QCOMPARE(table->text(1, 4), QStringLiteral("\"\""));
+    QVERIFY(table->csvLines().endsWith("\"'=1+2\",\"'-\",\"-2\",\"'=x\",\"\"\"\"\"\"\n"));
+}
+
+void TestResponsesReply::irregularRecordsReadAsQtReadsThem_data() {
+    QTest::addColumn<int>("questionCount");
+    QTest::newRow("few questions") << 5;
+    QTest::newRow("many questions") << 40;
+}
+
+// Keys in any order, answers skipped, repeated or to questions no longer in the form, shared
+// ids, records and members of the wrong type: every cell reads as Qt reads it.
+void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
+    QFETCH(int, questionCount);
+    QRandomGenerator random(7);
+    QJsonArray questions;
+    for (int q = 0; q < questionCount; ++q) {
+        // Every fifth question shares the id of the one before it.
+        const int id = q % 5 == 4 ? q - 1 : q;
+        questions.append(QJsonObject{{"id", QStringLiteral("id%1").arg(id)}});
+    }
+    const QByteArray values[] = {R"("text")",
+                                 R"("with \"quotes\", commas\nand lines")",
+                                 R"j("=SUM(A1)")j",
+                                 R"("caf\u00e9 ünï")",
+                                 "42",
+                                 "-3.25",
+                                 "1e3",
+                                 "true",
+                                 "false",
+                                 "null",
+                                 R"([1,"x",{"y":[]}])",
+                                 R"({"nested":{"a":"b"}})",
+                                 R"("")"};
+    QByteArray reply = "{\"before\":{\"responses\":1},\"responses\":[";
+    for (int r = 0; r < 400; ++r) {
+        if (r)
+            reply += ',';
+        const int shape = random.bounded(20);
+        if (shape == 0) {
+            reply += "\"not a record\"";
+            continue;
+        }
+        QList<QByteArray> answers;
+        // The last three ids are not questions; some answers come twice.
+        for (int q = 0; q < questionCount + 3; ++q) {
+            if (random.bounded(4) == 0)
+                continue;
+            const QByteArray key = quoted("id" + QByteArray::number(q));
+            const int repeats = random.bounded(10) == 0 ? 2 : 1;
+            for (int i = 0; i < repeats; ++i)
+                answers.append(key + ':' + values[random.bounded(int(std::size(values)))]);
+        }
+        // Mostly in question order, now and then shuffled.
+        if (random.bounded(5) == 0)
+            std::shuffle(answers.begin(), answers.end(), std::mt19937(random.generate()));
+        QList<QByteArray> members;
+        members.append(shape == 1   ? QByteArray(R"("at":7)")
+                       : shape == 2 ? QByteArray(R"("at":null)")
+                                    : R"("at":"r)" + QByteArray::number(r) + '"');
+        members.append(shape == 3 ? QByteArray(R"("answers":["a"])")
+                                  : R"("answers":{)" + answers.join(',') + '}');
+        members.append(R"("extra":{"answers":{"id0":"no"}})");
+        if (shape == 4)
+            members.append(R"("answers":{"id0":"replaced"})");
+        if (random.bounded(2) == 0)
+            std::reverse(members.begin(), members.end());
+        reply += '{' + members.join(',') + '}';
+    }
+    reply += "]}";
+    compareWithQt(reply, questions);
+}
+
+void TestResponsesReply::deepNestingIsRefusedNotCrashed() {
+    const QJsonArray questions = jsonArray(R"([{"id":"a"}])");
+    const auto nested = [](int depth) {
+        return R"({"responses":[{"answers":{"a":)" + QByteArray(depth, '[') +
+               QByteArray(depth, ']') + "}}]}";
+    };
+    const std::optional<ResponseTable> shallow = readResponsesReply(nested(500), questions);
+    QVERIFY(shallow);
+    QCOMPARE(shallow->text(0, 1), QString());
+    QVERIFY(!readResponsesReply(nested(1000000), questions));
+}
+
+QTEST_GUILESS_MAIN(TestResponsesReply)
+#include "tst_responsesreply.moc"
