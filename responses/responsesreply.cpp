@@ -90,7 +90,8 @@ private:
     bool hex4(char32_t* code);
     bool number(std::string* out);
     bool literal(const char* word);
-    // Members of the object at p: calls member(key) with p at each value, which must read it.
+    // Members of the object at p: calls member(key) with p at each value (never at the end),
+    // which must read it.
     template <typename Member> bool members(Member member);
     // The elements of the array at p, likewise.
     template <typename Element> bool elements(Element element);
@@ -131,7 +132,6 @@ private:
     std::string scratch;
     Span at;
     std::vector<Span> answerOfSlot;
-    std::string key;
 };
 
 ReplyReader::ReplyReader(QByteArrayView reply, const QJsonArray& questions)
@@ -174,13 +174,14 @@ template <typename Member> bool ReplyReader::members(Member member) {
         return false;
     if (take('}'))
         return true;
+    std::string key; // of this object: values read by member may hold objects of their own
     do {
         skipSpace();
         key.clear();
         if (p == end || *p != '"' || !string(&key) || !take(':'))
             return false;
         skipSpace();
-        if (!member(std::as_const(key)))
+        if (p == end || !member(std::as_const(key)))
             return false;
     } while (take(','));
     return take('}');
@@ -193,7 +194,7 @@ template <typename Element> bool ReplyReader::elements(Element element) {
         return true;
     do {
         skipSpace();
-        if (!element())
+        if (p == end || !element())
             return false;
     } while (take(','));
     return take(']');

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -72,6 +74,7 @@ private slots:
     void irregularRecordsReadAsQtReadsThem_data();
     void irregularRecordsReadAsQtReadsThem();
     void deepNestingIsRefusedNotCrashed();
+    void everyCutOffReplyIsRefused();
 };
 
 void TestResponsesReply::initTestCase() {
@@ -296,6 +299,22 @@ void TestResponsesReply::deepNestingIsRefusedNotCrashed() {
     QVERIFY(shallow);
     QCOMPARE(shallow->text(0, 1), QString());
     QVERIFY(!readResponsesReply(nested(1000000), questions));
+}
+
+// A reply that stops anywhere short of its end is refused, and nothing past its end is read.
+void TestResponsesReply::everyCutOffReplyIsRefused() {
+    const QByteArray reply = R"({"a":[1,{"b":null}],"responses":[ {"at":"x\"y","answers":)"
+                             R"({"a":-1.5e3,"b":[true,false],"c":"caf\u00e9 \ud83d\ude00 ü"}},)"
+                             R"("z",{"answers":{"a":"q"}}]})";
+    const QJsonArray questions = jsonArray(R"([{"id":"a"},{"id":"c"}])");
+    QVERIFY(readResponsesReply(reply, questions));
+    for (qsizetype size = 0; size < reply.size(); ++size) {
+        // Exactly size bytes, with no terminating zero behind them.
+        const std::unique_ptr<char[]> copy(new char[size_t(size)]);
+        std::memcpy(copy.get(), reply.constData(), size_t(size));
+        QVERIFY2(!readResponsesReply(QByteArrayView(copy.get(), size), questions),
+                 qPrintable(QString::number(size)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResponsesReply)
