@@ -14,8 +14,9 @@
 
 namespace {
 
-// Deeper values than this inside an answer make the reply unreadable, as for Qt's JSON reader.
-constexpr int kMaxDepth = 1024;
+// Arrays and objects nested deeper than this make the reply unreadable, as for Qt's JSON reader
+// (the reply object is level 1).
+constexpr int kMaxLevel = 1024;
 // How many unanswered questions in a row the learned key order steps over before a lookup.
 constexpr int kSkips = 2;
 
@@ -84,7 +85,8 @@ public:
 
 private:
     // Each reads one JSON value at p and moves past it; false when the text is not JSON.
-    bool skipValue(int depth);
+    // level: the nesting level an array or object at p would open.
+    bool skipValue(int level);
     bool string(std::string* out);
     bool escape(std::string* out);
     bool hex4(char32_t* code);
@@ -158,10 +160,10 @@ std::optional<ResponseTable> ReplyReader::read() {
         return std::nullopt;
     const bool ok = members([this](const std::string& name) {
         if (name != "responses")
-            return skipValue(0);
+            return skipValue(2);
         // A later "responses" member replaces an earlier one.
         table.reset();
-        return next('[') ? responses() : skipValue(0);
+        return next('[') ? responses() : skipValue(2);
     });
     skipSpace();
     if (!ok || p != end)
@@ -209,7 +211,7 @@ bool ReplyReader::responses() {
         at = Span();
         std::fill(answerOfSlot.begin(), answerOfSlot.end(), Span());
         // Anything but an object is a response without answers.
-        if (!(p < end && *p == '{' ? response() : skipValue(1)))
+        if (!(p < end && *p == '{' ? response() : skipValue(3)))
             return false;
         addRow();
         return true;
@@ -221,7 +223,7 @@ bool ReplyReader::response() {
         if (name == "at") {
             at = Span();
             if (*p != '"')
-                return skipValue(2);
+                return skipValue(4);
             at.begin = scratch.size();
             const bool ok = string(&scratch);
             at.size = scratch.size() - at.begin;
@@ -230,9 +232,9 @@ bool ReplyReader::response() {
         if (name == "answers") {
             // A later "answers" member replaces an earlier one.
             std::fill(answerOfSlot.begin(), answerOfSlot.end(), Span());
-            return *p == '{' ? answers() : skipValue(2);
+            return *p == '{' ? answers() : skipValue(4);
         }
-        return skipValue(2);
+        return skipValue(4);
     });
 }
 
@@ -241,7 +243,7 @@ bool ReplyReader::answers() {
     return members([this, &previous](const std::string& id) {
         const int slot = slotOf(id, previous);
         if (slot < 0) // an answer to a question that is not in the form (any more)
-            return skipValue(3);
+            return skipValue(5);
         previous = slot;
         return answerValue(&answerOfSlot[size_t(slot)]);
     });
@@ -281,7 +283,7 @@ bool ReplyReader::answerValue(Span* span) {
     case 'n':
     case '[':
     case '{':
-        return skipValue(3); // no text
+        return skipValue(5); // no text
     default:
         ok = number(&scratch);
         break;
@@ -301,7 +303,7 @@ void ReplyReader::addRow() {
     table->endRow();
 }
 
-bool ReplyReader::skipValue(int depth) {
+bool ReplyReader::skipValue(int level) {
     skipSpace();
     if (p == end)
         return false;
@@ -315,10 +317,10 @@ bool ReplyReader::skipValue(int depth) {
     case 'n':
         return literal("null");
     case '[':
-        return depth < kMaxDepth && elements([this, depth] { return skipValue(depth + 1); });
+        return level <= kMaxLevel && elements([this, level] { return skipValue(level + 1); });
     case '{':
-        return depth < kMaxDepth &&
-               members([this, depth](const std::string&) { return skipValue(depth + 1); });
+        return level <= kMaxLevel &&
+               members([this, level](const std::string&) { return skipValue(level + 1); });
     default:
         return number(nullptr);
     }

@@ -53,16 +53,12 @@ void ResponseTable::RowReader::skip() {
     field(&doubled);
 }
 
-QByteArrayView ResponseTable::utf8(int row, int column, std::string& scratch) const {
+QString ResponseTable::text(int row, int column) const {
     RowReader reader(*this, row);
     for (int i = 0; i < column; ++i)
         reader.skip();
-    return reader.next(scratch);
-}
-
-QString ResponseTable::text(int row, int column) const {
     std::string scratch;
-    return QString::fromUtf8(utf8(row, column, scratch));
+    return QString::fromUtf8(reader.next(scratch));
 }
 
 void ResponseTable::addCell(QByteArrayView text) {

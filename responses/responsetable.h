@@ -38,8 +38,7 @@ public:
         std::vector<qsizetype>::const_iterator guard; // the next guarded cell
     };
 
-    // One cell, as RowReader::next reads it.
-    QByteArrayView utf8(int row, int column, std::string& scratch) const;
+    // One cell's text.
     QString text(int row, int column) const;
 
     // Every row as a CSV line.

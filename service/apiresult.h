@@ -9,7 +9,7 @@
 // back) together with what went wrong, so callers can tell a failure from a success.
 struct ApiResult {
     enum class Failure {
-        None,     // 2xx/3xx with a JSON object body
+        None,     // 2xx/3xx with a JSON object body (or any body, when kept raw)
         Refused,  // not sent: the request itself was unsafe (e.g. an empty or ".." form id)
         Network,  // no connection, name lookup, TLS, closed connection
         Timeout,  // no complete reply within the transfer timeout

@@ -60,7 +60,7 @@ private slots:
     void formulaGuard();
     void formulaGuardInFile();
 
-    void largeTableAcrossWriteBlocks();
+    void manyLinesAndAHugeField();
     void failedWriteIsReported();
 };
 
@@ -171,7 +171,7 @@ void TestCsvExport::formulaGuardInFile() {
 }
 
 // Many lines and one field larger than a write block come out as quoting each cell would.
-void TestCsvExport::largeTableAcrossWriteBlocks() {
+void TestCsvExport::manyLinesAndAHugeField() {
     QString huge;
     for (int i = 0; i < 150000; ++i)
         huge += QStringLiteral("ab\"cdé€");

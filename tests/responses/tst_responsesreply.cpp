@@ -289,15 +289,16 @@ void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
     compareWithQt(reply, questions);
 }
 
+// Arrays in an answer may nest as deep as Qt's reader allows, and no deeper.
 void TestResponsesReply::deepNestingIsRefusedNotCrashed() {
     const QJsonArray questions = jsonArray(R"([{"id":"a"}])");
     const auto nested = [](int depth) {
         return R"({"responses":[{"answers":{"a":)" + QByteArray(depth, '[') +
                QByteArray(depth, ']') + "}}]}";
     };
-    const std::optional<ResponseTable> shallow = readResponsesReply(nested(500), questions);
-    QVERIFY(shallow);
-    QCOMPARE(shallow->text(0, 1), QString());
+    compareWithQt(nested(1020), questions);
+    QVERIFY(!qtRecords(nested(1021)));
+    QVERIFY(!readResponsesReply(nested(1021), questions));
     QVERIFY(!readResponsesReply(nested(1000000), questions));
 }
 
