@@ -36,11 +36,6 @@ bool isKnownType(const QString& type) {
     return false;
 }
 
-bool hasOptions(const QString& type) {
-    return type == QLatin1String("choice") || type == QLatin1String("checkbox") ||
-           type == QLatin1String("dropdown");
-}
-
 QString typeLabel(const QString& type) {
     for (const TypeName& entry : kTypeNames) {
         if (type == QLatin1String(entry.key))

@@ -9,8 +9,6 @@
 namespace Questions {
 
 bool isKnownType(const QString& type);
-// "choice", "checkbox" and "dropdown": the types that carry options.
-bool hasOptions(const QString& type);
 // The name a person sees for a type ("Short answer", ...).
 QString typeLabel(const QString& type);
 // How a question is named in messages: its label, or its type's name when it has none.
