@@ -4,7 +4,6 @@
 #include "database.h"
 
 #include <QJsonDocument>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -114,30 +113,12 @@ bool FormStore::save(const Form& form) {
 }
 
 bool FormStore::remove(qint64 ownerId, const QString& id) {
-    QSqlDatabase db = m_db.connection();
-    if (!db.transaction())
-        return false;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM forms WHERE id = ? AND user_id = ?"));
+    // The responses go with the form: the schema deletes them in cascade.
+    QSqlQuery query(m_db.connection());
+    query.prepare(QStringLiteral("DELETE FROM forms WHERE id = ? AND user_id = ?"));
     query.addBindValue(id);
     query.addBindValue(ownerId);
-    if (!query.exec() || !query.next()) {
-        db.rollback();
-        return false;
-    }
-    query.finish();
-    QSqlQuery responses(db);
-    responses.prepare(QStringLiteral("DELETE FROM responses WHERE form_id = ?"));
-    responses.addBindValue(id);
-    QSqlQuery form(db);
-    form.prepare(QStringLiteral("DELETE FROM forms WHERE id = ? AND user_id = ?"));
-    form.addBindValue(id);
-    form.addBindValue(ownerId);
-    if (!responses.exec() || !form.exec()) {
-        db.rollback();
-        return false;
-    }
-    return db.commit();
+    return query.exec() && query.numRowsAffected() == 1;
 }
 
 bool FormStore::addResponse(const QString& formId, const QJsonObject& answers, const QString& at) {
