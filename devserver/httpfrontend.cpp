@@ -110,6 +110,7 @@ HttpReply refusalFor(HeadVerdict verdict) {
         return errorReply(400, QStringLiteral("The request's Content-Length is not a number."));
     case HeadVerdict::HeadTooLarge:
         return errorReply(431, QStringLiteral("The request head is too large (at most 64 KiB)."));
+    case HeadVerdict::BodyTooLarge:
     default:
         return errorReply(413, QStringLiteral("The request body is too large (at most 1 MiB)."));
     }
@@ -241,8 +242,7 @@ quint16 HttpFrontend::listen(quint16 port) {
 void HttpFrontend::respond(const QHttpServerRequest& request, QHttpServerResponder& responder) {
     // A backstop: RequestGate already refuses an oversized body before reading it.
     if (request.body().size() > kMaxBodyBytes) {
-        write(responder,
-              errorReply(413, QStringLiteral("The request body is too large (at most 1 MiB).")));
+        write(responder, refusalFor(HeadVerdict::BodyTooLarge));
         return;
     }
     HttpCall call;
