@@ -62,6 +62,23 @@ QJsonArray allTypes() {
             question("day", "date", "Day"),
             question("stars", "rating", "")};
 }
+
+using Endpoints = QList<QPair<QByteArray, QString>>;    // method, path
+using Variants = QList<QPair<const char*, QByteArray>>; // row name suffix, value
+
+// Data rows for every endpoint in every variant: columns "method", "path" and column.
+void addEndpointRows(const char* column, const Endpoints& endpoints, const Variants& variants) {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>(column);
+    for (const auto& endpoint : endpoints) {
+        const QByteArray name = endpoint.first + ' ' + endpoint.second.toUtf8();
+        for (const auto& variant : variants) {
+            QTest::addRow("%s, %s", name.constData(), variant.first)
+                << endpoint.first << endpoint.second << variant.second;
+        }
+    }
+}
 } // namespace
 
 class TestDevServer : public QObject {
@@ -250,30 +267,23 @@ void TestDevServer::secretsStayOutOfTheDataFile() {
 }
 
 void TestDevServer::needsBearerToken_data() {
-    QTest::addColumn<QByteArray>("method");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("authorization");
-
-    const QList<QPair<QByteArray, QString>> endpoints = {
-        {"GET", "/api/me"},
-        {"GET", "/api/forms"},
-        {"POST", "/api/forms"},
-        {"GET", "/api/forms/some-id"},
-        {"PUT", "/api/forms/some-id"},
-        {"DELETE", "/api/forms/some-id"},
-        {"GET", "/api/forms/some-id/responses"},
-        {"GET", "/api/updates?client=qt&app=forms"},
-        {"POST", "/api/download/qt/forms"},
-    };
-    for (const auto& endpoint : endpoints) {
-        const QByteArray name = endpoint.first + ' ' + endpoint.second.toUtf8();
-        QTest::addRow("%s, no header", name.constData())
-            << endpoint.first << endpoint.second << QByteArray();
-        QTest::addRow("%s, unknown token", name.constData())
-            << endpoint.first << endpoint.second << QByteArray("Bearer not-a-token");
-        QTest::addRow("%s, bare Bearer", name.constData())
-            << endpoint.first << endpoint.second << QByteArray("Bearer ");
-    }
+    addEndpointRows("authorization",
+                    {
+                        {"GET", "/api/me"},
+                        {"GET", "/api/forms"},
+                        {"POST", "/api/forms"},
+                        {"GET", "/api/forms/some-id"},
+                        {"PUT", "/api/forms/some-id"},
+                        {"DELETE", "/api/forms/some-id"},
+                        {"GET", "/api/forms/some-id/responses"},
+                        {"GET", "/api/updates?client=qt&app=forms"},
+                        {"POST", "/api/download/qt/forms"},
+                    },
+                    {
+                        {"no header", QByteArray()},
+                        {"unknown token", "Bearer not-a-token"},
+                        {"bare Bearer", "Bearer "},
+                    });
     QTest::newRow("another scheme")
         << QByteArray("GET") << "/api/me" << QByteArray("Basic YW5uOmFubi1zZWNyZXQ=");
 }
@@ -649,27 +659,19 @@ void TestDevServer::fillPageEscapesFormText() {
 }
 
 void TestDevServer::malformedJson_data() {
-    QTest::addColumn<QByteArray>("method");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("body");
-
-    const QList<QPair<QByteArray, QString>> endpoints = {
-        {"POST", "/api/auth/native-login"},
-        {"POST", "/api/forms"},
-        {"PUT", "/api/forms/FORM"},
-        {"POST", "/api/public/forms/TOKEN/responses"},
-    };
-    for (const auto& endpoint : endpoints) {
-        const QByteArray name = endpoint.first + ' ' + endpoint.second.toUtf8();
-        QTest::addRow("%s, cut short", name.constData())
-            << endpoint.first << endpoint.second << QByteArray(R"({"title":"x")");
-        QTest::addRow("%s, a list", name.constData())
-            << endpoint.first << endpoint.second << QByteArray("[1,2]");
-        QTest::addRow("%s, not JSON", name.constData())
-            << endpoint.first << endpoint.second << QByteArray("title=x");
-        QTest::addRow("%s, binary", name.constData())
-            << endpoint.first << endpoint.second << QByteArray("\xff\xfe\x00{", 4);
-    }
+    addEndpointRows("body",
+                    {
+                        {"POST", "/api/auth/native-login"},
+                        {"POST", "/api/forms"},
+                        {"PUT", "/api/forms/FORM"},
+                        {"POST", "/api/public/forms/TOKEN/responses"},
+                    },
+                    {
+                        {"cut short", R"({"title":"x")"},
+                        {"a list", "[1,2]"},
+                        {"not JSON", "title=x"},
+                        {"binary", QByteArray("\xff\xfe\x00{", 4)},
+                    });
 }
 
 void TestDevServer::malformedJson() {
