@@ -11,6 +11,7 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$sc
   XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_QPA_PLATFORM=offscreen
 
-exec dbus-run-session -- sh -c '
+# Not exec: the shell must stay to run the EXIT trap that removes the scratch folder.
+dbus-run-session -- sh -c '
   printf %s vellora-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
   exec "$@"' sh "$@"
