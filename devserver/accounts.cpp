@@ -68,11 +68,16 @@ std::optional<Accounts::Account> Accounts::byEmail(const QString& email) const {
     return std::nullopt;
 }
 
-QString Accounts::signIn(const QString& email, const QString& password) {
+QString Accounts::signIn(const QString& email, const QString& password, bool* storeFailed) {
+    *storeFailed = false;
     QSqlQuery query(m_db.connection());
     query.prepare(QStringLiteral("SELECT id, password FROM users WHERE email = ?"));
     query.addBindValue(normalizedEmail(email));
-    if (!query.exec() || !query.next()) {
+    if (!query.exec()) {
+        *storeFailed = true;
+        return QString();
+    }
+    if (!query.next()) {
         Credentials::spendVerificationTime(password);
         return QString();
     }
@@ -87,7 +92,11 @@ QString Accounts::signIn(const QString& email, const QString& password) {
     insert.addBindValue(QString::fromLatin1(Credentials::tokenDigest(token)));
     insert.addBindValue(userId);
     insert.addBindValue(Database::nowText());
-    return insert.exec() ? token : QString();
+    if (!insert.exec()) {
+        *storeFailed = true;
+        return QString();
+    }
+    return token;
 }
 
 std::optional<Accounts::Account> Accounts::byToken(const QString& token) const {

@@ -28,7 +28,9 @@ public:
     std::optional<Account> byEmail(const QString& email) const;
 
     // A new bearer token when email and password match an account, else an empty string.
-    QString signIn(const QString& email, const QString& password);
+    // storeFailed is set when the data file could not be read or the token not kept, so that
+    // a failure is not taken for a wrong password.
+    QString signIn(const QString& email, const QString& password, bool* storeFailed);
     // The account a bearer token belongs to.
     std::optional<Account> byToken(const QString& token) const;
 

@@ -124,7 +124,10 @@ HttpReply ServiceApi::signIn(const QByteArray& body) {
     const QJsonValue password = request.object.value(QLatin1String("password"));
     if (!email.isString() || !password.isString())
         return errorReply(400, QStringLiteral("Enter your email and password."));
-    const QString token = m_accounts.signIn(email.toString(), password.toString());
+    bool storeFailed = false;
+    const QString token = m_accounts.signIn(email.toString(), password.toString(), &storeFailed);
+    if (storeFailed)
+        return errorReply(500, QStringLiteral("The sign-in could not be completed. Try again."));
     if (token.isEmpty())
         return errorReply(401, QStringLiteral("Incorrect email or password."));
     QJsonObject reply;
