@@ -195,8 +195,12 @@ bool seed(Database& database, QString* error) {
     if (!database.meta(QLatin1String(kSeededKey)).isEmpty())
         return true;
 
+    // All or nothing: a half-seeded file would be seeded again, doubling its forms.
     QSqlDatabase db = database.connection();
-    db.transaction();
+    if (!db.transaction()) {
+        *error = QStringLiteral("Cannot store the demo data.");
+        return false;
+    }
     Accounts accounts(database);
     auto account = accounts.byEmail(QLatin1String(kEmail));
     if (!account) {
@@ -213,13 +217,9 @@ bool seed(Database& database, QString* error) {
     const bool ok = account && seedRegistration(store, account->id) &&
                     seedOffsite(store, account->id, random) &&
                     seedFeedback(store, account->id, random) &&
-                    database.setMeta(QLatin1String(kSeededKey), Database::nowText());
+                    database.setMeta(QLatin1String(kSeededKey), Database::nowText()) && db.commit();
     if (!ok) {
         db.rollback();
-        *error = QStringLiteral("Cannot store the demo data.");
-        return false;
-    }
-    if (!db.commit()) {
         *error = QStringLiteral("Cannot store the demo data.");
         return false;
     }
