@@ -7,16 +7,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-namespace {
-
-ApiResult refused() {
-    ApiResult result;
-    result.failure = ApiResult::Failure::Refused;
-    return result;
-}
-
-} // namespace
-
 QString ApiClient::formPath(const QString& id, const QString& suffix) {
     if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
         return QString();
@@ -26,6 +16,12 @@ QString ApiClient::formPath(const QString& id, const QString& suffix) {
 
 ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body,
                             Reply use) {
+    ApiResult result;
+    // An empty path comes from an id that must never be sent (formPath).
+    if (path.isEmpty()) {
+        result.failure = ApiResult::Failure::Refused;
+        return result;
+    }
     QByteArray payload;
     if (body)
         payload = QJsonDocument(*body).toJson(QJsonDocument::Indented);
@@ -35,7 +31,6 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     const RawReply reply = blockingSend(QByteArray(method), request, payload);
-    ApiResult result;
     result.status = reply.status;
     if (result.status >= 400)
         result.failure = ApiResult::Failure::Http;
@@ -67,8 +62,7 @@ ApiResult ApiClient::listForms() {
 }
 
 ApiResult ApiClient::getForm(const QString& id) {
-    const QString path = formPath(id);
-    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr);
+    return reqObj("GET", formPath(id), nullptr);
 }
 
 ApiResult ApiClient::createForm(const QString& title) {
@@ -78,25 +72,20 @@ ApiResult ApiClient::createForm(const QString& title) {
 
 ApiResult ApiClient::saveForm(const QString& id, const QString& title, const QString& description,
                               const QJsonArray& fields, int publish) {
-    const QString path = formPath(id);
-    if (path.isEmpty())
-        return refused();
     QJsonObject body{{QStringLiteral("title"), title},
                      {QStringLiteral("description"), description},
                      {QStringLiteral("fields"), fields}};
     if (publish >= 0)
         body.insert(QStringLiteral("published"), publish == 1);
-    return reqObj("PUT", path, &body);
+    return reqObj("PUT", formPath(id), &body);
 }
 
 ApiResult ApiClient::deleteForm(const QString& id) {
-    const QString path = formPath(id);
-    return path.isEmpty() ? refused() : reqObj("DELETE", path, nullptr);
+    return reqObj("DELETE", formPath(id), nullptr);
 }
 
 ApiResult ApiClient::responses(const QString& id) {
-    const QString path = formPath(id, QStringLiteral("/responses"));
-    return path.isEmpty() ? refused() : reqObj("GET", path, nullptr, Reply::KeepRaw);
+    return reqObj("GET", formPath(id, QStringLiteral("/responses")), nullptr, Reply::KeepRaw);
 }
 
 QString ApiClient::shareUrl(const QString& shareToken) const {

@@ -30,10 +30,11 @@ public:
     // What to do with the body of a successful reply.
     enum class Reply { Parse, KeepRaw };
     // Sends method to the base URL followed by path (already encoded), with body as indented JSON.
+    // An empty path is refused without sending anything.
     ApiResult reqObj(const char* method, const QString& path, const QJsonObject* body,
                      Reply reply = Reply::Parse);
 
-    // "/api/forms/<id>" + suffix with the id as one percent-encoded segment; empty for an id that
-    // must never be sent ("", "." or "..").
+    // "/api/forms/<id>" + suffix with the id as one percent-encoded segment; empty (so refused by
+    // reqObj) for an id that must never be sent ("", "." or "..").
     static QString formPath(const QString& id, const QString& suffix = QString());
 };
