@@ -1,11 +1,10 @@
 #include "devservice.h"
 
+#include "service/blockingsend.h"
+
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
 #include <QUrl>
@@ -114,18 +113,11 @@ qint64 DevService::processId() const {
 QString DevService::signIn(const QString& email, const QString& password) const {
     if (m_baseUrl.isEmpty())
         return QString();
-    QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(m_baseUrl + QStringLiteral("/api/auth/native-login")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(10000);
-    QJsonObject body;
-    body.insert(QStringLiteral("email"), email);
-    body.insert(QStringLiteral("password"), password);
-    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QByteArray data = reply->readAll();
-    delete reply;
-    return QJsonDocument::fromJson(data).object().value(QLatin1String("token")).toString();
+    const QJsonObject body{{QStringLiteral("email"), email},
+                           {QStringLiteral("password"), password}};
+    const RawReply reply = blockingSend("POST", request, QJsonDocument(body).toJson());
+    return QJsonDocument::fromJson(reply.body).object().value(QLatin1String("token")).toString();
 }
