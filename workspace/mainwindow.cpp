@@ -16,7 +16,6 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QVariant>
 
 namespace {
 
@@ -54,24 +53,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(splitter);
     splitter->addWidget(buildListPanel());
 
-    auto* stack = new QStackedWidget(splitter);
-    stack->setObjectName(QStringLiteral("editorStack"));
-    placeholderLabel = new QLabel(stack);
+    editorStack = new QStackedWidget(splitter);
+    editorStack->setObjectName(QStringLiteral("editorStack"));
+    placeholderLabel = new QLabel(editorStack);
     placeholderLabel->setObjectName(QStringLiteral("placeholderLabel"));
     placeholderLabel->setAlignment(Qt::AlignCenter);
     placeholderLabel->setWordWrap(true);
     placeholderLabel->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
     placeholderLabel->setTextFormat(Qt::PlainText);
-    stack->addWidget(placeholderLabel);
-    auto* scroll = new QScrollArea(stack);
+    editorStack->addWidget(placeholderLabel);
+    auto* scroll = new QScrollArea(editorStack);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildEditorPage());
-    stack->addWidget(scroll);
-    splitter->addWidget(stack);
+    editorStack->addWidget(scroll);
+    splitter->addWidget(editorStack);
     splitter->setSizes({260, 820});
-
-    editorPage->setProperty("stack", QVariant::fromValue(static_cast<void*>(stack)));
     showPlaceholder(QString());
 
     saveAction = new QAction(tr("Save changes"), this);
@@ -227,9 +224,7 @@ void MainWindow::renderStatus() {
 }
 
 void MainWindow::showEditor(bool show) {
-    auto* stack = static_cast<QStackedWidget*>(editorPage->property("stack").value<void*>());
-    if (stack)
-        stack->setCurrentIndex(show ? 1 : 0);
+    editorStack->setCurrentIndex(show ? 1 : 0);
 }
 
 // The placeholder page with text, or with the usual hint when text is empty.

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
@@ -118,6 +119,7 @@ private:
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
 
+    QStackedWidget* editorStack = nullptr; // the placeholder page, then the editor page
     QPushButton* newFormButton = nullptr;
     QWidget* listMessageBox = nullptr;
     QLabel* listMessage = nullptr;
