@@ -59,14 +59,14 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
 LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::doLogin() {
-    // Enter pressed again while waiting must not start a second attempt.
-    if (attemptInFlight)
+    // The button is disabled exactly while an attempt is in flight: Enter pressed again while
+    // waiting must not start a second one.
+    if (!signInButton->isEnabled())
         return;
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
         errorLabel->setText(tr("Enter your email and password."));
         return;
     }
-    attemptInFlight = true;
     signInButton->setEnabled(false);
     errorLabel->setText(tr("Signing in..."));
 
@@ -81,7 +81,6 @@ void LoginDialog::doLogin() {
     // Closed (Escape, the close button) while waiting: the user gave up on this sign-in.
     if (result() == QDialog::Rejected && !isVisible()) {
         signInButton->setEnabled(true);
-        attemptInFlight = false;
         return;
     }
 
@@ -106,8 +105,5 @@ void LoginDialog::doLogin() {
                                          : detail);
     // Re-enabled once the current event is done: the Enter key that started this attempt would
     // otherwise go on to click the default button and send the password again.
-    QTimer::singleShot(0, this, [this] {
-        signInButton->setEnabled(true);
-        attemptInFlight = false;
-    });
+    QTimer::singleShot(0, this, [this] { signInButton->setEnabled(true); });
 }

@@ -21,5 +21,4 @@ private:
     QLineEdit* passwordEdit;
     QLabel* errorLabel;
     QPushButton* signInButton;
-    bool attemptInFlight = false;
 };
