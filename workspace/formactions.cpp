@@ -27,12 +27,7 @@ void MainWindow::doNew() {
     const ApiResult created = api.createForm(tr("Untitled form"));
     const QString id = newFormId(created);
     if (id.isEmpty()) {
-        if (created.unauthorized()) {
-            signInAgain();
-            return;
-        }
-        call.release();
-        tellFailure(tr("Couldn't create the form."), created);
+        tellFailure(call, tr("Couldn't create the form."), created);
         return;
     }
     loadList(id, true);
@@ -52,12 +47,7 @@ void MainWindow::doDelete() {
     // The status decides: a success whose body can't be read still means the form is gone.
     const bool deleted = result.ok() || result.failure == ApiResult::Failure::BadReply;
     if (!deleted) {
-        if (result.unauthorized()) {
-            signInAgain();
-            return;
-        }
-        call.release();
-        tellFailure(tr("Couldn't delete the form."), result);
+        tellFailure(call, tr("Couldn't delete the form."), result);
         return;
     }
     if (currentId != id)
@@ -82,24 +72,16 @@ void MainWindow::doDuplicate() {
     const ApiResult created = api.createForm(title);
     const QString copyId = newFormId(created);
     if (copyId.isEmpty()) {
-        if (created.unauthorized()) {
-            signInAgain();
-            return;
-        }
-        call.release();
-        tellFailure(tr("Couldn't duplicate the form."), created);
+        tellFailure(call, tr("Couldn't duplicate the form."), created);
         return;
     }
     const ApiResult saved = api.saveForm(copyId, title, source.description, source.fields, 0);
     if (!saved.ok()) {
-        // The copy exists with its title only; the list shows it, the source stays open.
-        if (saved.unauthorized()) {
-            signInAgain();
-            return;
-        }
-        loadList(sourceId, false);
-        call.release();
-        tellFailure(tr("Couldn't duplicate the form."), saved);
+        // The copy exists with its title only; the list shows it, the source stays open. After a
+        // 401, signing in again reloads the list.
+        if (!saved.unauthorized())
+            loadList(sourceId, false);
+        tellFailure(call, tr("Couldn't duplicate the form."), saved);
         return;
     }
     loadList(copyId, true);
@@ -110,8 +92,12 @@ void MainWindow::copyLink() {
     feedbackLabel->setText(tr("Link copied"));
 }
 
-// A message box naming what failed and why.
-void MainWindow::tellFailure(const QString& what, const ApiResult& result) {
+void MainWindow::tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result) {
+    if (result.unauthorized()) {
+        signInAgain();
+        return;
+    }
+    call.release();
     ApiResult explained = result;
     // A success without the new form's id is an unreadable reply.
     if (explained.ok())

@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+class ServiceCallScope;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
 // of the open form on the right.
@@ -101,7 +102,9 @@ private:
 
     // Form actions (formactions.cpp).
     void copyLink();
-    void tellFailure(const QString& what, const ApiResult& result);
+    // A failed call of a form action: after a 401 signs in again with the call still held;
+    // otherwise ends the call and shows a message box naming what failed and why.
+    void tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result);
 
     // Question rows (questionrows.cpp).
     void addQuestion();
