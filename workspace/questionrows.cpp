@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,7 +46,7 @@ void MainWindow::addFieldRow(const QJsonObject& question) {
     row.typeCombo = new QComboBox(row.box);
     row.typeCombo->setObjectName(QStringLiteral("typeCombo"));
     for (const auto& type : kTypes)
-        row.typeCombo->addItem(QIcon(), type.second, type.first);
+        row.typeCombo->addItem(type.second, type.first);
     const QString type = recordType(question);
     const int current =
         row.typeCombo->findData(type, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
