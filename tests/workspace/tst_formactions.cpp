@@ -18,10 +18,6 @@ const QJsonArray kFields = QJsonDocument::fromJson(R"([
     {"id":"q2","type":"number","label":"Age","required":false,"options":[]}])")
                                .array();
 
-void click(MainWindow& window, const char* name) {
-    QTest::mouseClick(child<QPushButton>(&window, name), Qt::LeftButton);
-}
-
 } // namespace
 
 class FormActionsTest : public QObject {

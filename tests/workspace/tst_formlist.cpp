@@ -106,9 +106,7 @@ private slots:
         QCOMPARE(editorStackIndex(*window), 1);
 
         // A click on a row opens that form.
-        QListWidget* list = window->formList;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        clickRow(*window, 0);
         QCOMPARE(window->currentId, QString("f1"));
         QCOMPARE(window->titleEdit->text(), QString("Survey"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);

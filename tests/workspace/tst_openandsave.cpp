@@ -91,7 +91,7 @@ private slots:
         window->rows[1].labelEdit->setText("Your email");
         QVERIFY(window->isWindowModified());
         peer.server.clearRequests();
-        QTest::mouseClick(child<QPushButton>(window.get(), qPrintable(button)), Qt::LeftButton);
+        click(*window, qPrintable(button));
 
         const auto puts = peer.server.requestsTo("PUT", "/api/forms/f1");
         QCOMPARE(puts.size(), 1);
@@ -173,7 +173,7 @@ private slots:
         window->titleEdit->setText("Edited");
         window->rows[0].optionsEdit->setPlainText("Red\nGreen");
         peer.server.clearRequests();
-        QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"), Qt::LeftButton);
+        click(*window, "publishButton");
 
         QCOMPARE(window->feedbackLabel->text(), feedback);
         // No refresh or re-open follows a failed save (a dropped PUT may be sent twice).
@@ -206,8 +206,7 @@ private slots:
         peer.server.on("GET", "/api/forms/f2", failing(kind));
 
         QListWidget* list = window->formList;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        clickRow(*window, 1);
         QCOMPARE(window->currentId, QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(window->placeholderLabel->text(),
@@ -227,8 +226,7 @@ private slots:
         // A click on the same row tries again.
         peer.server.on("GET", "/api/forms/f2",
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        clickRow(*window, 1);
         QCOMPARE(window->currentId, QString("f2"));
         QCOMPARE(window->titleEdit->text(), QString("Poll"));
         QCOMPARE(editorStackIndex(*window), 1);

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(window->rows.size(), 2);
         QCOMPARE(window->rows[1].id, QString("c"));
 
-        QTest::mouseClick(child<QPushButton>(window.get(), "addQuestionButton"), Qt::LeftButton);
+        click(*window, "addQuestionButton");
         QCOMPARE(window->rows.size(), 3);
         QCOMPARE(placeholders(*window), QStringList({"Question 1", "Question 3", "Question 3"}));
         const QJsonObject added = window->collectFields()[2].toObject();

@@ -51,7 +51,7 @@ private slots:
         QListWidget* list = window->formList;
         if (action == "retry list") {
             peer.server.on("GET", "/api/forms", failing("500"));
-            QTest::mouseClick(child<QPushButton>(window.get(), "retryButton"), Qt::LeftButton);
+            click(*window, "retryButton");
             QVERIFY(child<QPushButton>(window.get(), "retryButton")->isVisible());
         }
         // Unsaved edits that must survive whatever happens.
@@ -71,18 +71,17 @@ private slots:
         QString message;
         answerSignIn(signIn ? "ann@example.com" : QString(), &message);
         if (action == "save")
-            QTest::mouseClick(child<QPushButton>(window.get(), "saveButton"), Qt::LeftButton);
+            click(*window, "saveButton");
         else if (action == "open")
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(1)).center());
+            clickRow(*window, 1);
         else if (action == "new")
-            QTest::mouseClick(child<QPushButton>(window.get(), "newFormButton"), Qt::LeftButton);
+            click(*window, "newFormButton");
         else if (action == "duplicate")
-            QTest::mouseClick(child<QPushButton>(window.get(), "duplicateButton"), Qt::LeftButton);
+            click(*window, "duplicateButton");
         else if (action == "delete")
-            QTest::mouseClick(child<QPushButton>(window.get(), "deleteButton"), Qt::LeftButton);
+            click(*window, "deleteButton");
         else
-            QTest::mouseClick(child<QPushButton>(window.get(), "retryButton"), Qt::LeftButton);
+            click(*window, "retryButton");
 
         QCOMPARE(message, QString("Your session has expired. Please sign in again."));
         QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), signIn ? 1 : 0);

@@ -42,7 +42,7 @@ private slots:
         window->titleEdit->setText("Survey");
         QVERIFY(!window->isWindowModified());
 
-        QTest::mouseClick(child<QPushButton>(window.get(), "addQuestionButton"), Qt::LeftButton);
+        click(*window, "addQuestionButton");
         QVERIFY(window->isWindowModified());
         QTest::mouseClick(rowChild<QPushButton>(*window, 3, "removeButton"), Qt::LeftButton);
         QVERIFY(!window->isWindowModified());
@@ -96,10 +96,9 @@ private slots:
         bool wentOn = true;
         QListWidget* list = window->formList;
         if (trigger == "select")
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(1)).center());
+            clickRow(*window, 1);
         else if (trigger == "new")
-            QTest::mouseClick(child<QPushButton>(window.get(), "newFormButton"), Qt::LeftButton);
+            click(*window, "newFormButton");
         else if (trigger == "close")
             wentOn = window->close();
         else

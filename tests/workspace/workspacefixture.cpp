@@ -136,6 +136,16 @@ std::unique_ptr<MainWindow> showWindow() {
     return window;
 }
 
+void click(MainWindow& window, const char* name) {
+    QTest::mouseClick(child<QPushButton>(&window, name), Qt::LeftButton);
+}
+
+void clickRow(MainWindow& window, int row) {
+    QListWidget* list = window.formList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
 QString listText(MainWindow& window, int row) {
     QListWidgetItem* item = window.formList->item(row);
     return item ? item->text() : QString();

@@ -67,6 +67,11 @@ template <typename T> T* child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QLatin1String(name));
 }
 
+// Clicks the window's push button of that object name.
+void click(MainWindow& window, const char* name);
+// Clicks row of the form list, as a user picks a form.
+void clickRow(MainWindow& window, int row);
+
 // The text of list row i (title, line feed, count line).
 QString listText(MainWindow& window, int row);
 
