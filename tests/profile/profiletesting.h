@@ -1,13 +1,19 @@
 #pragma once
 
+#include "fakeserver.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QList>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -69,3 +75,12 @@ private:
             box->reject();
     }
 };
+
+// Sends a request of the test's own to server and waits for its answer: whatever the client sent
+// before has arrived by then, so what has not arrived was never sent. False when no answer came.
+inline bool settle(FakeServer& server) {
+    server.on("GET", QStringLiteral("/marker"), FakeServer::Reply::json("{}"));
+    QNetworkAccessManager manager;
+    QNetworkReply* marker = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
+    return QTest::qWaitFor([marker] { return marker->isFinished(); });
+}

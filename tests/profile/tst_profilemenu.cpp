@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -340,10 +338,7 @@ void TestProfileMenu::profileSettingsOpensTheAccountPage() {
     QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://account.tovrane.example/")});
     // Nothing is asked of the service: once a later request has been answered, it is the only
     // one that arrived.
-    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
-    QNetworkAccessManager manager;
-    QNetworkReply* marker = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
-    QTRY_VERIFY(marker->isFinished());
+    QVERIFY(settle(server));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests()[0].path, "/marker");
 }

@@ -1,4 +1,5 @@
 #include "fakeserver.h"
+#include "profiletesting.h"
 
 #include "app/settingsstore.h"
 #include "app/tokenstore.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -54,7 +54,6 @@ private:
 void TestSignOut::init() {
     server.becomeService();
     server.on("GET", "/api/me", FakeServer::Reply::json("{}"));
-    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
     server.clearRequests();
     QVERIFY2(TokenStore::save("tok-123"),
              "needs a secret store: run under scripts/with-test-session.sh");
@@ -122,9 +121,7 @@ void TestSignOut::signOut() {
     QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("accent").toString(), "#C62F22");
 
     // Signing out is local: once a later request has been answered, nothing else arrived.
-    QNetworkAccessManager manager;
-    QNetworkReply* marker = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
-    QTRY_VERIFY(marker->isFinished());
+    QVERIFY(settle(server));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests()[0].path, "/marker");
 }

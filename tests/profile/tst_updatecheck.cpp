@@ -5,10 +5,8 @@
 #include "service/session.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QMenu>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,16 +39,12 @@ private slots:
 private:
     // Builds the menu in window and chooses "Check for updates".
     void check(QWidget* window);
-    // Lets everything already sent reach the server: a request sent now is answered only after.
-    void settle();
-
     FakeServer server;
 };
 
 void TestUpdateCheck::init() {
     server.becomeService();
     server.on("GET", "/api/me", FakeServer::Reply::json("{}"));
-    server.on("GET", "/marker", FakeServer::Reply::json("{}"));
     server.clearRequests();
     Session::token = QStringLiteral("tok-123");
 }
@@ -67,12 +61,6 @@ void TestUpdateCheck::check(QWidget* window) {
     QVERIFY(action);
     QCOMPARE(action->text(), "Check for updates");
     action->trigger();
-}
-
-void TestUpdateCheck::settle() {
-    QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(server.url() + "/marker")));
-    QTRY_VERIFY(reply->isFinished());
 }
 
 void TestUpdateCheck::outcome_data() {
@@ -146,7 +134,7 @@ void TestUpdateCheck::noSendsNothingFurther() {
     QWidget window;
     check(&window);
     QTRY_COMPARE(boxes.seen.size(), 1);
-    settle();
+    QVERIFY(settle(server));
     QVERIFY(server.requestsTo("POST", kDownload).isEmpty());
     QCOMPARE(boxes.seen.size(), 1);
 }
@@ -163,7 +151,7 @@ void TestUpdateCheck::yesOpensTheServiceLink() {
     QCOMPARE(browser.opened[0], QUrl(server.url() + "/downloads/vellora-0.2.0.tar.gz?sig=a%2Fb"));
     QCOMPARE(boxes.seen.size(), 1); // only the question
 
-    settle();
+    QVERIFY(settle(server));
     const QList<FakeServer::Request> posts = server.requestsTo("POST", kDownload);
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts[0].header("Authorization"), "Bearer tok-123");
