@@ -10,6 +10,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace {
+
+// The row of form id in list; -1 when id is empty or not listed.
+int rowOf(const QListWidget* list, const QString& id) {
+    for (int row = 0; row < list->count() && !id.isEmpty(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == id)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
 void MainWindow::refresh(const QString& selectId) {
     if (busy)
         return;
@@ -71,9 +84,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         showListMessage(QString(), false);
 
     if (open && !selectId.isEmpty()) {
-        bool listed = false;
-        for (int row = 0; row < formList->count() && !listed; ++row)
-            listed = formList->item(row)->data(Qt::UserRole).toString() == selectId;
+        const bool listed = rowOf(formList, selectId) >= 0;
         if (listed)
             openHeld(selectId);
         // An id that is not listed leaves no row current and the editor as it is.
@@ -95,11 +106,10 @@ void MainWindow::showListMessage(const QString& text, bool offerRetry) {
 // Makes the row of form id current without opening it; no row when id is empty or not listed.
 void MainWindow::selectListRow(const QString& id) {
     const QSignalBlocker blocker(formList);
-    for (int row = 0; row < formList->count() && !id.isEmpty(); ++row) {
-        if (formList->item(row)->data(Qt::UserRole).toString() == id) {
-            formList->setCurrentRow(row);
-            return;
-        }
+    const int row = rowOf(formList, id);
+    if (row >= 0) {
+        formList->setCurrentRow(row);
+        return;
     }
     formList->setCurrentItem(nullptr);
     formList->clearSelection();
