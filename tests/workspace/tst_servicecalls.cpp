@@ -29,13 +29,20 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("signIn");
         const QList<std::tuple<const char*, QByteArray, const char*>> calls = {
-            {"save", "PUT", "/api/forms/f1"},      {"open", "GET", "/api/forms/f2"},
-            {"new", "POST", "/api/forms"},         {"duplicate", "POST", "/api/forms"},
-            {"delete", "DELETE", "/api/forms/f1"}, {"retry list", "GET", "/api/forms"},
+            {"save", "PUT", "/api/forms/f1"},
+            {"open", "GET", "/api/forms/f2"},
+            {"new", "POST", "/api/forms"},
+            {"duplicate", "POST", "/api/forms"},
+            {"delete", "DELETE", "/api/forms/f1"},
+            {"retry list", "GET", "/api/forms"},
+            // The copy was created; saving it was refused.
+            {"duplicate", "PUT", "/api/forms/new1"},
         };
         for (const auto& [action, method, path] : calls) {
-            QTest::addRow("%s, signed in", action) << action << method << path << true;
-            QTest::addRow("%s, cancelled", action) << action << method << path << false;
+            QTest::addRow("%s %s, signed in", action, method.constData())
+                << action << method << path << true;
+            QTest::addRow("%s %s, cancelled", action, method.constData())
+                << action << method << path << false;
         }
     }
     void sessionExpired() {
