@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -28,8 +27,6 @@ struct ApiResult {
     bool unauthorized() const { return status == 401; }
     // The service's own explanation, when the body carries one.
     QString detail() const { return body.value(QLatin1String("detail")).toString(); }
-    // The body member key as an array; empty when missing or of another type.
-    QJsonArray array(const char* key) const { return body.value(QLatin1String(key)).toArray(); }
     // A short reason for a person: the service's detail, else a description of the failure.
     QString reason() const;
 };

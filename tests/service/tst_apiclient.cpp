@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(result.status, status);
         QCOMPARE(result.unauthorized(), status == 401);
         QCOMPARE(result.detail(), detail);
-        QCOMPARE(result.array("forms").size(), formCount);
+        QCOMPARE(result.body.value("forms").toArray().size(), formCount);
         QCOMPARE(result.reason().isEmpty(), result.ok());
         if (!detail.isEmpty())
             QCOMPARE(result.reason(), detail);
