@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/logindialog.h"
-#include "app/tokenstore.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
+#include "signin/logindialog.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>

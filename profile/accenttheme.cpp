@@ -1,7 +1,7 @@
 #include "profile/accenttheme.h"
 
-#include "app/settingsstore.h"
 #include "profile/profilemenu.h"
+#include "service/settingsstore.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

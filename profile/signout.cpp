@@ -1,9 +1,9 @@
 #include "profile/signout.h"
 
-#include "app/tokenstore.h"
 #include "profile/profilemenu.h"
 #include "profile/signoutguard.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

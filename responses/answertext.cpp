@@ -1,6 +1,6 @@
 #include "responses/answertext.h"
 
-#include "workspace/questiontypes.h"
+#include "service/questiontypes.h"
 
 #include <QVariant>
 

@@ -2,7 +2,7 @@
 
 #include "responses/answertext.h"
 #include "responses/responsetable.h"
-#include "workspace/questiontypes.h"
+#include "service/questiontypes.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

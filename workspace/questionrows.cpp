@@ -2,7 +2,7 @@
 // reading them back as question records.
 #include "workspace/mainwindow.h"
 
-#include "workspace/questiontypes.h"
+#include "service/questiontypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The busy guard around the window's service calls, and signing in again after a 401.
 #include "workspace/mainwindow.h"
 
-#include "app/logindialog.h"
+#include "signin/logindialog.h"
 
 #include <QApplication>
 #include <QCursor>

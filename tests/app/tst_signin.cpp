@@ -1,9 +1,9 @@
-#include "app/logindialog.h"
-#include "app/settingsstore.h"
 #include "app/startup.h"
-#include "app/tokenstore.h"
 #include "fakeserver.h"
 #include "service/session.h"
+#include "service/settingsstore.h"
+#include "service/tokenstore.h"
+#include "signin/logindialog.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>

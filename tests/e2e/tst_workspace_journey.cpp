@@ -3,11 +3,11 @@
 #include "devservice.h"
 #include "modalanswers.h"
 
-#include "app/logindialog.h"
-#include "app/tokenstore.h"
+#include "service/questiontypes.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
+#include "signin/logindialog.h"
 #include "workspace/mainwindow.h"
-#include "workspace/questiontypes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 #include "devservice.h"
 #include "profiletesting.h"
 
-#include "app/settingsstore.h"
-#include "app/tokenstore.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
+#include "service/settingsstore.h"
+#include "service/tokenstore.h"
 #include "workspace/mainwindow.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "fakeserver.h"
 #include "profiletesting.h"
 
-#include "app/settingsstore.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
+#include "service/settingsstore.h"
 
 #include <QAction>
 #include <QLabel>

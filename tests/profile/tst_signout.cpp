@@ -1,11 +1,11 @@
 #include "fakeserver.h"
 #include "profiletesting.h"
 
-#include "app/settingsstore.h"
-#include "app/tokenstore.h"
 #include "profile/profilemenu.h"
 #include "profile/signoutguard.h"
 #include "service/session.h"
+#include "service/settingsstore.h"
+#include "service/tokenstore.h"
 
 #include <QAction>
 #include <QMenu>

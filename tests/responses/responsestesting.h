@@ -3,14 +3,10 @@
 #include "responses/responsesreply.h"
 #include "responses/responsetable.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -32,26 +28,3 @@ inline ResponseTable tableOf(const QJsonArray& questions, const QJsonArray& resp
         qFatal("the reply reader refused a reply written by QJsonDocument");
     return std::move(*table);
 }
-
-// While it lives, answers the next modal widget of type T to show up (a message box, the sign-in
-// dialog, the responses window) with answer. answered() tells whether one did.
-template <typename T> class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(T*)> answer) : answer(std::move(answer)) {
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this] {
-            T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible())
-                return;
-            poll.stop();
-            done = true;
-            this->answer(modal);
-        });
-        poll.start(5);
-    }
-    bool answered() const { return done; }
-
-private:
-    std::function<void(T*)> answer;
-    QTimer poll;
-    bool done = false;
-};

@@ -1,12 +1,13 @@
 // A response submitted on the development service's public fill endpoint shows in the responses
 // window of the real main window and in the exported file.
 #include "devservice.h"
+#include "modalanswer.h"
 #include "responsestesting.h"
 
-#include "app/tokenstore.h"
 #include "responses/responsesdialog.h"
 #include "service/apiclient.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractItemModel>

@@ -1,4 +1,5 @@
 // The responses window: header, pages, summary panels, the table, and "Export CSV" to files.
+#include "modalanswer.h"
 #include "responsestesting.h"
 
 #include "responses/responsesdialog.h"

@@ -1,11 +1,12 @@
 // "Responses" in the main window: the fetch, its failures, signing in again, the busy guard.
+#include "modalanswer.h"
 #include "responsestesting.h"
 #include "support/fakeserver.h"
 
-#include "app/logindialog.h"
-#include "app/tokenstore.h"
 #include "responses/responsesdialog.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
+#include "signin/logindialog.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractItemModel>

@@ -1,8 +1,8 @@
 #include "workspacefixture.h"
 
-#include "app/logindialog.h"
-#include "app/tokenstore.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
+#include "signin/logindialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

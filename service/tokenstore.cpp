@@ -1,6 +1,6 @@
-#include "app/tokenstore.h"
+#include "service/tokenstore.h"
 
-#include "app/settingsstore.h"
+#include "service/settingsstore.h"
 
 #include <QEventLoop>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "workspace/questiontypes.h"
+#include "service/questiontypes.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "app/logindialog.h"
+#include "signin/logindialog.h"
 
-#include "app/tokenstore.h"
 #include "service/blockingsend.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
