@@ -3,6 +3,7 @@
 #include "service/session.h"
 #include "service/tokenstore.h"
 #include "signin/logindialog.h"
+#include "signin/signinnotkept.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
@@ -10,7 +11,11 @@
 
 int startVellora() {
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
-    Session::token = TokenStore::load();
+    bool kept = true;
+    Session::token = TokenStore::load(&kept);
+    // An older install's sign-in still works, but the user learns it won't outlast this run.
+    if (!kept)
+        tellSignInNotKept(nullptr);
     if (Session::token.isEmpty()) {
         LoginDialog dialog(nullptr);
         if (dialog.exec() != QDialog::Accepted)

@@ -1,7 +1,9 @@
 #include "profile/accenttheme.h"
 
 #include "profile/profilemenu.h"
+#include "profile/readablecolor.h"
 #include "service/settingsstore.h"
+#include "style/colors.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -45,7 +47,12 @@ QString buttonStyleSheet(const QString& accent) {
 }
 
 QString planStyleSheet(const QString& accent) {
-    return QStringLiteral("color:%1;font-size:11px;font-weight:bold;").arg(accent);
+    // A dark accent on a dark menu is lightened until the bold line reads; others stay as stored.
+    const QColor color(accent);
+    const bool readable =
+        !color.isValid() || contrastRatio(color, menuBackground()) >= kBoldTextContrast;
+    return QStringLiteral("color:%1;font-size:11px;font-weight:bold;")
+        .arg(readable ? accent : menuTextColor(color, kBoldTextContrast));
 }
 
 QString swatchStyleSheet(const QString& color) {
@@ -60,10 +67,13 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButto
     block->setObjectName(QStringLiteral("themeBlock"));
     auto* blockLayout = new QVBoxLayout(block);
     blockLayout->setContentsMargins(0, 0, 0, 0);
+    block->setAccessibleName(ProfileMenu::tr("Theme"));
 
     auto* caption = new QLabel(ProfileMenu::tr("Theme"), block);
     caption->setObjectName(QStringLiteral("themeCaption"));
-    caption->setStyleSheet(QStringLiteral("color:#777;font-size:10px;margin-left:12px;"));
+    caption->setStyleSheet(QStringLiteral("color:%1;font-size:10px;margin-left:12px;")
+                               .arg(menuTextColor(QColor(QLatin1String(Colors::kMenuSecondaryText)),
+                                                  kRegularTextContrast)));
     blockLayout->addWidget(caption);
 
     auto* row = new QWidget(block);
@@ -76,6 +86,7 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButto
         auto* swatch = new QToolButton(row);
         swatch->setObjectName(QStringLiteral("swatch_") + name);
         swatch->setToolTip(ProfileMenu::tr(entry.name));
+        swatch->setAccessibleName(ProfileMenu::tr(entry.name));
         swatch->setCursor(Qt::PointingHandCursor);
         swatch->setStyleSheet(swatchStyleSheet(color));
         QObject::connect(swatch, &QToolButton::clicked, window,

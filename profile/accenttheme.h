@@ -9,9 +9,6 @@ class QWidget;
 // The accent colour: its style sheets, where it is kept, and the "Theme" block of swatches.
 namespace AccentTheme {
 
-// Used while no accent (or an empty one) is stored.
-inline constexpr const char* kDefaultAccent = "#2F6FED";
-
 // The accent stored for settingsApp, exactly as stored (empty when none).
 QString stored(const QString& settingsApp);
 

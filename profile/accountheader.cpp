@@ -4,11 +4,18 @@
 #include "profile/asyncrequest.h"
 #include "profile/initials.h"
 #include "profile/profilemenu.h"
+#include "profile/readablecolor.h"
+#include "style/colors.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QStringList>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
@@ -21,9 +28,12 @@ QString planText(const QString& planLabel, bool suiteIncluded) {
 
 } // namespace
 
-AccountHeader AccountHeader::build(const QString& accent) {
+AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
     AccountHeader header;
+    header.action = new QWidgetAction(menu);
+    header.action->setObjectName(QStringLiteral("accountHeaderAction"));
     header.widget = new QWidget;
+    header.action->setDefaultWidget(header.widget);
     header.widget->setObjectName(QStringLiteral("accountHeader"));
     auto* layout = new QVBoxLayout(header.widget);
     layout->setContentsMargins(12, 8, 12, 8);
@@ -32,11 +42,18 @@ AccountHeader AccountHeader::build(const QString& accent) {
         new QLabel(QStringLiteral("<b>%1</b>").arg(ProfileMenu::tr("User")), header.widget);
     header.nameLabel->setObjectName(QStringLiteral("nameLabel"));
     header.nameLabel->setTextFormat(Qt::RichText);
+    // Its own colour: a style sheet higher up (the toolbar's) must not decide it.
+    const QColor text = QApplication::palette("QMenu").color(QPalette::Text);
+    header.nameLabel->setStyleSheet(
+        QStringLiteral("color:%1;").arg(menuTextColor(text, kRegularTextContrast)));
 
     header.emailLabel = new QLabel(header.widget);
     header.emailLabel->setObjectName(QStringLiteral("emailLabel"));
     header.emailLabel->setTextFormat(Qt::PlainText);
-    header.emailLabel->setStyleSheet(QStringLiteral("color:#777;font-size:11px;"));
+    header.emailLabel->setStyleSheet(
+        QStringLiteral("color:%1;font-size:11px;")
+            .arg(menuTextColor(QColor(QLatin1String(Colors::kMenuSecondaryText)),
+                               kRegularTextContrast)));
 
     header.planLabel = new QLabel(header.widget);
     header.planLabel->setObjectName(QStringLiteral("planLabel"));
@@ -46,6 +63,7 @@ AccountHeader AccountHeader::build(const QString& accent) {
     layout->addWidget(header.nameLabel);
     layout->addWidget(header.emailLabel);
     layout->addWidget(header.planLabel);
+    header.describe();
     return header;
 }
 
@@ -63,7 +81,27 @@ void AccountHeader::fill(const QJsonObject& account, QToolButton* button) const 
         nameLabel->setText(QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
     emailLabel->setText(email);
     planLabel->setText(planText(plan, included));
-    button->setText(accountInitials(name, email));
+    // "&" in a name is text, not a keyboard shortcut.
+    button->setText(accountInitials(name, email).replace(QLatin1Char('&'), QLatin1String("&&")));
+    describe();
+}
+
+void AccountHeader::describe() const {
+    QStringList lines;
+    for (const QLabel* line : {nameLabel, emailLabel, planLabel}) {
+        // The name line is bold markup; a screen reader wants its words.
+        QString shown = line->text();
+        if (line->textFormat() == Qt::RichText) {
+            QTextDocument document;
+            document.setHtml(shown);
+            shown = document.toPlainText();
+        }
+        if (!shown.isEmpty())
+            lines.append(shown);
+    }
+    const QString name = lines.join(QLatin1Char('\n'));
+    widget->setAccessibleName(name);
+    action->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void AccountHeader::request(QWidget* window, QToolButton* button) const {

@@ -4,22 +4,29 @@
 #include <QString>
 
 class QLabel;
+class QMenu;
 class QToolButton;
 class QWidget;
+class QWidgetAction;
 
 // The top of the profile menu: the signed-in user's name, email and plan, filled from "/api/me".
 struct AccountHeader {
+    QWidgetAction* action = nullptr;
     QWidget* widget = nullptr;
     QLabel* nameLabel = nullptr;
     QLabel* emailLabel = nullptr;
     QLabel* planLabel = nullptr;
 
-    // The header in its initial state ("User", no email, no plan); the plan line in accent.
-    static AccountHeader build(const QString& accent);
+    // The header in its initial state ("User", no email, no plan) as an entry of menu; the plan
+    // line in accent. Every line has a colour of its own that reads on the menu.
+    static AccountHeader build(const QString& accent, QMenu* menu);
 
     // Fills the lines and the button's initials from the account reply. Texts from the service are
     // never read as markup.
     void fill(const QJsonObject& account, QToolButton* button) const;
+
+    // Names the entry for screen readers after the lines it shows.
+    void describe() const;
 
     // Asks the service for the account and fills the header (and button) when it answers.
     void request(QWidget* window, QToolButton* button) const;

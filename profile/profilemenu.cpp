@@ -4,6 +4,7 @@
 #include "profile/accountheader.h"
 #include "profile/signout.h"
 #include "profile/updatecheck.h"
+#include "style/colors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QWidgetAction>
 
 const ProfileMenu::Accent ProfileMenu::kAccents[7] = {
-    {QT_TRANSLATE_NOOP("ProfileMenu", "Blue"), "#2F6FED"},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Blue"), Colors::kDefaultAccent},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Green"), "#107C41"},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Orange"), "#C4581C"},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Red"), "#C62F22"},
@@ -30,12 +31,13 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     button->setObjectName(QStringLiteral("accountButton"));
     button->setText(QStringLiteral("U"));
     button->setToolTip(tr("Account"));
+    // Screen readers name the button, not the initials it shows.
+    button->setAccessibleName(tr("Account"));
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
 
     const QString stored = AccentTheme::stored(settingsApp);
-    const QString accent =
-        stored.isEmpty() ? QString::fromLatin1(AccentTheme::kDefaultAccent) : stored;
+    const QString accent = stored.isEmpty() ? QString::fromLatin1(Colors::kDefaultAccent) : stored;
     button->setStyleSheet(AccentTheme::buttonStyleSheet(accent));
     // Without a stored accent the application keeps whatever style sheet it has.
     if (!stored.isEmpty())
@@ -44,11 +46,8 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("profileMenu"));
 
-    const AccountHeader header = AccountHeader::build(accent);
-    auto* headerAction = new QWidgetAction(menu);
-    headerAction->setObjectName(QStringLiteral("accountHeaderAction"));
-    headerAction->setDefaultWidget(header.widget);
-    menu->addAction(headerAction);
+    const AccountHeader header = AccountHeader::build(accent, menu);
+    menu->addAction(header.action);
     menu->addSeparator();
 
     QAction* settingsAction = menu->addAction(tr("Profile settings"));
@@ -65,6 +64,7 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
 
     auto* themeAction = new QWidgetAction(menu);
     themeAction->setObjectName(QStringLiteral("themeAction"));
+    themeAction->setText(tr("Theme"));
     themeAction->setDefaultWidget(
         AccentTheme::buildThemeBlock(parent, settingsApp, button, header.planLabel));
     menu->addAction(themeAction);

@@ -23,34 +23,43 @@ QKeychain::Error run(QKeychain::Job& job) {
 
 } // namespace
 
-QString TokenStore::load() {
-    QKeychain::ReadPasswordJob read(serviceName);
-    QString token = run(read) == QKeychain::NoError ? read.textData() : QString();
-    if (!token.isEmpty())
-        return token;
-
+QString TokenStore::load(bool* kept) {
+    if (kept)
+        *kept = true;
+    // The secret must not stay in the clear, whatever the store holds.
     QSettings settings(kSettingsOrg, kSettingsApp);
-    if (!settings.contains(kTokenKey))
-        return QString();
-    token = settings.value(kTokenKey).toString();
-    // The secret must not stay in the clear; without a secret store it is used for this run only.
+    const QString leftInFile = settings.value(kTokenKey).toString();
     settings.remove(kTokenKey);
-    if (!token.isEmpty())
-        save(token);
-    return token;
+    settings.sync();
+
+    QKeychain::ReadPasswordJob read(serviceName);
+    const QString stored = run(read) == QKeychain::NoError ? read.textData() : QString();
+    if (!stored.isEmpty()) {
+        inStore = true;
+        return stored;
+    }
+    if (!leftInFile.isEmpty() && !save(leftInFile) && kept)
+        *kept = false;
+    return leftInFile;
 }
 
 bool TokenStore::save(const QString& token) {
     QKeychain::WritePasswordJob write(serviceName);
     write.setTextData(token);
-    return run(write) == QKeychain::NoError;
+    const bool saved = run(write) == QKeychain::NoError;
+    inStore = inStore || saved;
+    return saved;
 }
 
 bool TokenStore::remove() {
     QSettings(kSettingsOrg, kSettingsApp).remove(kTokenKey);
     QKeychain::DeletePasswordJob erase(serviceName);
     const QKeychain::Error error = run(erase);
-    // Without a secret store there is nothing it could still hold.
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound ||
-           error == QKeychain::NoBackendAvailable;
+    // Without a secret store there is nothing it could still hold; a store that doesn't answer
+    // holds nothing when this run never reached it with the token.
+    const bool gone = error == QKeychain::NoError || error == QKeychain::EntryNotFound ||
+                      error == QKeychain::NoBackendAvailable || !inStore;
+    if (gone)
+        inStore = false;
+    return gone;
 }

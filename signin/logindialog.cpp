@@ -1,14 +1,15 @@
 #include "signin/logindialog.h"
+#include "signin/signinnotkept.h"
 
 #include "service/blockingsend.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
+#include "style/colors.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QTimer>
@@ -20,8 +21,9 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(tr("<b style='font-size:16px;color:#7C3AED'>Vellora</b><br>Sign in "
-                                 "with your Halvex organization account"),
+    auto* banner = new QLabel(tr("<b style='font-size:16px;color:%1'>Vellora</b><br>Sign in "
+                                 "with your Halvex organization account")
+                                  .arg(QLatin1String(Colors::kBrand)),
                               this);
     banner->setWordWrap(true);
     banner->setTextFormat(Qt::RichText);
@@ -49,7 +51,8 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     signInButton = new QPushButton(tr("Sign in"), this);
     signInButton->setObjectName(QStringLiteral("signInButton"));
     signInButton->setStyleSheet(
-        QStringLiteral("background:#7C3AED;color:white;padding:8px;font-weight:600;"));
+        QStringLiteral("background:%1;color:white;padding:8px;font-weight:600;")
+            .arg(QLatin1String(Colors::kBrand)));
     layout->addWidget(signInButton);
 
     connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
@@ -89,12 +92,8 @@ void LoginDialog::doLogin() {
         const QString token = answer.value(QStringLiteral("token")).toString();
         if (!token.isEmpty()) {
             Session::token = token;
-            if (!TokenStore::save(token)) {
-                QMessageBox::information(
-                    this, tr("Vellora"),
-                    tr("You're signed in, but Vellora couldn't keep your sign-in in this "
-                       "computer's secret store, so it will not be remembered after you quit."));
-            }
+            if (!TokenStore::save(token))
+                tellSignInNotKept(this);
             accept();
             return;
         }

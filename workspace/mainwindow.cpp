@@ -1,6 +1,7 @@
 #include "workspace/mainwindow.h"
 
 #include "profile/profilemenu.h"
+#include "style/colors.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,8 +40,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);
-    toolbar->setStyleSheet(QStringLiteral(
-        "QToolBar{background:#7C3AED;spacing:8px;padding:4px 10px;} QLabel{color:white;}"));
+    toolbar->setStyleSheet(
+        QStringLiteral(
+            // Only the toolbar's own labels: the profile menu below it keeps the menu's colours.
+            "QToolBar{background:%1;spacing:8px;padding:4px 10px;} QToolBar > QLabel{color:white;}")
+            .arg(QLatin1String(Colors::kBrand)));
     toolbar->addWidget(
         new QLabel(QStringLiteral("<b style='font-size:15px;'>Vellora</b>"), toolbar));
     auto* spacer = new QWidget(toolbar);
@@ -91,8 +95,9 @@ QWidget* MainWindow::buildListPanel() {
     layout->setContentsMargins(8, 8, 8, 8);
 
     newFormButton = namedButton(tr("+ New form"), "newFormButton", panel);
-    newFormButton->setStyleSheet(QStringLiteral(
-        "background:#7C3AED;color:white;padding:8px;font-weight:600;border-radius:6px;"));
+    newFormButton->setStyleSheet(
+        QStringLiteral("background:%1;color:white;padding:8px;font-weight:600;border-radius:6px;")
+            .arg(QLatin1String(Colors::kBrand)));
     connect(newFormButton, &QPushButton::clicked, this, &MainWindow::doNew);
     layout->addWidget(newFormButton, 0);
 
@@ -116,7 +121,7 @@ QWidget* MainWindow::buildListPanel() {
     listMessage->setAlignment(Qt::AlignCenter);
     listMessage->setWordWrap(true);
     listMessage->setTextFormat(Qt::PlainText);
-    listMessage->setStyleSheet(QStringLiteral("color:#7C7C8A;"));
+    listMessage->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
     messageLayout->addWidget(listMessage);
     retryButton = namedButton(tr("Retry"), "retryButton", listMessageBox);
     connect(retryButton, &QPushButton::clicked, this, &MainWindow::retryList);
@@ -149,7 +154,7 @@ QWidget* MainWindow::buildEditorPage() {
     connect(duplicateButton, &QPushButton::clicked, this, &MainWindow::doDuplicate);
     header->addWidget(duplicateButton);
     QPushButton* deleteButton = namedButton(tr("Delete"), "deleteButton", editorPage);
-    deleteButton->setStyleSheet(QStringLiteral("color:#C0362C;"));
+    deleteButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kDanger)));
     connect(deleteButton, &QPushButton::clicked, this, &MainWindow::doDelete);
     header->addWidget(deleteButton);
     layout->addLayout(header);
@@ -174,7 +179,7 @@ QWidget* MainWindow::buildEditorPage() {
     layout->addWidget(fieldsBox);
 
     QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", editorPage);
-    addButton->setStyleSheet(QStringLiteral("color:#7C3AED;"));
+    addButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kBrand)));
     connect(addButton, &QPushButton::clicked, this, &MainWindow::addQuestion);
     layout->addWidget(addButton, 0, Qt::AlignLeft);
 
@@ -195,13 +200,16 @@ QWidget* MainWindow::buildEditorPage() {
 
     auto* saveRow = new QHBoxLayout;
     QPushButton* saveButton = namedButton(tr("Save changes"), "saveButton", editorPage);
-    saveButton->setStyleSheet(QStringLiteral(
-        "background:#7C3AED;color:white;padding:8px 14px;font-weight:600;border-radius:6px;"));
+    saveButton->setStyleSheet(
+        QStringLiteral(
+            "background:%1;color:white;padding:8px 14px;font-weight:600;border-radius:6px;")
+            .arg(QLatin1String(Colors::kBrand)));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(-1); });
     saveRow->addWidget(saveButton);
     feedbackLabel = new QLabel(editorPage);
     feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
-    feedbackLabel->setStyleSheet(QStringLiteral("color:#7C7C8A;"));
+    feedbackLabel->setStyleSheet(
+        QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
     // Carries the service's own texts too: never markup.
     feedbackLabel->setTextFormat(Qt::PlainText);
     saveRow->addWidget(feedbackLabel);

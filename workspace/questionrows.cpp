@@ -3,6 +3,7 @@
 #include "workspace/mainwindow.h"
 
 #include "service/questiontypes.h"
+#include "style/colors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,7 @@ void MainWindow::addFieldRow(const QJsonObject& question) {
     controls->addWidget(downButton);
     auto* removeButton = new QPushButton(tr("Remove"), row.box);
     removeButton->setObjectName(QStringLiteral("removeButton"));
-    removeButton->setStyleSheet(QStringLiteral("color:#C0362C;"));
+    removeButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kDanger)));
     controls->addWidget(removeButton);
     layout->addLayout(controls);
 

@@ -195,13 +195,48 @@ private slots:
         QVERIFY(elsewhere.requests().isEmpty());
     }
 
+    void legacyTokenMovesOutOfSettings_data() {
+        QTest::addColumn<QString>("alreadyStored");
+        QTest::newRow("store empty") << "";
+        QTest::newRow("store already holds one") << "new-token";
+    }
     void legacyTokenMovesOutOfSettings() {
+        QFETCH(QString, alreadyStored);
+        if (!alreadyStored.isEmpty() && !hasSecretStore())
+            QSKIP("needs a secret store");
+        if (!alreadyStored.isEmpty())
+            QVERIFY(TokenStore::save(alreadyStored));
         QSettings(kSettingsOrg, kSettingsApp).setValue("token", "old-token");
-        QCOMPARE(TokenStore::load(), QString("old-token"));
+        bool kept = true;
+        const QString expected = alreadyStored.isEmpty() ? QString("old-token") : alreadyStored;
+        QCOMPARE(TokenStore::load(&kept), expected);
+        // Never left in the clear; only a failed move is reported.
         QVERIFY(!settingsHoldToken());
-        QCOMPARE(TokenStore::load(), hasSecretStore() ? QString("old-token") : QString());
+        QCOMPARE(kept, hasSecretStore());
+        QCOMPARE(TokenStore::load(), hasSecretStore() ? expected : QString());
         TokenStore::remove();
         QVERIFY(TokenStore::load().isEmpty());
+    }
+
+    // A token an older install left in the settings file signs in; when it can't be moved into
+    // the secret store the user is told, as after signing in.
+    void startWithLegacyToken() {
+        QSettings(kSettingsOrg, kSettingsApp).setValue("token", "old-token");
+        QObject scope;
+        dialog->hide();
+        QString told;
+        bool loginShown = false;
+        whenShown<QMessageBox>(&scope, [&](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        whenShown<LoginDialog>(&scope, [&](LoginDialog*) { loginShown = true; });
+        whenShown<MainWindow>(&scope, [](MainWindow* window) { window->close(); });
+        QCOMPARE(startVellora(), 0);
+        QVERIFY(!loginShown);
+        QCOMPARE(Session::token, QString("old-token"));
+        QCOMPARE(told.contains("will not be remembered"), !hasSecretStore());
+        QVERIFY(!settingsHoldToken());
     }
 
     void startWithoutTokenAndClose() {

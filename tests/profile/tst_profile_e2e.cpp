@@ -63,6 +63,7 @@ private:
 };
 
 void TestProfileJourney::initTestCase() {
+    TokenStore::serviceName = QStringLiteral("Vellora-profile-e2e"); // this test's own secret
     service.setSeedDemo(true);
     service.setLatestVersion("0.2.0");
     QVERIFY2(service.start(), qPrintable(service.errorString()));

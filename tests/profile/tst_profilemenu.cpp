@@ -2,14 +2,22 @@
 #include "profiletesting.h"
 
 #include "profile/profilemenu.h"
+#include "profile/readablecolor.h"
 #include "service/session.h"
 #include "service/settingsstore.h"
+#include "workspace/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QHash>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QPalette>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -42,6 +50,38 @@ bool waitForAccount(QWidget* window) {
     });
 }
 
+// A dark system palette, as a desktop in dark mode hands it to the application.
+QPalette darkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    palette.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x9A, 0x9A, 0x9A));
+    return palette;
+}
+
+// How far the clearest pixel of area stands out from the area's most common colour (its
+// background): 1 when nothing is drawn on it.
+double textContrast(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
 void storeAccent(const QVariant& value) {
     QSettings settings(kSettingsOrg, kApp);
     if (value.isValid())
@@ -61,6 +101,9 @@ private slots:
     void buttonAndMenuInOrder();
     void header_data();
     void header();
+    void screenReaderNames();
+    void headerReadable_data();
+    void headerReadable();
     void swatches();
     void choosingASwatchRestylesAndIsRemembered();
     void accentAtBuild_data();
@@ -81,6 +124,8 @@ void TestProfileMenu::init() {
 }
 
 void TestProfileMenu::cleanup() {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QSettings(kSettingsOrg, kSettingsApp).remove("accent");
     storeAccent(QVariant());
     qApp->setStyleSheet(QString());
     Session::token.clear();
@@ -117,7 +162,7 @@ void TestProfileMenu::buttonAndMenuInOrder() {
     QCOMPARE(lines[0]->text(), "<b>User</b>");
     QCOMPARE(lines[1]->text(), "");
     QCOMPARE(lines[2]->text(), "");
-    QCOMPARE(lines[1]->styleSheet(), "color:#777;font-size:11px;");
+    QVERIFY(lines[1]->styleSheet().endsWith("font-size:11px;")); // colour: see headerReadable
 
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2]->text(), "Profile settings");
@@ -127,7 +172,7 @@ void TestProfileMenu::buttonAndMenuInOrder() {
     QLabel* caption = themeAction->defaultWidget()->findChild<QLabel*>();
     QVERIFY(caption);
     QCOMPARE(caption->text(), "Theme");
-    QCOMPARE(caption->styleSheet(), "color:#777;font-size:10px;margin-left:12px;");
+    QVERIFY(caption->styleSheet().endsWith("font-size:10px;margin-left:12px;"));
     QVERIFY(actions[5]->isSeparator());
     QCOMPARE(actions[6]->text(), "Sign out");
 
@@ -154,6 +199,11 @@ void TestProfileMenu::header_data() {
         << 200 << "<b>A&amp;B Co</b>"
         << "ab@tovrane.example"
         << "Gold" + suffix << "AC";
+    QTest::newRow("ampersand starts the name")
+        << QByteArray(R"({"user":{"name":"&Co Ltd"}})") << 200 << "<b>&amp;Co Ltd</b>"
+        << ""
+        << ""
+        << "&L";
     QTest::newRow("suite not included")
         << QByteArray(R"({"user":{"name":"Ann"},"plan_label":"Gold","tovrane":{"included":false}})")
         << 200 << "<b>Ann</b>"
@@ -240,7 +290,75 @@ void TestProfileMenu::header() {
     QCOMPARE(email->textFormat(), Qt::PlainText);
     QCOMPARE(plan->text(), planLine);
     QCOMPARE(plan->textFormat(), Qt::PlainText);
-    QCOMPARE(button->text(), initials);
+    // Shown as typed: an "&" is text, never a keyboard shortcut that opens the menu.
+    QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
+    QCOMPARE(QString(button->text()).replace("&&", "&"), initials);
+}
+
+void TestProfileMenu::screenReaderNames() {
+    server.on("GET", "/api/me",
+              FakeServer::Reply::json(
+                  R"({"user":{"name":"&Co Ltd","email":"co@example.com"},"plan_label":"Pro"})"));
+    QWidget window;
+    QToolButton* button = build(&window);
+    QVERIFY(waitForAccount(&window));
+    QCOMPARE(button->accessibleName(), "Account");
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(button->menu());
+    QVERIFY(menu);
+    QStringList entries;
+    for (int i = 0; i < menu->childCount(); ++i)
+        entries << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(entries, QStringList({"&Co Ltd\nco@example.com\nPro", "", "Profile settings",
+                                   "Check for updates", "Theme", "", "Sign out"}));
+
+    for (const ProfileMenu::Accent& accent : ProfileMenu::kAccents) {
+        auto* swatch = button->findChild<QToolButton*>(QStringLiteral("swatch_") + accent.name);
+        QVERIFY(swatch);
+        QCOMPARE(swatch->accessibleName(), QString::fromUtf8(accent.name));
+    }
+}
+
+void TestProfileMenu::headerReadable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("swatch");
+    for (const bool dark : {false, true})
+        for (const ProfileMenu::Accent& accent : ProfileMenu::kAccents)
+            QTest::addRow("%s, %s", dark ? "dark" : "light", accent.name) << dark << accent.name;
+}
+
+// Opens the menu of the real main window (its toolbar styles its own labels white), picks the
+// accent and checks on the rendered menu that each header line stands out from its background.
+void TestProfileMenu::headerReadable() {
+    QFETCH(bool, dark);
+    QFETCH(QString, swatch);
+    server.on("GET", "/api/me",
+              FakeServer::Reply::json(R"({"user":{"name":"Ann Lee","email":"ann@example.com"},)"
+                                      R"("plan_label":"Pro","tovrane":{"included":true}})"));
+    server.on("GET", "/api/forms", FakeServer::Reply::json("[]"));
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* button = window.findChild<QToolButton*>("accountButton");
+    QVERIFY(button);
+    QTRY_COMPARE(button->text(), "AL");
+    QMenu* menu = button->menu();
+    menu->popup(window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu->findChild<QToolButton*>("swatch_" + swatch), Qt::LeftButton);
+
+    const QImage shot = menu->grab().toImage();
+    for (const char* line : {"nameLabel", "emailLabel", "planLabel"}) {
+        auto* label = menu->findChild<QLabel*>(line);
+        QVERIFY(label);
+        const QRect area(label->mapTo(menu, QPoint(0, 0)), label->size());
+        const double contrast = textContrast(shot, area);
+        QVERIFY2(contrast >= 3.0,
+                 qPrintable(QStringLiteral("%1: contrast %2 on the menu").arg(line).arg(contrast)));
+    }
+    menu->hide();
 }
 
 void TestProfileMenu::swatches() {
@@ -304,7 +422,8 @@ void TestProfileMenu::accentAtBuild_data() {
     QTest::newRow("nothing stored") << QVariant() << "#2F6FED" << false;
     QTest::newRow("empty stored") << QVariant(QString()) << "#2F6FED" << false;
     QTest::newRow("green stored") << QVariant("#107C41") << "#107C41" << true;
-    QTest::newRow("hand-edited value used as is") << QVariant("tomato") << "tomato" << true;
+    // A colour that reads on the menu: the plan line would make an unreadable one readable.
+    QTest::newRow("hand-edited value used as is") << QVariant("crimson") << "crimson" << true;
 }
 
 void TestProfileMenu::accentAtBuild() {

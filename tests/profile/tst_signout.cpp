@@ -30,6 +30,11 @@ public:
     int asked = 0;
 };
 
+// Run as profile_signout_nostore: the store's library loads but no store answers.
+bool hasSecretStore() {
+    return qEnvironmentVariableIsEmpty("VELLORA_NO_SECRET_STORE");
+}
+
 struct AtRestart {
     QString sessionToken;
     QString storedToken;
@@ -52,10 +57,12 @@ private:
 };
 
 void TestSignOut::init() {
+    TokenStore::serviceName = QStringLiteral("Vellora-signout-test"); // this test's own secret
     server.becomeService();
     server.on("GET", "/api/me", FakeServer::Reply::json("{}"));
     server.clearRequests();
-    QVERIFY2(TokenStore::save("tok-123"),
+    // Without a store the sign-in was for this run only, and sign-out must still go on.
+    QVERIFY2(TokenStore::save("tok-123") == hasSecretStore(),
              "needs a secret store: run under scripts/with-test-session.sh");
     QSettings settings(kSettingsOrg, kSettingsApp);
     settings.setValue("accent", "#C62F22");
@@ -102,14 +109,17 @@ void TestSignOut::signOut() {
     QAction* action = button->menu()->findChild<QAction*>("signOutAction");
     QVERIFY(action);
     QCOMPARE(action->text(), "Sign out");
+    BoxAnswerer boxes;
     action->trigger();
+    QCOMPARE(boxes.seen.size(), 0); // signing out is never refused here
 
     if (guarded)
         QCOMPARE(guarded->asked, 1);
     if (guard == 2) {
         QVERIFY(restarts.isEmpty());
         QCOMPARE(Session::token, "tok-123");
-        QCOMPARE(TokenStore::load(), "tok-123");
+        // Without a store only the older install's copy in the file is left to find.
+        QCOMPARE(TokenStore::load(), hasSecretStore() ? "tok-123" : "tok-left-in-file");
     } else {
         // Everything is forgotten before the new instance starts.
         QCOMPARE(restarts.size(), 1);

@@ -33,7 +33,7 @@ private:
 };
 
 void TestResponsesJourney::initTestCase() {
-    TokenStore::serviceName = QStringLiteral("Vellora-responses-test");
+    TokenStore::serviceName = QStringLiteral("Vellora-responses-e2e");
     service.addUser("ann@example.com", "Ann Example", "ann-secret");
     QVERIFY2(service.start(), qPrintable(service.errorString()));
     qputenv("TOVRANE_API", service.baseUrl().toUtf8());

@@ -116,6 +116,11 @@ void TestResponseSummary::summary_data() {
         << QByteArray(R"([{"answers":{"n":"+4"}},{"answers":{"n":"-007"}},{"answers":{"n":"-"}},
                           {"answers":{"n":"12345678901234567890"}},{"answers":{"n":"9x"}}])")
         << "N: Average 4115226300411522560.0 · 3 responses";
+    QTest::newRow("negative short whole numbers keep their sign")
+        << QByteArray(R"([{"id":"n","type":"number","label":"N"}])")
+        << QByteArray(R"([{"answers":{"n":"-3"}},{"answers":{"n":"-007"}},{"answers":{"n":-2}},
+                          {"answers":{"n":"+4"}},{"answers":{"n":"13"}}])")
+        << "N: Average 1.0 · 5 responses";
     QTest::newRow("numeric text: spaces, exponent, point")
         << QByteArray(R"([{"id":"n","type":"number","label":"N"}])")
         << QByteArray(R"([{"answers":{"n":" 5 "}},{"answers":{"n":"1e1"}},{"answers":{"n":"2.5"}},
