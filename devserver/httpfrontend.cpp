@@ -1,6 +1,7 @@
 #include "httpfrontend.h"
 
 #include "httptypes.h"
+#include "requesthead.h"
 #include "serviceapi.h"
 
 #include <QHostAddress>
@@ -8,14 +9,12 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaObject>
-#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
 
-#include <algorithm>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QHttpHeaders>
@@ -43,62 +42,8 @@ QByteArray methodName(QHttpServerRequest::Method method) {
     }
 }
 
-QStringList pathSegments(const QUrl& url) {
-    QStringList segments;
-    const QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
-    const QList<QByteArray> parts = path.split('/');
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        segments.append(QUrl::fromPercentEncoding(parts[i]));
-    return segments;
-}
-
-enum class HeadVerdict { Incomplete, Pass, BodyTooLarge, NoLength, BadLength, HeadTooLarge };
-
-// Judges the request head at the start of data by the body it announces. Stops at the first
-// header that settles the matter, so a refusal needs no more of the head than that.
 HeadVerdict checkHead(const QByteArray& data) {
-    bool sawRequestLine = false;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype end = data.indexOf('\n', pos);
-        if (end >= HttpFrontend::kMaxHeadBytes ||
-            (end < 0 && data.size() >= HttpFrontend::kMaxHeadBytes))
-            return HeadVerdict::HeadTooLarge;
-        if (end < 0)
-            return HeadVerdict::Incomplete;
-        QByteArray line = data.mid(pos, end - pos);
-        pos = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty()) {
-            if (!sawRequestLine)
-                continue; // stray line breaks before a request are allowed
-            return HeadVerdict::Pass;
-        }
-        if (!sawRequestLine) {
-            sawRequestLine = true;
-            continue;
-        }
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
-            continue; // malformed: the HTTP server refuses it
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "transfer-encoding")
-            return HeadVerdict::NoLength; // a chunked body has no size to check up front
-        if (name != "content-length")
-            continue;
-        if (value.isEmpty())
-            return HeadVerdict::BadLength;
-        qint64 length = 0;
-        for (const char c : value) {
-            if (c < '0' || c > '9')
-                return HeadVerdict::BadLength;
-            length = std::min(length * 10 + (c - '0'), HttpFrontend::kMaxBodyBytes + 1);
-        }
-        if (length > HttpFrontend::kMaxBodyBytes)
-            return HeadVerdict::BodyTooLarge;
-    }
+    return checkRequestHead(data, {HttpFrontend::kMaxHeadBytes, HttpFrontend::kMaxBodyBytes});
 }
 
 HttpReply refusalFor(HeadVerdict verdict) {
@@ -108,8 +53,13 @@ HttpReply refusalFor(HeadVerdict verdict) {
                                               "chunked bodies are not accepted."));
     case HeadVerdict::BadLength:
         return errorReply(400, QStringLiteral("The request's Content-Length is not a number."));
+    case HeadVerdict::ConflictingLength:
+        return errorReply(400, QStringLiteral("The request has Content-Length headers that "
+                                              "disagree."));
     case HeadVerdict::HeadTooLarge:
         return errorReply(431, QStringLiteral("The request head is too large (at most 64 KiB)."));
+    case HeadVerdict::Incomplete:
+        return errorReply(408, QStringLiteral("The request head did not arrive in time."));
     case HeadVerdict::BodyTooLarge:
     default:
         return errorReply(413, QStringLiteral("The request body is too large (at most 1 MiB)."));
@@ -120,6 +70,8 @@ QByteArray reasonPhrase(int status) {
     switch (status) {
     case 400:
         return "Bad Request";
+    case 408:
+        return "Request Timeout";
     case 411:
         return "Length Required";
     case 413:
@@ -132,10 +84,12 @@ QByteArray reasonPhrase(int status) {
 }
 
 // Gives each new connection to the HTTP server only once its request head has passed
-// checkHead(); refuses it otherwise without reading the body.
+// checkHead(); refuses it otherwise without reading the body, and refuses a head that has not
+// fully arrived within headTimeout of connecting.
 class RequestGate : public QTcpServer {
 public:
-    using QTcpServer::QTcpServer;
+    RequestGate(std::chrono::milliseconds headTimeout, QObject* parent)
+        : QTcpServer(parent), m_headTimeout(headTimeout) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -148,16 +102,28 @@ protected:
         socket->setReadBufferSize(HttpFrontend::kMaxHeadBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [socket] { socket->deleteLater(); });
+        // A whole deadline rather than an idle one, so a head sent a byte at a time cannot
+        // hold the connection either.
+        auto* deadline = new QTimer(socket);
+        deadline->setObjectName(QStringLiteral("headDeadline"));
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, socket] {
+            disconnect(socket, nullptr, this, nullptr);
+            refuse(socket, refusalFor(HeadVerdict::Incomplete));
+        });
+        deadline->start(m_headTimeout);
     }
 
 private:
     static constexpr int kLingerMs = 5000;
+    const std::chrono::milliseconds m_headTimeout;
 
     void inspect(QTcpSocket* socket) {
         const HeadVerdict verdict = checkHead(socket->peek(HttpFrontend::kMaxHeadBytes));
         if (verdict == HeadVerdict::Incomplete)
             return;
         disconnect(socket, nullptr, this, nullptr);
+        delete socket->findChild<QTimer*>(QStringLiteral("headDeadline"));
         if (verdict == HeadVerdict::Pass)
             admit(socket);
         else
@@ -223,7 +189,7 @@ HttpFrontend::HttpFrontend(ServiceApi& api, QObject* parent)
 }
 
 quint16 HttpFrontend::listen(quint16 port) {
-    auto* gate = new RequestGate(this);
+    auto* gate = new RequestGate(m_headTimeout, this);
     if (!gate->listen(QHostAddress::LocalHost, port)) {
         delete gate;
         return 0;

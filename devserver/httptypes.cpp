@@ -3,6 +3,15 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+QStringList pathSegments(const QUrl& url) {
+    QStringList segments;
+    const QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    const QList<QByteArray> parts = path.split('/');
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        segments.append(QUrl::fromPercentEncoding(parts[i]));
+    return segments;
+}
+
 HttpReply jsonReply(const QJsonObject& object, int status) {
     HttpReply reply;
     reply.status = status;

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUrlQuery>
 
 // One request as the endpoints see it, independent of the HTTP server in front of them.
@@ -16,6 +17,9 @@ struct HttpCall {
     QByteArray authorization; // the raw Authorization header
     QByteArray body;
 };
+
+// The decoded segments of url's path, as HttpCall::segments holds them.
+QStringList pathSegments(const QUrl& url);
 
 // One answer: status, content type, body and any extra headers.
 struct HttpReply {

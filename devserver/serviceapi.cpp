@@ -1,7 +1,9 @@
 #include "serviceapi.h"
 
+#include <QByteArrayList>
 #include <QJsonObject>
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 HttpReply methodNotAllowed(const QByteArray& allowed) {
@@ -24,24 +26,14 @@ QString bearerToken(const QByteArray& header) {
     return QString::fromUtf8(value.mid(7).trimmed());
 }
 
-// allowed is an Allow header value such as "GET, POST".
-bool allows(const QByteArray& allowed, const QByteArray& method) {
-    for (const QByteArray& entry : allowed.split(',')) {
-        if (entry.trimmed() == method)
-            return true;
-    }
-    return false;
-}
-
-bool matches(const QStringList& segments, std::initializer_list<const char*> pattern) {
+bool matches(const QStringList& segments, const std::vector<const char*>& pattern) {
     if (segments.size() != qsizetype(pattern.size()))
         return false;
-    int i = 0;
-    for (const char* part : pattern) {
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const char* part = pattern[size_t(i)];
         // nullptr stands for any one non-empty segment.
         if (part ? segments[i] != QLatin1String(part) : segments[i].isEmpty())
             return false;
-        ++i;
     }
     return true;
 }
@@ -49,71 +41,106 @@ bool matches(const QStringList& segments, std::initializer_list<const char*> pat
 
 ServiceApi::ServiceApi(Database& database, const QString& latestVersion)
     : m_accounts(database), m_store(database), m_forms(m_store), m_public(m_store),
-      m_latestVersion(latestVersion) {}
+      m_latestVersion(latestVersion), m_routes(routes()) {}
 
-HttpReply ServiceApi::handle(const HttpCall& call) {
-    const QStringList& s = call.segments;
-    if (!s.isEmpty() && s.first() == QLatin1String("api"))
-        return handleApi(call);
-
-    const bool get = call.method == "GET";
-    if (matches(s, {"forms", "fill.html"}))
-        return get ? m_public.fillPage(
-                         call.query.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded))
-                   : methodNotAllowed("GET");
-    if (matches(s, {"downloads", "qt", nullptr}))
-        return get ? m_public.downloadPage(s[2], m_latestVersion) : methodNotAllowed("GET");
-    if (s.isEmpty() || matches(s, {""}))
-        return get ? m_public.indexPage() : methodNotAllowed("GET");
-    return m_public.notFoundPage();
+std::vector<ServiceApi::Route> ServiceApi::routes() {
+    const bool anyone = false;
+    const bool account = true;
+    using Account = const Accounts::Account*;
+    return {
+        {{""}, "GET", anyone, [this](const HttpCall&, Account) { return m_public.indexPage(); }},
+        {{"forms", "fill.html"},
+         "GET",
+         anyone,
+         [this](const HttpCall& call, Account) {
+             return m_public.fillPage(
+                 call.query.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded));
+         }},
+        {{"downloads", "qt", nullptr},
+         "GET",
+         anyone,
+         [this](const HttpCall& call, Account) {
+             return m_public.downloadPage(call.segments[2], m_latestVersion);
+         }},
+        {{"api", "auth", "native-login"},
+         "POST",
+         anyone,
+         [this](const HttpCall& call, Account) { return signIn(call.body); }},
+        {{"api", "public", "forms", nullptr, "responses"},
+         "POST",
+         anyone,
+         [this](const HttpCall& call, Account) {
+             return m_public.submit(call.segments[3], call.body);
+         }},
+        {{"api", "me"}, "GET", account, [this](const HttpCall&, Account a) { return me(*a); }},
+        {{"api", "updates"},
+         "GET",
+         account,
+         [this](const HttpCall& call, Account) { return updates(call); }},
+        {{"api", "download", "qt", nullptr},
+         "POST",
+         account,
+         [this](const HttpCall& call, Account) { return download(call.segments[3]); }},
+        {{"api", "forms"},
+         "GET",
+         account,
+         [this](const HttpCall&, Account a) { return m_forms.list(a->id); }},
+        {{"api", "forms"},
+         "POST",
+         account,
+         [this](const HttpCall& call, Account a) { return m_forms.create(a->id, call.body); }},
+        {{"api", "forms", nullptr},
+         "GET",
+         account,
+         [this](const HttpCall& call, Account a) { return m_forms.get(a->id, call.segments[2]); }},
+        {{"api", "forms", nullptr},
+         "PUT",
+         account,
+         [this](const HttpCall& call, Account a) {
+             return m_forms.save(a->id, call.segments[2], call.body);
+         }},
+        {{"api", "forms", nullptr},
+         "DELETE",
+         account,
+         [this](const HttpCall& call, Account a) {
+             return m_forms.remove(a->id, call.segments[2]);
+         }},
+        {{"api", "forms", nullptr, "responses"},
+         "GET",
+         account,
+         [this](const HttpCall& call, Account a) {
+             return m_forms.responses(a->id, call.segments[2]);
+         }},
+    };
 }
 
-HttpReply ServiceApi::handleApi(const HttpCall& call) {
-    const QStringList& s = call.segments;
-    const QByteArray& method = call.method;
-
-    if (matches(s, {"api", "auth", "native-login"}))
-        return method == "POST" ? signIn(call.body) : methodNotAllowed("POST");
-    if (matches(s, {"api", "public", "forms", nullptr, "responses"}))
-        return method == "POST" ? m_public.submit(s[3], call.body) : methodNotAllowed("POST");
-
-    // Everything else belongs to a signed-in account. The route is found first so that an
-    // unknown path is a 404 whoever asks.
-    QByteArray allowed;
-    if (matches(s, {"api", "me"}) || matches(s, {"api", "updates"}) ||
-        matches(s, {"api", "forms", nullptr, "responses"}))
-        allowed = "GET";
-    else if (matches(s, {"api", "forms"}))
-        allowed = "GET, POST";
-    else if (matches(s, {"api", "forms", nullptr}))
-        allowed = "GET, PUT, DELETE";
-    else if (matches(s, {"api", "download", "qt", nullptr}))
-        allowed = "POST";
-    else
-        return errorReply(404, QStringLiteral("Not found."));
-    if (!allows(allowed, method))
-        return methodNotAllowed(allowed);
-
+HttpReply ServiceApi::handle(const HttpCall& call) {
+    // An empty path is the root, like "/".
+    const QStringList segments = call.segments.isEmpty() ? QStringList{QString()} : call.segments;
+    // The route is found before the token is looked at, so that an unknown path is a 404 and
+    // a wrong method a 405 whoever asks.
+    const Route* found = nullptr;
+    QByteArrayList allowed;
+    for (const Route& route : m_routes) {
+        if (!matches(segments, route.pattern))
+            continue;
+        allowed.append(route.method);
+        if (!found && route.method == call.method)
+            found = &route;
+    }
+    if (allowed.isEmpty()) {
+        return segments.first() == QLatin1String("api")
+                   ? errorReply(404, QStringLiteral("Not found."))
+                   : m_public.notFoundPage();
+    }
+    if (!found)
+        return methodNotAllowed(allowed.join(", "));
+    if (!found->needsAccount)
+        return found->handler(call, nullptr);
     const auto account = m_accounts.byToken(bearerToken(call.authorization));
     if (!account)
         return unauthorized();
-    const qint64 owner = account->id;
-
-    if (matches(s, {"api", "me"}))
-        return me(*account);
-    if (matches(s, {"api", "updates"}))
-        return updates(call);
-    if (matches(s, {"api", "download", "qt", nullptr}))
-        return download(s[3]);
-    if (matches(s, {"api", "forms"}))
-        return method == "GET" ? m_forms.list(owner) : m_forms.create(owner, call.body);
-    if (matches(s, {"api", "forms", nullptr, "responses"}))
-        return m_forms.responses(owner, s[2]);
-    if (method == "GET")
-        return m_forms.get(owner, s[2]);
-    if (method == "PUT")
-        return m_forms.save(owner, s[2], call.body);
-    return m_forms.remove(owner, s[2]);
+    return found->handler(call, &*account);
 }
 
 HttpReply ServiceApi::signIn(const QByteArray& body) {

@@ -115,6 +115,8 @@ private slots:
     void refusedFromTheHead();
     void oneRequestPerConnection();
     void unknownPathsAndMethods();
+    void wrongMethodListsTheAllowedOnes_data();
+    void wrongMethodListsTheAllowedOnes();
     void updatesAndDownload();
     void demoSeedIsIdempotent();
     void badCommandLine_data();
@@ -722,6 +724,10 @@ void TestDevServer::refusedFromTheHead_data() {
         << QByteArray("Content-Length: 99999999999999999999999999") << 413;
     QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411;
     QTest::newRow("length not a number") << QByteArray("Content-Length: 12abc") << 400;
+    QTest::newRow("two lengths that disagree")
+        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400;
+    QTest::newRow("second length zero")
+        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400;
     QTest::newRow("head over 64 KiB") << "X-Padding: " + QByteArray(70000, 'a') << 431;
 }
 
@@ -779,6 +785,34 @@ void TestDevServer::unknownPathsAndMethods() {
     QVERIFY(!wrong.detail().isEmpty());
     QCOMPARE(send("GET", "/api/auth/native-login").status, 405);
     QCOMPARE(send("POST", "/api/forms/x/responses", m_ann, "{}").status, 405);
+}
+
+void TestDevServer::wrongMethodListsTheAllowedOnes_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("allowed");
+    QTest::newRow("root") << "/" << QByteArray("GET");
+    QTest::newRow("fill page") << "/forms/fill.html?t=x" << QByteArray("GET");
+    QTest::newRow("download page") << "/downloads/qt/vellora.tar.gz" << QByteArray("GET");
+    QTest::newRow("sign-in") << "/api/auth/native-login" << QByteArray("POST");
+    QTest::newRow("submit") << "/api/public/forms/t/responses" << QByteArray("POST");
+    QTest::newRow("account") << "/api/me" << QByteArray("GET");
+    QTest::newRow("updates") << "/api/updates" << QByteArray("GET");
+    QTest::newRow("download") << "/api/download/qt/forms" << QByteArray("POST");
+    QTest::newRow("forms") << "/api/forms" << QByteArray("GET, POST");
+    QTest::newRow("one form") << "/api/forms/x" << QByteArray("GET, PUT, DELETE");
+    QTest::newRow("responses") << "/api/forms/x/responses" << QByteArray("GET");
+}
+
+void TestDevServer::wrongMethodListsTheAllowedOnes() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, allowed);
+    // Without a token too: the path and method are judged before the sign-in.
+    for (const QString& token : {QString(), m_ann}) {
+        const Http reply = send("PATCH", path, token);
+        QCOMPARE(reply.status, 405);
+        QCOMPARE(reply.header("Allow"), allowed);
+        QVERIFY(!reply.detail().isEmpty());
+    }
 }
 
 void TestDevServer::updatesAndDownload() {

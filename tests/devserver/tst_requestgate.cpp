@@ -1,0 +1,83 @@
+// The development service's request gate in this process, with a short head deadline, over a
+// real loopback socket.
+#include "database.h"
+#include "httpfrontend.h"
+#include "serviceapi.h"
+
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+class TestRequestGate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void unfinishedHeadIsClosedAfterTheDeadline_data();
+    void unfinishedHeadIsClosedAfterTheDeadline();
+    void finishedHeadIsServed();
+
+private:
+    QTemporaryDir m_dir;
+    Database m_database;
+    std::unique_ptr<ServiceApi> m_api;
+    std::unique_ptr<HttpFrontend> m_frontend;
+    quint16 m_port = 0;
+};
+
+void TestRequestGate::initTestCase() {
+    QString error;
+    QVERIFY2(m_database.open(m_dir.filePath("gate.sqlite"), &error), qPrintable(error));
+    m_api = std::make_unique<ServiceApi>(m_database, QStringLiteral("1.0.0"));
+    m_frontend = std::make_unique<HttpFrontend>(*m_api);
+    QCOMPARE(m_frontend->headTimeout(), 30000ms);
+    m_frontend->setHeadTimeout(300ms);
+    m_port = m_frontend->listen(0);
+    QVERIFY(m_port != 0);
+}
+
+void TestRequestGate::unfinishedHeadIsClosedAfterTheDeadline_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("request line only") << QByteArray("GET /api/me HTTP/1.1\r\n");
+    QTest::newRow("stops inside a header") << QByteArray("GET / HTTP/1.1\r\nHost: 127.0");
+}
+
+void TestRequestGate::unfinishedHeadIsClosedAfterTheDeadline() {
+    QFETCH(QByteArray, sent);
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(sent);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
+    QVERIFY(answer.contains("\r\nConnection: close\r\n"));
+}
+
+void TestRequestGate::finishedHeadIsServed() {
+    // A head that arrives in pieces within the deadline is served, and the deadline is gone
+    // by the time the reply is out.
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /api/me HTTP/1.1\r\n");
+    QVERIFY(socket.waitForBytesWritten(5000));
+    socket.write("Host: 127.0.0.1\r\n\r\n");
+    QVERIFY(closed.wait(10000));
+    QVERIFY2(answer.startsWith("HTTP/1.1 401 "), answer.constData());
+}
+
+QTEST_GUILESS_MAIN(TestRequestGate)
+#include "tst_requestgate.moc"
