@@ -106,6 +106,74 @@ private slots:
         }
     }
 
+    // The status decides: any 2xx means deleted whatever the body, and so does 404 (the form was
+    // already deleted elsewhere). The form closes and the list reloads, without a message.
+    void deleteCountsAsDone_data() {
+        QTest::addColumn<FakeServer::Reply>("reply");
+        QTest::newRow("204") << FakeServer::Reply::raw("", 204);
+        QTest::newRow("object") << FakeServer::Reply::json("{}");
+        QTest::newRow("unreadable body") << FakeServer::Reply::raw("<html>deleted</html>");
+        QTest::newRow("already gone")
+            << FakeServer::Reply::json(QJsonObject{{"detail", "Not found."}}, 404);
+    }
+    void deleteCountsAsDone() {
+        QFETCH(FakeServer::Reply, reply);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f2");
+        peer.server.on("DELETE", "/api/forms/f2", [&](const FakeServer::Request& request) {
+            peer.serve(request);
+            return reply;
+        });
+        peer.server.clearRequests();
+
+        answerBox(QMessageBox::Yes);
+        click(*window, "deleteButton");
+        QCOMPARE(window->currentId, QString());
+        QCOMPARE(editorStackIndex(*window), 0);
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
+        QCOMPARE(window->formList->count(), 1);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // Saving the copy failed: the copy, empty but for its title, is taken back with one DELETE;
+    // when that fails too, the message says what was left.
+    void duplicateHalfFailure_data() {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("copy removed")
+            << QString() << "Couldn't duplicate the form.\nSomething broke." << 1;
+        QTest::newRow("copy left") << "500"
+                                   << "Couldn't duplicate the form. An empty copy named "
+                                      "“Survey (copy)” was left.\nSomething broke."
+                                   << 2;
+    }
+    void duplicateHalfFailure() {
+        QFETCH(QString, removal);
+        QFETCH(QString, message);
+        QFETCH(int, listed);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("PUT", "/api/forms/new1", failing("500 with detail"));
+        if (!removal.isEmpty())
+            peer.server.on("DELETE", "/api/forms/new1", failing(removal));
+
+        SeenBox seen;
+        answerBox(QMessageBox::Ok, &seen);
+        click(*window, "duplicateButton");
+        QCOMPARE(seen.text, message);
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 1);
+        QCOMPARE(peer.hasForm("new1"), listed == 2);
+        QCOMPARE(window->formList->count(), listed);
+        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(window->formList->currentRow(), 0);
+    }
+
     void copyLinkPutsTheLinkOnTheClipboard() {
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, {}, true);

@@ -3,6 +3,7 @@
 
 #include "service/session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -77,6 +78,11 @@ private slots:
             answerBox(QMessageBox::Yes);
         QString message;
         answerSignIn(signIn ? "ann@example.com" : QString(), &message);
+        // The copy can't be taken back under a sign-in that may be another account's: said.
+        const bool copyLeft = action == "duplicate" && method == "PUT";
+        SeenBox left;
+        if (copyLeft)
+            answerBox(QMessageBox::Ok, &left);
         if (action == "save")
             click(*window, "saveButton");
         else if (action == "open")
@@ -91,6 +97,10 @@ private slots:
             click(*window, "retryButton");
 
         QCOMPARE(message, QString("Your session has expired. Please sign in again."));
+        if (copyLeft)
+            QVERIFY(left.text.startsWith("Couldn't duplicate the form. An empty copy named "
+                                         "“Survey, edited (copy)” was left.\n"));
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 0);
         QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), signIn ? 1 : 0);
         QCOMPARE(Session::token, signIn ? QString("fresh-token") : QString("stored-token"));
         // Signed in, the list reloads; cancelled, nothing more is sent.
@@ -115,6 +125,63 @@ private slots:
         QVERIFY(window->feedbackLabel->text() != "Saved");
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // Signed in again as an account without the open form: nothing more goes out for it (no
+    // repeated call either), its text stays to be copied, and its actions wait for another form.
+    void anotherAccountAfterSignIn_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("save") << "saveButton" << QByteArray("PUT") << "/api/forms/f1";
+        QTest::newRow("responses")
+            << "responsesButton" << QByteArray("GET") << "/api/forms/f1/responses";
+    }
+    void anotherAccountAfterSignIn() {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
+        peer.addForm("b1", "Bob's");
+        // Each account lists its own form.
+        peer.server.on("GET", "/api/forms", [](const FakeServer::Request& request) {
+            if (request.header("Authorization") == "Bearer fresh-token")
+                return FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob's"}]})");
+            return FakeServer::Reply::json(R"({"forms":[{"id":"f1","title":"Survey"}]})");
+        });
+        auto window = showWindow();
+        window->refresh("f1");
+        window->titleEdit->setText("Survey, edited");
+        peer.server.on(method, path, kExpired);
+
+        answerSignIn("bob@example.com");
+        click(*window, qPrintable(action));
+        QCOMPARE(countRequests(peer.server, method, path), 1);
+        QCOMPARE(window->feedbackLabel->text(),
+                 QString("This form isn't among the forms of the account now signed in. Its text "
+                         "stays here for you to copy; open another form to go on."));
+        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(editorStackIndex(*window), 1);
+        QCOMPARE(listText(*window, 0), QString("Bob's\n0 responses"));
+        for (const char* name :
+             {"saveButton", "publishButton", "duplicateButton", "deleteButton", "responsesButton"})
+            QVERIFY2(!child<QPushButton>(window.get(), name)->isEnabled(), name);
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        window->save(-1);
+        window->doDelete();
+        window->doDuplicate();
+        int aboutTheForm = 0;
+        for (const auto& request : peer.server.requests())
+            aboutTheForm += request.path.startsWith("/api/forms/f1") ? 1 : 0;
+        QCOMPARE(aboutTheForm, 2); // the open, then the refused call
+        QVERIFY(!window->isWindowModified());
+
+        // Another form opened: its actions are back.
+        clickRow(*window, 0);
+        QCOMPARE(window->currentId, QString("b1"));
+        QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
+        QVERIFY(window->feedbackLabel->text().isEmpty());
     }
 
     void signInIsNeverAskedTwice() {
@@ -201,17 +268,30 @@ private slots:
             window->save(1);
             window->doPublishToggle();
             QTest::keySequence(window.get(), QKeySequence::New);
+            // The account menu's entries that would call the service or sign out wait too.
+            for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
+                if (!child<QAction>(window.get(), name)->isEnabled())
+                    disabled << name;
+            }
+            // Signing out or closing meanwhile is refused, and the user is told why.
+            SeenBox signOutWait;
+            SeenBox closeWait;
+            answerBox(QMessageBox::Ok, &signOutWait);
             QVERIFY(!window->readyToSignOut());
+            answerBox(QMessageBox::Ok, &closeWait);
             QVERIFY(!window->close());
+            for (const SeenBox* told : {&signOutWait, &closeWait})
+                QCOMPARE(told->text, QString("Vellora is waiting for the server. Please try "
+                                             "again once it has answered."));
         });
         window->save(-1);
         disconnect(connection);
 
         QVERIFY(checked);
-        QCOMPARE(disabled,
-                 QStringList({"newFormButton", "saveButton", "publishButton", "deleteButton",
-                              "duplicateButton", "responsesButton", "addQuestionButton",
-                              "retryButton", "formList", "titleEdit"}));
+        QCOMPARE(disabled, QStringList({"newFormButton", "saveButton", "publishButton",
+                                        "deleteButton", "duplicateButton", "responsesButton",
+                                        "addQuestionButton", "retryButton", "formList", "titleEdit",
+                                        "checkUpdatesAction", "signOutAction"}));
         QVERIFY(busyCursor);
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method + ' ' + request.path.toUtf8(), QByteArray("PUT /api/forms/f1"));
@@ -223,7 +303,10 @@ private slots:
         QVERIFY(window->formList->isEnabled());
         QVERIFY(window->titleEdit->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QCOMPARE(QApplication::focusWidget(), window->titleEdit);
+        // Back once the window is active again after the messages.
+        QTRY_COMPARE(QApplication::focusWidget(), window->titleEdit);
+        QVERIFY(child<QAction>(window.get(), "signOutAction")->isEnabled());
+        QVERIFY(child<QAction>(window.get(), "checkUpdatesAction")->isEnabled());
         QCOMPARE(window->feedbackLabel->text(),
                  QString("Couldn't save. Check your connection and try again."));
     }
