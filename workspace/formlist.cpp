@@ -106,8 +106,8 @@ bool MainWindow::reloadAfterSignIn() {
     setWindowModified(false);
     enableFormActions(false);
     feedbackLabel->setText(
-        tr("This form isn't among the forms of the account now signed in. Its text stays here "
-           "for you to copy; open another form to go on."));
+        tr("This form isn't in the account now signed in. Copy what you need, then open another "
+           "form."));
     return false;
 }
 

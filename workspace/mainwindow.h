@@ -65,22 +65,12 @@ public:
     bool signInAfterExpiry() override;
 
     ApiClient api;
-    QListWidget* formList = nullptr;
+    // The open form: its id (empty when none), public link token and published state.
     QString currentId;
     QString shareToken;
     bool published = false;
-    QLineEdit* titleEdit = nullptr;
-    QLineEdit* descriptionEdit = nullptr;
-    QWidget* fieldsBox = nullptr;
-    QVBoxLayout* fieldsLayout = nullptr;
+    // The editor's question rows in screen order.
     QList<FieldRow> rows;
-    QWidget* editorPage = nullptr;
-    QLabel* placeholderLabel = nullptr;
-    QLabel* statusBadge = nullptr;
-    QLabel* feedbackLabel = nullptr;
-    QPushButton* publishButton = nullptr;
-    QWidget* shareRow = nullptr;
-    QLineEdit* shareLinkEdit = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +128,19 @@ private:
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
 
+    // The window's widgets; tests find them by object name.
+    QListWidget* formList = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QLineEdit* descriptionEdit = nullptr;
+    QWidget* fieldsBox = nullptr;
+    QVBoxLayout* fieldsLayout = nullptr;
+    QWidget* editorPage = nullptr;
+    QLabel* placeholderLabel = nullptr;
+    QLabel* statusBadge = nullptr;
+    QLabel* feedbackLabel = nullptr;
+    QPushButton* publishButton = nullptr;
+    QWidget* shareRow = nullptr;
+    QLineEdit* shareLinkEdit = nullptr;
     QStackedWidget* editorStack = nullptr; // the placeholder page, then the editor page
     QPushButton* newFormButton = nullptr;
     QWidget* listMessageBox = nullptr;

@@ -36,8 +36,8 @@ private slots:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
         QCOMPARE(window->currentId, QString("new1"));
-        QCOMPARE(window->formList->currentRow(), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(editorStackIndex(*window), 1);
     }
 
@@ -47,7 +47,7 @@ private slots:
         auto window = showWindow();
         window->refresh("f1");
         // Unsaved edits go into the copy, without asking.
-        window->descriptionEdit->setText("About, edited");
+        window->findChild<QLineEdit*>("descriptionEdit")->setText("About, edited");
         window->rows[1].labelEdit->setText("Age in years");
         const QJsonArray edited = window->collectFields();
         click(*window, "duplicateButton");
@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
 
         QCOMPARE(window->currentId, QString("new1"));
-        QCOMPARE(window->titleEdit->text(), QString("Survey (copy)"));
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
-        QCOMPARE(window->formList->currentRow(), 1);
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey (copy)"));
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -95,14 +95,14 @@ private slots:
         if (yes) {
             QCOMPARE(window->currentId, QString());
             QCOMPARE(editorStackIndex(*window), 0);
-            QCOMPARE(window->placeholderLabel->text(),
+            QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                      QString("Select a form on the left, or create a new one."));
-            QCOMPARE(window->formList->count(), 1);
-            QCOMPARE(window->formList->currentRow(), -1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
         } else {
             QCOMPARE(window->currentId, QString("f2"));
             QCOMPARE(editorStackIndex(*window), 1);
-            QCOMPARE(window->formList->currentRow(), 1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         }
     }
 
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(window->currentId, QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
-        QCOMPARE(window->formList->count(), 1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -169,9 +169,9 @@ private slots:
         QCOMPARE(seen.text, message);
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 1);
         QCOMPARE(peer.hasForm("new1"), listed == 2);
-        QCOMPARE(window->formList->count(), listed);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), listed);
         QCOMPARE(window->currentId, QString("f1"));
-        QCOMPARE(window->formList->currentRow(), 0);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
     }
 
     void copyLinkPutsTheLinkOnTheClipboard() {
@@ -183,8 +183,9 @@ private slots:
         click(*window, "copyLinkButton");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  peer.server.url() + "/forms/fill.html?t=tok-f1");
-        QCOMPARE(QGuiApplication::clipboard()->text(), window->shareLinkEdit->text());
-        QCOMPARE(window->feedbackLabel->text(), QString("Link copied"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 window->findChild<QLineEdit*>("shareLinkEdit")->text());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Link copied"));
     }
 
     void failureIsTold_data() {
@@ -244,7 +245,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, failing(kind));
 
         SeenBox seen;
@@ -262,7 +263,7 @@ private slots:
         // The open form and its edits stay.
         QCOMPARE(window->currentId, QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(window->rows.size(), 2);
         QVERIFY(window->isWindowModified());
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());

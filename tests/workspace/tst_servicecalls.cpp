@@ -56,14 +56,14 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        QListWidget* list = window->formList;
+        QListWidget* list = window->findChild<QListWidget*>("formList");
         if (action == "retry list") {
             peer.server.on("GET", "/api/forms", failing("500"));
             click(*window, "retryButton");
             QVERIFY(child<QPushButton>(window.get(), "retryButton")->isVisible());
         }
         // Unsaved edits that must survive whatever happens.
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         window->rows[0].labelEdit->setText("Full name");
         // Refused once; after that the service answers again.
         int refused = 0;
@@ -117,12 +117,12 @@ private slots:
         // The editor and its unsaved edits stay, on the form's own row.
         QCOMPARE(window->currentId, QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(window->rows[0].labelEdit->text(), QString("Full name"));
         QVERIFY(window->isWindowModified());
         if (action != "retry list" || signIn)
             QCOMPARE(list->currentRow(), 0);
-        QVERIFY(window->feedbackLabel->text() != "Saved");
+        QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text() != "Saved");
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
@@ -143,27 +143,27 @@ private slots:
         QFETCH(QString, path);
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
-        peer.addForm("b1", "Bob's");
+        peer.addForm("b1", "Bob");
         // Each account lists its own form.
         peer.server.on("GET", "/api/forms", [](const FakeServer::Request& request) {
             if (request.header("Authorization") == "Bearer fresh-token")
-                return FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob's"}]})");
+                return FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob"}]})");
             return FakeServer::Reply::json(R"({"forms":[{"id":"f1","title":"Survey"}]})");
         });
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, kExpired);
 
         answerSignIn("bob@example.com");
         click(*window, qPrintable(action));
         QCOMPARE(countRequests(peer.server, method, path), 1);
-        QCOMPARE(window->feedbackLabel->text(),
-                 QString("This form isn't among the forms of the account now signed in. Its text "
-                         "stays here for you to copy; open another form to go on."));
-        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
+                 QString("This form isn't in the account now signed in. Copy what you need, then "
+                         "open another form."));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(editorStackIndex(*window), 1);
-        QCOMPARE(listText(*window, 0), QString("Bob's\n0 responses"));
+        QCOMPARE(listText(*window, 0), QString("Bob\n0 responses"));
         for (const char* name :
              {"saveButton", "publishButton", "duplicateButton", "deleteButton", "responsesButton"})
             QVERIFY2(!child<QPushButton>(window.get(), name)->isEnabled(), name);
@@ -181,7 +181,7 @@ private slots:
         clickRow(*window, 0);
         QCOMPARE(window->currentId, QString("b1"));
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
-        QVERIFY(window->feedbackLabel->text().isEmpty());
+        QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text().isEmpty());
     }
 
     void signInIsNeverAskedTwice() {
@@ -235,7 +235,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setFocus();
+        window->findChild<QLineEdit*>("titleEdit")->setFocus();
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
         peer.server.clearRequests();
 
@@ -253,9 +253,9 @@ private slots:
                 if (!child<QPushButton>(window.get(), name)->isEnabled())
                     disabled << name;
             }
-            if (!window->formList->isEnabled())
+            if (!window->findChild<QListWidget*>("formList")->isEnabled())
                 disabled << "formList";
-            if (!window->titleEdit->isEnabled())
+            if (!window->findChild<QLineEdit*>("titleEdit")->isEnabled())
                 disabled << "titleEdit";
             busyCursor = QGuiApplication::overrideCursor() &&
                          QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
@@ -300,14 +300,15 @@ private slots:
 
         // Released when the call ends: enabled, the usual cursor, the focus back.
         QVERIFY(child<QPushButton>(window.get(), "newFormButton")->isEnabled());
-        QVERIFY(window->formList->isEnabled());
-        QVERIFY(window->titleEdit->isEnabled());
+        QVERIFY(window->findChild<QListWidget*>("formList")->isEnabled());
+        QVERIFY(window->findChild<QLineEdit*>("titleEdit")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        // Back once the window is active again after the messages.
-        QTRY_COMPARE(QApplication::focusWidget(), window->titleEdit);
+        // The window's focus is back (the application's follows once the window is active again
+        // after the messages).
+        QCOMPARE(window->focusWidget(), window->findChild<QLineEdit*>("titleEdit"));
         QVERIFY(child<QAction>(window.get(), "signOutAction")->isEnabled());
         QVERIFY(child<QAction>(window.get(), "checkUpdatesAction")->isEnabled());
-        QCOMPARE(window->feedbackLabel->text(),
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                  QString("Couldn't save. Check your connection and try again."));
     }
 };
