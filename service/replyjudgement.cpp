@@ -8,9 +8,9 @@ ApiResult judgeReply(QNetworkReply::NetworkError error, int status, const QByteA
     ApiResult result;
     result.status = status;
     if (status >= 400)
-        result.failure = expect == Expect::Deletion && status == 404 ? Failure::None : Failure::Http;
-    else if (error == QNetworkReply::OperationCanceledError ||
-             error == QNetworkReply::TimeoutError)
+        result.failure =
+            expect == Expect::Deletion && status == 404 ? Failure::None : Failure::Http;
+    else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         result.failure = Failure::Timeout;
     else if (error != QNetworkReply::NoError || status == 0)
         result.failure = Failure::Network;
