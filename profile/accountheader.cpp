@@ -110,8 +110,9 @@ void AccountHeader::request(QWidget* window, QToolButton* button) const {
     QPointer<QToolButton> guard(button);
     const AccountHeader header = *this;
     sendToService(window, "GET", QStringLiteral("/api/me"),
-                  [header, guard](const QJsonObject& account) {
-                      if (guard)
-                          header.fill(account, guard);
+                  [header, guard](const ApiResult& account) {
+                      // Without an account the header keeps "User", whatever went wrong.
+                      if (guard && account.ok())
+                          header.fill(account.body, guard);
                   });
 }

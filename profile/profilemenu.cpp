@@ -79,3 +79,13 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     header.request(parent, button);
     return button;
 }
+
+void ProfileMenu::holdServiceEntries(QWidget* button, bool hold) {
+    auto* menu = button->findChild<QMenu*>(QStringLiteral("profileMenu"));
+    if (!menu)
+        return;
+    for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
+        if (auto* action = menu->findChild<QAction*>(QLatin1String(name)))
+            action->setEnabled(!hold);
+    }
+}

@@ -28,6 +28,10 @@ public:
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& currentVersion);
 
+    // Disables (hold) or enables again the menu entries of button that call the service or sign
+    // out, while the window waits for a call of its own.
+    static void holdServiceEntries(QWidget* button, bool hold);
+
     // Starts the fresh instance after sign-out; tests replace it to observe the restart.
     static inline std::function<void()> restart;
 };

@@ -1,6 +1,7 @@
 #include "profile/updatecheck.h"
 
 #include "profile/asyncrequest.h"
+#include "profile/expiredsignin.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
 
@@ -8,6 +9,8 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -18,18 +21,32 @@ bool isServicePath(const QString& url) {
     return url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//"));
 }
 
+// A 401 goes to the window's sign-in; signed in again, the request is repeated. False when the
+// reply is something else to handle (without such a window a 401 is an ordinary failure).
+bool tookExpiry(QWidget* window, const ApiResult& reply, const std::function<void()>& repeat) {
+    auto* expired = dynamic_cast<ExpiredSignIn*>(window);
+    if (!reply.unauthorized() || !expired)
+        return false;
+    if (expired->signInAfterExpiry())
+        repeat();
+    return true;
+}
+
 void requestDownload(QWidget* window, const QString& appId) {
-    sendToService(window, "POST", QStringLiteral("/api/download/qt/") + appId,
-                  [window](const QJsonObject& reply) {
-                      const QString path = reply.value(QLatin1String("url")).toString();
-                      if (!isServicePath(path)) {
-                          QMessageBox::warning(window, kTitle,
-                                               ProfileMenu::tr("Couldn't get the download link "
-                                                               "right now."));
-                          return;
-                      }
-                      QDesktopServices::openUrl(QUrl(Session::apiBase() + path));
-                  });
+    sendToService(
+        window, "POST", QStringLiteral("/api/download/qt/") + appId,
+        [window, appId](const ApiResult& reply) {
+            if (tookExpiry(window, reply, [window, appId] { requestDownload(window, appId); }))
+                return;
+            const QString path = reply.body.value(QLatin1String("url")).toString();
+            if (!isServicePath(path)) {
+                QMessageBox::warning(window, kTitle,
+                                     ProfileMenu::tr("Couldn't get the download link "
+                                                     "right now."));
+                return;
+            }
+            QDesktopServices::openUrl(QUrl(Session::apiBase() + path));
+        });
 }
 
 } // namespace
@@ -39,8 +56,12 @@ namespace UpdateCheck {
 void start(QWidget* window, const QString& appId, const QString& currentVersion) {
     sendToService(
         window, "GET", QStringLiteral("/api/updates?client=qt&app=") + appId,
-        [window, appId, currentVersion](const QJsonObject& reply) {
-            const QString version = reply.value(QLatin1String("version")).toString();
+        [window, appId, currentVersion](const ApiResult& reply) {
+            if (tookExpiry(window, reply, [window, appId, currentVersion] {
+                    start(window, appId, currentVersion);
+                }))
+                return;
+            const QString version = reply.body.value(QLatin1String("version")).toString();
             if (version.isEmpty()) {
                 QMessageBox::warning(window, kTitle,
                                      ProfileMenu::tr("Couldn't check for updates right now."));

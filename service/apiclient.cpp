@@ -1,6 +1,7 @@
 #include "service/apiclient.h"
 
 #include "service/blockingsend.h"
+#include "service/replyjudgement.h"
 #include "service/session.h"
 
 #include <QJsonDocument>
@@ -15,12 +16,12 @@ QString ApiClient::formPath(const QString& id, const QString& suffix) {
 }
 
 ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body,
-                            Reply use) {
-    ApiResult result;
+                            Expect expect) {
     // An empty path comes from an id that must never be sent (formPath).
     if (path.isEmpty()) {
-        result.failure = ApiResult::Failure::Refused;
-        return result;
+        ApiResult refused;
+        refused.failure = ApiResult::Failure::Refused;
+        return refused;
     }
     QByteArray payload;
     if (body)
@@ -31,26 +32,7 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     const RawReply reply = blockingSend(QByteArray(method), request, payload);
-    result.status = reply.status;
-    if (result.status >= 400)
-        result.failure = ApiResult::Failure::Http;
-    else if (reply.error == QNetworkReply::OperationCanceledError ||
-             reply.error == QNetworkReply::TimeoutError)
-        result.failure = ApiResult::Failure::Timeout;
-    else if (reply.error != QNetworkReply::NoError || result.status == 0)
-        result.failure = ApiResult::Failure::Network;
-
-    if (use == Reply::KeepRaw && result.ok()) {
-        result.raw = reply.body;
-        return result;
-    }
-    // Error replies are parsed too: they may carry the service's "detail".
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
-    if (document.isObject())
-        result.body = document.object();
-    if (result.ok() && !document.isObject() && !(result.status == 204 && reply.body.isEmpty()))
-        result.failure = ApiResult::Failure::BadReply;
-    return result;
+    return judgeReply(reply.error, reply.status, reply.body, expect);
 }
 
 ApiResult ApiClient::me() {
@@ -81,11 +63,11 @@ ApiResult ApiClient::saveForm(const QString& id, const QString& title, const QSt
 }
 
 ApiResult ApiClient::deleteForm(const QString& id) {
-    return reqObj("DELETE", formPath(id), nullptr);
+    return reqObj("DELETE", formPath(id), nullptr, Expect::Deletion);
 }
 
 ApiResult ApiClient::responses(const QString& id) {
-    return reqObj("GET", formPath(id, QStringLiteral("/responses")), nullptr, Reply::KeepRaw);
+    return reqObj("GET", formPath(id, QStringLiteral("/responses")), nullptr, Expect::Raw);
 }
 
 QString ApiClient::shareUrl(const QString& shareToken) const {

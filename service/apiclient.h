@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/apiresult.h"
+#include "service/replyjudgement.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,6 +20,7 @@ public:
     // unpublishes.
     ApiResult saveForm(const QString& id, const QString& title, const QString& description,
                        const QJsonArray& fields, int publish);
+    // Succeeds when the form is gone, also when it already was (404); the body is not read.
     ApiResult deleteForm(const QString& id);
     // Reply member "responses": the form's response records in submission order. A successful
     // reply is left unparsed in raw (a large form's list is read straight from its bytes).
@@ -27,12 +29,11 @@ public:
     // The public fill link of a published form; computed locally.
     QString shareUrl(const QString& shareToken) const;
 
-    // What to do with the body of a successful reply.
-    enum class Reply { Parse, KeepRaw };
-    // Sends method to the base URL followed by path (already encoded), with body as indented JSON.
-    // An empty path is refused without sending anything.
+    // Sends method to the base URL followed by path (already encoded), with body as indented JSON,
+    // and judges the reply by what the call expects. An empty path is refused without sending
+    // anything.
     ApiResult reqObj(const char* method, const QString& path, const QJsonObject* body,
-                     Reply reply = Reply::Parse);
+                     Expect expect = Expect::Object);
 
     // "/api/forms/<id>" + suffix with the id as one percent-encoded segment; empty (so refused by
     // reqObj) for an id that must never be sent ("", "." or "..").

@@ -8,12 +8,12 @@
 // back) together with what went wrong, so callers can tell a failure from a success.
 struct ApiResult {
     enum class Failure {
-        None,     // 2xx/3xx with a JSON object body (or any body, when kept raw)
+        None,     // 2xx/3xx with the body the call expects (see replyjudgement.h)
         Refused,  // not sent: the request itself was unsafe (e.g. an empty or ".." form id)
         Network,  // no connection, name lookup, TLS, closed connection
         Timeout,  // no complete reply within the transfer timeout
         Http,     // HTTP status 400 or above
-        BadReply, // a success status whose body is not a JSON object
+        BadReply, // a success status without the body the call expects
     };
 
     QJsonObject body;

@@ -2,6 +2,7 @@
 #include "signin/signinnotkept.h"
 
 #include "service/blockingsend.h"
+#include "service/replyjudgement.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
 #include "style/colors.h"
@@ -61,6 +62,18 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
 
 LoginDialog::~LoginDialog() = default;
 
+void LoginDialog::showExpiredSession() {
+    errorLabel->setText(tr("Your session has expired. Please sign in again."));
+}
+
+// Closed (Escape, the close button) while waiting: the user gave up on this sign-in.
+bool LoginDialog::closedWhileWaiting() {
+    if (result() != QDialog::Rejected || isVisible())
+        return false;
+    signInButton->setEnabled(true);
+    return true;
+}
+
 void LoginDialog::doLogin() {
     // The button is disabled exactly while an attempt is in flight: Enter pressed again while
     // waiting must not start a second one.
@@ -81,25 +94,28 @@ void LoginDialog::doLogin() {
     const RawReply reply =
         blockingSend("POST", request, QJsonDocument(body).toJson(QJsonDocument::Indented));
 
-    // Closed (Escape, the close button) while waiting: the user gave up on this sign-in.
-    if (result() == QDialog::Rejected && !isVisible()) {
-        signInButton->setEnabled(true);
+    if (closedWhileWaiting())
+        return;
+
+    const ApiResult answer = judgeReply(reply.error, reply.status, reply.body, Expect::Object);
+    const QString token = answer.body.value(QLatin1String("token")).toString();
+    if (answer.ok() && !token.isEmpty()) {
+        const bool remembered = storeToken(token);
+        // The store may have asked to be unlocked; closing the dialog meanwhile still wins, and
+        // nothing of this sign-in is kept.
+        if (closedWhileWaiting()) {
+            if (remembered)
+                TokenStore::remove();
+            return;
+        }
+        Session::token = token;
+        if (!remembered)
+            tellSignInNotKept(this);
+        accept();
         return;
     }
 
-    const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
-    if (reply.error == QNetworkReply::NoError) {
-        const QString token = answer.value(QStringLiteral("token")).toString();
-        if (!token.isEmpty()) {
-            Session::token = token;
-            if (!TokenStore::save(token))
-                tellSignInNotKept(this);
-            accept();
-            return;
-        }
-    }
-
-    const QString detail = answer.value(QStringLiteral("detail")).toString();
+    const QString detail = answer.detail();
     errorLabel->setText(detail.isEmpty() ? tr("Can't reach the server. Check your connection.")
                                          : detail);
     // Re-enabled once the current event is done: the Enter key that started this attempt would

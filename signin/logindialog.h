@@ -1,6 +1,10 @@
 #pragma once
 
+#include "service/tokenstore.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,8 +19,16 @@ public:
     ~LoginDialog() override;
 
     void doLogin();
+    // Says why the dialog is shown again: the service no longer accepts the earlier sign-in.
+    void showExpiredSession();
+
+    // Hands a fresh token to the secret store; false when it couldn't keep it. The store may wait
+    // for the user (an unlock prompt); tests replace it to act during that wait.
+    static inline std::function<bool(const QString&)> storeToken = TokenStore::save;
 
 private:
+    bool closedWhileWaiting();
+
     QLineEdit* emailEdit;
     QLineEdit* passwordEdit;
     QLabel* errorLabel;

@@ -10,10 +10,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+using Retry = ServiceCalls::Retry;
+
 namespace {
 
-QString newFormId(const ApiResult& result) {
-    return result.ok() ? result.body.value(QLatin1String("id")).toString() : QString();
+// A created form without its id is an unreadable reply.
+ApiResult withNewId(ApiResult created) {
+    if (created.ok() && created.body.value(QLatin1String("id")).toString().isEmpty())
+        created.failure = ApiResult::Failure::BadReply;
+    return created;
+}
+
+QString newFormId(const ApiResult& created) {
+    return created.body.value(QLatin1String("id")).toString();
 }
 
 } // namespace
@@ -24,13 +33,11 @@ void MainWindow::doNew() {
     ServiceCallScope call(this);
     if (!call)
         return;
-    const ApiResult created = api.createForm(tr("Untitled form"));
-    const QString id = newFormId(created);
-    if (id.isEmpty()) {
-        tellFailure(call, tr("Couldn't create the form."), created);
-        return;
-    }
-    loadList(id, true);
+    const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
+        return withNewId(api.createForm(tr("Untitled form")));
+    });
+    if (created.ok())
+        loadList(newFormId(created), true);
 }
 
 void MainWindow::doDelete() {
@@ -43,15 +50,13 @@ void MainWindow::doDelete() {
     ServiceCallScope call(this);
     if (!call || currentId != id)
         return;
-    const ApiResult result = api.deleteForm(id);
-    // The status decides: a success whose body can't be read still means the form is gone.
-    const bool deleted = result.ok() || result.failure == ApiResult::Failure::BadReply;
-    if (!deleted) {
-        tellFailure(call, tr("Couldn't delete the form."), result);
-        return;
-    }
-    if (currentId != id)
-        return;
+    const ApiResult result =
+        calls.run(tr("Couldn't delete the form."), Retry::No, [&] { return api.deleteForm(id); });
+    if (result.ok() && currentId == id)
+        closeDeletedForm();
+}
+
+void MainWindow::closeDeletedForm() {
     currentId.clear();
     setWindowModified(false);
     showPlaceholder(QString());
@@ -68,42 +73,34 @@ void MainWindow::doDuplicate() {
     // The copy carries the editor as it stands, saved or not.
     const EditorState source = editorState();
     const QString title = source.title + tr(" (copy)");
+    const QString failed = tr("Couldn't duplicate the form.");
 
-    const ApiResult created = api.createForm(title);
+    const ApiResult created =
+        calls.run(failed, Retry::No, [&] { return withNewId(api.createForm(title)); });
+    if (!created.ok())
+        return;
     const QString copyId = newFormId(created);
-    if (copyId.isEmpty()) {
-        tellFailure(call, tr("Couldn't duplicate the form."), created);
+    const ApiResult saved = calls.run(QString(), Retry::No, [&] {
+        return api.saveForm(copyId, title, source.description, source.fields, 0);
+    });
+    if (saved.ok()) {
+        loadList(copyId, true);
         return;
     }
-    const ApiResult saved = api.saveForm(copyId, title, source.description, source.fields, 0);
-    if (!saved.ok()) {
-        // The copy exists with its title only; the list shows it, the source stays open. After a
-        // 401, signing in again reloads the list.
-        if (!saved.unauthorized())
-            loadList(sourceId, false);
-        tellFailure(call, tr("Couldn't duplicate the form."), saved);
-        return;
-    }
-    loadList(copyId, true);
+    // The copy holds its title only. After a 401 it is left alone: the sign-in may now be
+    // another account's, which must not be sent anything about it.
+    const bool removed =
+        !saved.unauthorized() &&
+        calls.run(QString(), Retry::No, [&] { return api.deleteForm(copyId); }).ok();
+    if (!saved.unauthorized())
+        loadList(sourceId, false);
+    calls.tell(
+        removed ? failed
+                : tr("Couldn't duplicate the form. An empty copy named “%1” was left.").arg(title),
+        saved);
 }
 
 void MainWindow::copyLink() {
     QGuiApplication::clipboard()->setText(shareLinkEdit->text(), QClipboard::Clipboard);
     feedbackLabel->setText(tr("Link copied"));
-}
-
-void MainWindow::tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result) {
-    if (result.unauthorized()) {
-        signInAgain();
-        return;
-    }
-    call.release();
-    ApiResult explained = result;
-    // A success without the new form's id is an unreadable reply.
-    if (explained.ok())
-        explained.failure = ApiResult::Failure::BadReply;
-    QMessageBox box(QMessageBox::Warning, tr("Vellora"),
-                    what + QLatin1Char('\n') + explained.reason(), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }

@@ -50,8 +50,10 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     const ApiResult result = api.listForms();
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
-        // Signing in again reloads the list; cancelled, the list still failed.
-        if (result.unauthorized() && maySignIn && signInAgain())
+        // Signed in again, the list has been reloaded for that account; cancelled, it still
+        // failed.
+        if (result.unauthorized() && maySignIn &&
+            calls.signInAgain() != ServiceCalls::SignIn::Cancelled)
             return false;
         {
             const QSignalBlocker blocker(formList);
@@ -93,6 +95,20 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         selectListRow(selectId);
     }
     return true;
+}
+
+bool MainWindow::reloadAfterSignIn() {
+    if (!loadList(currentId, false, false))
+        return currentId.isEmpty();
+    if (currentId.isEmpty() || rowOf(formList, currentId) >= 0)
+        return true;
+    currentId.clear();
+    setWindowModified(false);
+    enableFormActions(false);
+    feedbackLabel->setText(
+        tr("This form isn't in the account now signed in. Copy what you need, then open another "
+           "form."));
+    return false;
 }
 
 // text empty: the list itself is shown.

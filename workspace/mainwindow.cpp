@@ -50,8 +50,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
-    toolbar->addWidget(ProfileMenu::makeButton(this, QStringLiteral("Forms"),
-                                               QStringLiteral("forms"), QStringLiteral("0.1.0")));
+    accountButton = ProfileMenu::makeButton(this, QStringLiteral("Forms"), QStringLiteral("forms"),
+                                            QStringLiteral("0.1.0"));
+    toolbar->addWidget(accountButton);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     setCentralWidget(splitter);
@@ -158,6 +159,7 @@ QWidget* MainWindow::buildEditorPage() {
     connect(deleteButton, &QPushButton::clicked, this, &MainWindow::doDelete);
     header->addWidget(deleteButton);
     layout->addLayout(header);
+    formActions = {responsesButton, publishButton, duplicateButton, deleteButton};
 
     titleEdit = new QLineEdit(editorPage);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -194,6 +196,7 @@ QWidget* MainWindow::buildEditorPage() {
     shareLayout->addWidget(shareLinkEdit, 1);
     QPushButton* copyButton = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
     connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyLink);
+    formActions.append(copyButton);
     shareLayout->addWidget(copyButton);
     shareRow->hide();
     layout->addWidget(shareRow);
@@ -205,6 +208,7 @@ QWidget* MainWindow::buildEditorPage() {
             "background:%1;color:white;padding:8px 14px;font-weight:600;border-radius:6px;")
             .arg(QLatin1String(Colors::kBrand)));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(-1); });
+    formActions.append(saveButton);
     saveRow->addWidget(saveButton);
     feedbackLabel = new QLabel(editorPage);
     feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
@@ -249,6 +253,14 @@ void MainWindow::holdBack(bool hold) {
     formList->setEnabled(!hold);
     retryButton->setEnabled(!hold);
     editorPage->setEnabled(!hold);
-    saveAction->setEnabled(!hold);
+    saveAction->setEnabled(!hold && formActionsOn);
     newAction->setEnabled(!hold);
+    ProfileMenu::holdServiceEntries(accountButton, hold);
+}
+
+void MainWindow::enableFormActions(bool enable) {
+    formActionsOn = enable;
+    for (QWidget* action : std::as_const(formActions))
+        action->setEnabled(enable);
+    saveAction->setEnabled(enable && !busy);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "profile/expiredsignin.h"
 #include "profile/signoutguard.h"
 #include "service/apiclient.h"
 #include "workspace/editorstate.h"
 #include "workspace/fieldrow.h"
+#include "workspace/servicecalls.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,11 +23,10 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-class ServiceCallScope;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
 // of the open form on the right.
-class MainWindow : public QMainWindow, public SignOutGuard {
+class MainWindow : public QMainWindow, public SignOutGuard, public ExpiredSignIn {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -52,49 +53,49 @@ public:
     void showResponses();
 
     // While one service call started from this window waits, every other action that would call
-    // the service is held back. False when a call is already under way: the caller must not start.
+    // the service is held back (the account menu's too). False when a call is already under way:
+    // the caller must not start.
     bool beginServiceCall();
     void endServiceCall();
-    // After an HTTP 401: says the session expired and runs the sign-in dialog (never two at a
-    // time). True when the user signed in again.
-    bool signInAgain();
 
-    // Asks to save unsaved edits first; false when the user cancelled.
+    // Asks to save unsaved edits first; false when the user cancelled, or when a call still waits
+    // (the user is told to wait).
     bool readyToSignOut() override;
+    // The account menu's requests met an expired sign-in: signs in again the window's way.
+    bool signInAfterExpiry() override;
 
     ApiClient api;
-    QListWidget* formList = nullptr;
+    // The open form: its id (empty when none), public link token and published state.
     QString currentId;
     QString shareToken;
     bool published = false;
-    QLineEdit* titleEdit = nullptr;
-    QLineEdit* descriptionEdit = nullptr;
-    QWidget* fieldsBox = nullptr;
-    QVBoxLayout* fieldsLayout = nullptr;
+    // The editor's question rows in screen order.
     QList<FieldRow> rows;
-    QWidget* editorPage = nullptr;
-    QLabel* placeholderLabel = nullptr;
-    QLabel* statusBadge = nullptr;
-    QLabel* feedbackLabel = nullptr;
-    QPushButton* publishButton = nullptr;
-    QWidget* shareRow = nullptr;
-    QLineEdit* shareLinkEdit = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ServiceCalls;
+
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
     QWidget* buildEditorPage();
     void showPlaceholder(const QString& text);
     void holdBack(bool hold);
+    // Save, publish, duplicate, delete, responses and the link: off while the editor shows a form
+    // that is no longer the signed-in account's.
+    void enableFormActions(bool enable);
 
     // Form list (formlist.cpp). The *Held functions expect the caller to hold the service call.
     bool loadList(const QString& selectId, bool open, bool maySignIn = true);
     void showListMessage(const QString& text, bool offerRetry);
     void selectListRow(const QString& id);
     void retryList();
+    // After signing in again (with the call held): reloads the list for the account now signed
+    // in. When the open form is not in a list that loaded, its text stays on screen but it is no
+    // longer open: nothing more is sent for it. False unless the open form (if any) is listed.
+    bool reloadAfterSignIn();
 
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);
@@ -102,9 +103,14 @@ private:
 
     // Form actions (formactions.cpp).
     void copyLink();
-    // A failed call of a form action: after a 401 signs in again with the call still held;
-    // otherwise ends the call and shows a message box naming what failed and why.
-    void tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result);
+    // Closes the open form after it was deleted, and reloads the list.
+    void closeDeletedForm();
+
+    // Service calls (busyguard.cpp).
+    // The sign-in dialog with the expiry message (never two at a time); true when signed in.
+    bool askToSignInAgain();
+    // Closing or signing out while a call waits.
+    void tellToWait();
 
     // Question rows (questionrows.cpp).
     void addQuestion();
@@ -122,6 +128,19 @@ private:
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
 
+    // The window's widgets; tests find them by object name.
+    QListWidget* formList = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QLineEdit* descriptionEdit = nullptr;
+    QWidget* fieldsBox = nullptr;
+    QVBoxLayout* fieldsLayout = nullptr;
+    QWidget* editorPage = nullptr;
+    QLabel* placeholderLabel = nullptr;
+    QLabel* statusBadge = nullptr;
+    QLabel* feedbackLabel = nullptr;
+    QPushButton* publishButton = nullptr;
+    QWidget* shareRow = nullptr;
+    QLineEdit* shareLinkEdit = nullptr;
     QStackedWidget* editorStack = nullptr; // the placeholder page, then the editor page
     QPushButton* newFormButton = nullptr;
     QWidget* listMessageBox = nullptr;
@@ -130,6 +149,11 @@ private:
     QAction* saveAction = nullptr;
     QAction* newAction = nullptr;
 
+    QWidget* accountButton = nullptr;
+    QList<QWidget*> formActions;
+    bool formActionsOn = true;
+
+    ServiceCalls calls{this};
     EditorState snapshot;
     bool busy = false;
     bool signingIn = false;

@@ -23,13 +23,12 @@ void MainWindow::openForm(const QString& id) {
 }
 
 bool MainWindow::openHeld(const QString& id) {
-    const ApiResult result = api.getForm(id);
+    const ApiResult result =
+        calls.run(QString(), ServiceCalls::Retry::No, [&] { return api.getForm(id); });
     if (!result.ok()) {
-        if (result.unauthorized()) {
-            // The window stays as it was, with whatever form was open.
-            signInAgain();
+        // After a 401 the window stays as it was, with whatever form was open.
+        if (result.unauthorized())
             return false;
-        }
         // An empty editor under this id would let a save wipe the stored form: nothing is open.
         currentId.clear();
         setWindowModified(false);
@@ -41,6 +40,7 @@ bool MainWindow::openHeld(const QString& id) {
     if (id != currentId)
         feedbackLabel->clear(); // feedback about another form
     currentId = id;
+    enableFormActions(true);
     titleEdit->setText(form.value(QLatin1String("title")).toString());
     descriptionEdit->setText(form.value(QLatin1String("description")).toString());
     published = form.value(QLatin1String("published")).toBool();
@@ -75,15 +75,16 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     const EditorState sent = editorState();
     const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
 
-    const ApiResult result = api.saveForm(id, title, sent.description, sent.fields, publish);
+    const ApiResult result = calls.run(QString(), ServiceCalls::Retry::No, [&] {
+        return api.saveForm(id, title, sent.description, sent.fields, publish);
+    });
+    // Also after signing in again as an account that doesn't have this form.
     if (currentId != id)
         return false;
     if (!result.ok()) {
         const QString detail = result.detail();
         feedbackLabel->setText(
             detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.") : detail);
-        if (result.unauthorized())
-            signInAgain();
         return false;
     }
 

@@ -1,61 +1,78 @@
-// The busy guard around the window's service calls, and signing in again after a 401.
+#include "workspace/servicecalls.h"
+
 #include "workspace/mainwindow.h"
+#include "workspace/servicecallscope.h"
 
-#include "signin/logindialog.h"
-
-#include <QApplication>
 #include <QCursor>
-#include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QMessageBox>
 
-bool MainWindow::beginServiceCall() {
-    if (busy)
-        return false;
-    busy = true;
-    // Disabling the focused widget moves the focus away; it comes back when the call ends.
-    focusBeforeCall = QApplication::focusWidget();
-    holdBack(true);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return true;
+#include <optional>
+
+namespace {
+
+// Shows the ordinary cursor while a held call waits for the user.
+class PlainCursor {
+public:
+    explicit PlainCursor(bool held) : held(held) {
+        if (held)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ~PlainCursor() {
+        if (held)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    }
+    PlainCursor(const PlainCursor&) = delete;
+    PlainCursor& operator=(const PlainCursor&) = delete;
+
+private:
+    bool held;
+};
+
+} // namespace
+
+ApiResult ServiceCalls::run(const QString& what, Retry retry,
+                            const std::function<ApiResult()>& call) {
+    // Every action checks the guard before it starts, so a held guard here is the caller's own.
+    std::optional<ServiceCallScope> scope;
+    if (!window->busy) {
+        scope.emplace(window);
+        if (!*scope) {
+            ApiResult refused;
+            refused.failure = ApiResult::Failure::Refused;
+            return refused;
+        }
+    }
+    ApiResult result = call();
+    if (result.unauthorized() && signInAgain() == SignIn::SignedIn && retry == Retry::Yes)
+        result = call();
+    if (result.ok() || result.unauthorized() || what.isEmpty())
+        return result;
+    if (scope)
+        scope->release();
+    tell(what, result);
+    return result;
 }
 
-void MainWindow::endServiceCall() {
-    if (!busy)
-        return;
-    busy = false;
-    QGuiApplication::restoreOverrideCursor();
-    holdBack(false);
-    if (focusBeforeCall && focusBeforeCall->isEnabled() && focusBeforeCall->isVisible())
-        focusBeforeCall->setFocus();
-    focusBeforeCall = nullptr;
-}
-
-bool MainWindow::signInAgain() {
-    if (signingIn)
-        return false;
-    signingIn = true;
-    // The dialog wants the ordinary cursor even while the call that led here is held.
-    const bool heldCall = busy;
-    if (heldCall)
-        QGuiApplication::restoreOverrideCursor();
+ServiceCalls::SignIn ServiceCalls::signInAgain() {
     bool signedIn = false;
     {
-        LoginDialog dialog(this);
-        if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("errorLabel")))
-            message->setText(tr("Your session has expired. Please sign in again."));
-        signedIn = dialog.exec() == QDialog::Accepted;
+        const PlainCursor cursor(window->busy);
+        signedIn = window->askToSignInAgain();
     }
-    if (heldCall)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    signingIn = false;
+    if (!signedIn)
+        return SignIn::Cancelled;
+    // The list may have changed while the session was gone, or belong to another account now.
+    std::optional<ServiceCallScope> scope;
+    if (!window->busy)
+        scope.emplace(window);
+    return window->reloadAfterSignIn() ? SignIn::SignedIn : SignIn::Unconfirmed;
+}
 
-    if (signedIn) {
-        // The editor stays as it is; the list may have changed while the session was gone.
-        const bool tookCall = !busy && beginServiceCall();
-        loadList(currentId, false, false);
-        if (tookCall)
-            endServiceCall();
-    }
-    return signedIn;
+void ServiceCalls::tell(const QString& what, const ApiResult& result) {
+    const PlainCursor cursor(window->busy);
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Vellora"),
+                    what + QLatin1Char('\n') + result.reason(), QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

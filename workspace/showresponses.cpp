@@ -2,7 +2,6 @@
 
 #include "responses/responsesdialog.h"
 #include "responses/responsesreply.h"
-#include "workspace/servicecallscope.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,19 +16,12 @@ void MainWindow::showResponses() {
     const QString id = currentId;
     const QJsonArray questions = collectFields();
 
-    ApiResult result;
-    for (;;) {
-        {
-            ServiceCallScope call(this);
-            if (!call)
-                return;
-            result = api.responses(id);
-        }
-        if (!result.unauthorized())
-            break;
-        if (!signInAgain())
-            return;
-    }
+    if (busy)
+        return;
+    ApiResult result =
+        calls.run(QString(), ServiceCalls::Retry::Yes, [&] { return api.responses(id); });
+    if (result.unauthorized())
+        return;
     // The form may have been closed or switched while the reply was awaited.
     if (currentId != id)
         return;

@@ -52,7 +52,11 @@ bool MainWindow::settleUnsavedEdits(bool* saved) {
 }
 
 bool MainWindow::readyToSignOut() {
-    if (busy || !settleUnsavedEdits())
+    if (busy) {
+        tellToWait();
+        return false;
+    }
+    if (!settleUnsavedEdits())
         return false;
     // Signing out closes this window next; the edits the user chose to drop are not asked about
     // a second time.
@@ -63,8 +67,13 @@ bool MainWindow::readyToSignOut() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing while a call waits would end the program under it.
-    if (busy || !settleUnsavedEdits())
+    if (busy) {
         event->ignore();
-    else
+        tellToWait();
+        return;
+    }
+    if (settleUnsavedEdits())
         event->accept();
+    else
+        event->ignore();
 }

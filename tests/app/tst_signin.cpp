@@ -185,6 +185,23 @@ private slots:
         QVERIFY(TokenStore::load().isEmpty());
     }
 
+    // The secret store may wait for an unlock prompt; the user closing the dialog meanwhile wins.
+    void closingWhileTheTokenIsStoredSignsNobodyIn() {
+        server->on("POST", "/api/auth/native-login", Reply::json(R"({"token":"late"})"));
+        const auto store = LoginDialog::storeToken;
+        LoginDialog::storeToken = [this, store](const QString& token) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return store(token);
+        };
+        type("a@b.example", "pw");
+        QTest::mouseClick(button(), Qt::LeftButton);
+        LoginDialog::storeToken = store;
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(Session::token.isEmpty());
+        QVERIFY(TokenStore::load().isEmpty());
+        QVERIFY(button()->isEnabled());
+    }
+
     void passwordNeverFollowsRedirectElsewhere() {
         FakeServer elsewhere;
         server->on("POST", "/api/auth/native-login",

@@ -110,13 +110,13 @@ private slots:
 
         const QJsonArray forms = fetch(service.baseUrl() + "/api/forms").json()["forms"].toArray();
         QVERIFY(forms.size() >= 3);
-        QCOMPARE(window->formList->count(), forms.size());
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), forms.size());
         int answered = 0;
         for (int row = 0; row < forms.size(); ++row) {
             const QJsonObject summary = forms[row].toObject();
             const int count = summary["response_count"].toInt();
             answered += count > 0;
-            QCOMPARE(window->formList->item(row)->text(),
+            QCOMPARE(window->findChild<QListWidget*>("formList")->item(row)->text(),
                      summary["title"].toString() +
                          QString("\n%1 response%2").arg(count).arg(count == 1 ? "" : "s"));
         }
@@ -127,22 +127,23 @@ private slots:
         QVERIFY(titles.contains("Customer feedback"));
 
         // Opening a demo form shows its questions.
-        window->formList->setCurrentRow(titles.indexOf("Customer feedback"));
-        QCOMPARE(window->titleEdit->text(), QString("Customer feedback"));
+        window->findChild<QListWidget*>("formList")
+            ->setCurrentRow(titles.indexOf("Customer feedback"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Customer feedback"));
         QVERIFY(!window->rows.isEmpty());
     }
 
     void buildSaveAndPublishANewForm() {
-        const int before = window->formList->count();
+        const int before = window->findChild<QListWidget*>("formList")->count();
         click(window.get(), "newFormButton");
         QVERIFY(!window->currentId.isEmpty());
         formId = window->currentId;
-        QCOMPARE(window->formList->count(), before + 1);
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
 
-        QTest::keyClicks(window->titleEdit, QString(" journey"));
-        window->descriptionEdit->setText("Every kind of question");
+        QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), QString(" journey"));
+        window->findChild<QLineEdit*>("descriptionEdit")->setText("Every kind of question");
         for (const auto& type : kTypes) {
             click(window.get(), "addQuestionButton");
             const FieldRow row = window->rows.last();
@@ -158,9 +159,10 @@ private slots:
             ids << row.id;
 
         click(window.get(), "saveButton");
-        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form journey"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
+                 QString("Untitled form journey"));
         QCOMPARE(window->rows.size(), kTypes.size());
 
         const QJsonObject stored = fetch(service.baseUrl() + "/api/forms/" + formId).json();
@@ -179,31 +181,32 @@ private slots:
         }
 
         click(window.get(), "publishButton");
-        QCOMPARE(window->statusBadge->text(), QString("Live"));
-        QCOMPARE(window->publishButton->text(), QString("Unpublish"));
-        QVERIFY(window->shareRow->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
+        QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Unpublish"));
+        QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
         const QJsonObject live = fetch(service.baseUrl() + "/api/forms/" + formId).json();
         QVERIFY(live["published"].toBool());
         QVERIFY(!live["token"].toString().isEmpty());
         const QString link = service.baseUrl() + "/forms/fill.html?t=" + live["token"].toString();
-        QCOMPARE(window->shareLinkEdit->text(), link);
+        QCOMPARE(window->findChild<QLineEdit*>("shareLinkEdit")->text(), link);
 
         click(window.get(), "copyLinkButton");
         QCOMPARE(QGuiApplication::clipboard()->text(), link);
-        QCOMPARE(window->feedbackLabel->text(), QString("Link copied"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Link copied"));
         // The link leads to the service's fill page.
         QCOMPARE(fetch(link).status, 200);
     }
 
     void duplicateThenDeleteTheCopy() {
-        const int before = window->formList->count();
+        const int before = window->findChild<QListWidget*>("formList")->count();
         click(window.get(), "duplicateButton");
         const QString copyId = window->currentId;
         QVERIFY(copyId != formId);
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form journey (copy)"));
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
+                 QString("Untitled form journey (copy)"));
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(window->rows.size(), kTypes.size());
-        QCOMPARE(window->formList->count(), before + 1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
 
         whenModal([](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -214,7 +217,7 @@ private slots:
         });
         click(window.get(), "deleteButton");
         QCOMPARE(window->currentId, QString());
-        QCOMPARE(window->formList->count(), before);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + copyId).status, 404);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + formId).status, 200);
     }

@@ -140,12 +140,12 @@ void TestProfileJourney::signOutAsksAboutUnsavedEditsFirst() {
     int restarts = 0;
     ProfileMenu::restart = [&restarts] { ++restarts; };
     auto window = openWindow();
-    QTRY_VERIFY(window->formList->count() > 0);
-    window->formList->setCurrentRow(0);
+    QTRY_VERIFY(window->findChild<QListWidget*>("formList")->count() > 0);
+    window->findChild<QListWidget*>("formList")->setCurrentRow(0);
     QTRY_VERIFY(!window->currentId.isEmpty());
-    window->titleEdit->setFocus();
-    window->titleEdit->selectAll();
-    QTest::keyClicks(window->titleEdit, "Renamed offsite");
+    window->findChild<QLineEdit*>("titleEdit")->setFocus();
+    window->findChild<QLineEdit*>("titleEdit")->selectAll();
+    QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), "Renamed offsite");
 
     BoxAnswerer boxes(QMessageBox::Cancel);
     QAction* signOut = menuAction(*window, "signOutAction");

@@ -1,6 +1,7 @@
 #include "fakeserver.h"
 #include "profiletesting.h"
 
+#include "profile/expiredsignin.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
 
@@ -21,6 +22,20 @@ QString offer(const QString& version) {
     return QStringLiteral("Update available: v%1 (you have v0.1.0).\n\nDownload now?").arg(version);
 }
 
+// A window that signs in again the way the main window does, as the test says.
+class SigningInWindow : public QWidget, public ExpiredSignIn {
+public:
+    explicit SigningInWindow(bool signIn) : signIn(signIn) {}
+    bool signInAfterExpiry() override {
+        ++asked;
+        if (signIn)
+            Session::token = QStringLiteral("fresh");
+        return signIn;
+    }
+    const bool signIn;
+    int asked = 0;
+};
+
 } // namespace
 
 class TestUpdateCheck : public QObject {
@@ -35,6 +50,8 @@ private slots:
     void yesOpensTheServiceLink();
     void unusableLink_data();
     void unusableLink();
+    void expiredSignIn_data();
+    void expiredSignIn();
 
 private:
     // Builds the menu in window and chooses "Check for updates".
@@ -203,3 +220,45 @@ void TestUpdateCheck::unusableLink() {
 
 QTEST_MAIN(TestUpdateCheck)
 #include "tst_updatecheck.moc"
+
+// A 401 goes to the window's sign-in, never shows as "couldn't check"; signed in again, the same
+// request is sent once more with the new sign-in.
+void TestUpdateCheck::expiredSignIn_data() {
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("check, signed in") << true << kUpdates;
+    QTest::newRow("check, cancelled") << false << kUpdates;
+    QTest::newRow("download, signed in") << true << kDownload;
+    QTest::newRow("download, cancelled") << false << kDownload;
+}
+
+void TestUpdateCheck::expiredSignIn() {
+    QFETCH(bool, signIn);
+    QFETCH(QString, path);
+    const QByteArray method = path == kDownload ? "POST" : "GET";
+    server.on("GET", kUpdates, FakeServer::Reply::json(R"({"version":"0.2.0"})"));
+    server.on("POST", kDownload, FakeServer::Reply::json(R"({"url":"/downloads/v.tar.gz"})"));
+    int sent = 0;
+    server.on(method, path, [&sent, method](const FakeServer::Request&) {
+        if (sent++ == 0)
+            return FakeServer::Reply::json(R"({"detail":"Not signed in."})", 401);
+        return method == "POST" ? FakeServer::Reply::json(R"({"url":"/downloads/v.tar.gz"})")
+                                : FakeServer::Reply::json(R"({"version":"0.2.0"})");
+    });
+    BoxAnswerer boxes(QMessageBox::Yes);
+    BrowserCatcher browser;
+    SigningInWindow window(signIn);
+    check(&window);
+    QTRY_COMPARE(window.asked, 1);
+    QVERIFY(settle(server));
+    const QList<FakeServer::Request> asked = server.requestsTo(method, path);
+    QCOMPARE(asked.size(), signIn ? 2 : 1);
+    if (signIn) {
+        QCOMPARE(asked[1].header("Authorization"), "Bearer fresh");
+        QTRY_COMPARE(browser.opened.size(), 1);
+    }
+    QVERIFY(browser.opened.size() == (signIn ? 1 : 0));
+    for (const BoxAnswerer::Seen& box : boxes.seen)
+        QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(window.asked, 1);
+}

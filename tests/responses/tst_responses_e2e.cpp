@@ -77,13 +77,13 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
     MainWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.formList->count() > 0);
+    QTRY_VERIFY(window.findChild<QListWidget*>("formList")->count() > 0);
     int row = -1;
-    for (int i = 0; i < window.formList->count(); ++i)
-        if (window.formList->item(i)->text().startsWith("Team survey"))
+    for (int i = 0; i < window.findChild<QListWidget*>("formList")->count(); ++i)
+        if (window.findChild<QListWidget*>("formList")->item(i)->text().startsWith("Team survey"))
             row = i;
     QVERIFY(row >= 0);
-    window.formList->setCurrentRow(row);
+    window.findChild<QListWidget*>("formList")->setCurrentRow(row);
     QTRY_COMPARE(window.currentId, id);
     QTRY_COMPARE(window.rows.size(), 3);
 

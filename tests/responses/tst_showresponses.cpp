@@ -114,8 +114,8 @@ void TestShowResponses::init() {
     window = std::make_unique<MainWindow>(nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(window->formList->count(), 1);
-    window->formList->setCurrentRow(0);
+    QTRY_COMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+    window->findChild<QListWidget*>("formList")->setCurrentRow(0);
     QTRY_COMPARE(window->currentId, QStringLiteral("f1"));
     QTRY_COMPARE(window->rows.size(), 2);
     server->clearRequests();

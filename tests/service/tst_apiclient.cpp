@@ -5,7 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
+#include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 using Reply = FakeServer::Reply;
 using Failure = ApiResult::Failure;
@@ -114,6 +118,8 @@ private slots:
             << Reply::json(R"({"detail":"Boom."})", 500) << Failure::Http << 500 << "Boom." << 0;
         QTest::newRow("expired sign-in") << Reply::json(R"({"detail":"Not signed in."})", 401)
                                          << Failure::Http << 401 << "Not signed in." << 0;
+        QTest::newRow("lowest error status") << Reply::json(R"({"detail":"Bad title."})", 400)
+                                             << Failure::Http << 400 << "Bad title." << 0;
         QTest::newRow("error page")
             << Reply::raw("<html>oops</html>", 502) << Failure::Http << 502 << "" << 0;
         QTest::newRow("array body") << Reply::json("[1,2]") << Failure::BadReply << 200 << "" << 0;
@@ -145,6 +151,62 @@ private slots:
         QCOMPARE(result.reason().isEmpty(), result.ok());
         if (!detail.isEmpty())
             QCOMPARE(result.reason(), detail);
+    }
+
+    // Only a deletion may succeed without a JSON object; every other call's empty or unreadable
+    // success is a bad reply (an empty form fetched or saved could wipe a stored one).
+    void replyShapes_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Failure>("failure");
+        const Reply object = Reply::json(R"({"id":"n"})");
+        const Reply noContent = Reply::raw("", 204);
+        const Reply empty = Reply::raw("", 200);
+        const Reply garbage = Reply::raw("<html>ok</html>");
+        const Reply array = Reply::json("[1]", 201);
+        const QStringList objectCalls{"me", "list", "get", "create", "save"};
+        for (const QString& call : objectCalls) {
+            const QByteArray name = call.toLatin1();
+            QTest::newRow(name + " object") << call << object << Failure::None;
+            QTest::newRow(name + " 204") << call << noContent << Failure::BadReply;
+            QTest::newRow(name + " empty 200") << call << empty << Failure::BadReply;
+            QTest::newRow(name + " garbage") << call << garbage << Failure::BadReply;
+            QTest::newRow(name + " array") << call << array << Failure::BadReply;
+        }
+        QTest::newRow("delete object") << "delete" << object << Failure::None;
+        QTest::newRow("delete 204") << "delete" << noContent << Failure::None;
+        QTest::newRow("delete empty 200") << "delete" << empty << Failure::None;
+        QTest::newRow("delete garbage") << "delete" << garbage << Failure::None;
+        QTest::newRow("delete already gone")
+            << "delete" << Reply::json(R"({"detail":"Not found."})", 404) << Failure::None;
+        QTest::newRow("delete refused")
+            << "delete" << Reply::json(R"({"detail":"No."})", 403) << Failure::Http;
+        QTest::newRow("delete 400") << "delete" << Reply::raw("", 400) << Failure::Http;
+        // The responses list is read by its caller from the bytes.
+        QTest::newRow("responses garbage") << "responses" << garbage << Failure::None;
+        QTest::newRow("responses 404")
+            << "responses" << Reply::json("{}", 404) << Failure::Http;
+    }
+    void replyShapes() {
+        QFETCH(QString, call);
+        QFETCH(Reply, reply);
+        QFETCH(Failure, failure);
+        FakeServer server;
+        server.becomeService();
+        server.otherwise([reply](const FakeServer::Request&) { return reply; });
+        ApiClient api;
+        const QHash<QString, std::function<ApiResult()>> calls{
+            {"me", [&] { return api.me(); }},
+            {"list", [&] { return api.listForms(); }},
+            {"get", [&] { return api.getForm("f"); }},
+            {"create", [&] { return api.createForm("T"); }},
+            {"save", [&] { return api.saveForm("f", "T", "", {}, -1); }},
+            {"delete", [&] { return api.deleteForm("f"); }},
+            {"responses", [&] { return api.responses("f"); }},
+        };
+        const ApiResult result = calls.value(call)();
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(server.requests().size(), 1);
     }
 
     void unreachable() {

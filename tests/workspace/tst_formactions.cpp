@@ -36,8 +36,8 @@ private slots:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
         QCOMPARE(window->currentId, QString("new1"));
-        QCOMPARE(window->formList->currentRow(), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(editorStackIndex(*window), 1);
     }
 
@@ -47,7 +47,7 @@ private slots:
         auto window = showWindow();
         window->refresh("f1");
         // Unsaved edits go into the copy, without asking.
-        window->descriptionEdit->setText("About, edited");
+        window->findChild<QLineEdit*>("descriptionEdit")->setText("About, edited");
         window->rows[1].labelEdit->setText("Age in years");
         const QJsonArray edited = window->collectFields();
         click(*window, "duplicateButton");
@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
 
         QCOMPARE(window->currentId, QString("new1"));
-        QCOMPARE(window->titleEdit->text(), QString("Survey (copy)"));
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
-        QCOMPARE(window->formList->currentRow(), 1);
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey (copy)"));
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -95,15 +95,83 @@ private slots:
         if (yes) {
             QCOMPARE(window->currentId, QString());
             QCOMPARE(editorStackIndex(*window), 0);
-            QCOMPARE(window->placeholderLabel->text(),
+            QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                      QString("Select a form on the left, or create a new one."));
-            QCOMPARE(window->formList->count(), 1);
-            QCOMPARE(window->formList->currentRow(), -1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
         } else {
             QCOMPARE(window->currentId, QString("f2"));
             QCOMPARE(editorStackIndex(*window), 1);
-            QCOMPARE(window->formList->currentRow(), 1);
+            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         }
+    }
+
+    // The status decides: any 2xx means deleted whatever the body, and so does 404 (the form was
+    // already deleted elsewhere). The form closes and the list reloads, without a message.
+    void deleteCountsAsDone_data() {
+        QTest::addColumn<FakeServer::Reply>("reply");
+        QTest::newRow("204") << FakeServer::Reply::raw("", 204);
+        QTest::newRow("object") << FakeServer::Reply::json("{}");
+        QTest::newRow("unreadable body") << FakeServer::Reply::raw("<html>deleted</html>");
+        QTest::newRow("already gone")
+            << FakeServer::Reply::json(QJsonObject{{"detail", "Not found."}}, 404);
+    }
+    void deleteCountsAsDone() {
+        QFETCH(FakeServer::Reply, reply);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f2");
+        peer.server.on("DELETE", "/api/forms/f2", [&](const FakeServer::Request& request) {
+            peer.serve(request);
+            return reply;
+        });
+        peer.server.clearRequests();
+
+        answerBox(QMessageBox::Yes);
+        click(*window, "deleteButton");
+        QCOMPARE(window->currentId, QString());
+        QCOMPARE(editorStackIndex(*window), 0);
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // Saving the copy failed: the copy, empty but for its title, is taken back with one DELETE;
+    // when that fails too, the message says what was left.
+    void duplicateHalfFailure_data() {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("copy removed")
+            << QString() << "Couldn't duplicate the form.\nSomething broke." << 1;
+        QTest::newRow("copy left") << "500"
+                                   << "Couldn't duplicate the form. An empty copy named "
+                                      "“Survey (copy)” was left.\nSomething broke."
+                                   << 2;
+    }
+    void duplicateHalfFailure() {
+        QFETCH(QString, removal);
+        QFETCH(QString, message);
+        QFETCH(int, listed);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("PUT", "/api/forms/new1", failing("500 with detail"));
+        if (!removal.isEmpty())
+            peer.server.on("DELETE", "/api/forms/new1", failing(removal));
+
+        SeenBox seen;
+        answerBox(QMessageBox::Ok, &seen);
+        click(*window, "duplicateButton");
+        QCOMPARE(seen.text, message);
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 1);
+        QCOMPARE(peer.hasForm("new1"), listed == 2);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), listed);
+        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
     }
 
     void copyLinkPutsTheLinkOnTheClipboard() {
@@ -115,8 +183,9 @@ private slots:
         click(*window, "copyLinkButton");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  peer.server.url() + "/forms/fill.html?t=tok-f1");
-        QCOMPARE(QGuiApplication::clipboard()->text(), window->shareLinkEdit->text());
-        QCOMPARE(window->feedbackLabel->text(), QString("Link copied"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 window->findChild<QLineEdit*>("shareLinkEdit")->text());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Link copied"));
     }
 
     void failureIsTold_data() {
@@ -176,7 +245,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, failing(kind));
 
         SeenBox seen;
@@ -194,7 +263,7 @@ private slots:
         // The open form and its edits stay.
         QCOMPARE(window->currentId, QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(window->rows.size(), 2);
         QVERIFY(window->isWindowModified());
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());

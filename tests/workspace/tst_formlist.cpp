@@ -27,21 +27,25 @@ private slots:
         const QStringList expected = {"One\n1 response",         "None\n0 responses",
                                       "Many\n12 responses",      "Uncounted\n0 responses",
                                       "<b>Odd</b>\n0 responses", "\n3 responses"};
-        QCOMPARE(window->formList->count(), expected.size());
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), expected.size());
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(listText(*window, row), expected[row]);
-        QCOMPARE(window->formList->item(2)->data(Qt::UserRole).toString(), QString("c"));
-        QCOMPARE(window->formList->item(5)->data(Qt::UserRole).toString(), QString());
+        QCOMPARE(
+            window->findChild<QListWidget*>("formList")->item(2)->data(Qt::UserRole).toString(),
+            QString("c"));
+        QCOMPARE(
+            window->findChild<QListWidget*>("formList")->item(5)->data(Qt::UserRole).toString(),
+            QString());
         const auto listRequests = peer.server.requestsTo("GET", "/api/forms");
         QCOMPARE(listRequests.size(), 1);
         QCOMPARE(listRequests.first().header("Authorization"), QByteArray("Bearer stored-token"));
 
         // Nothing is opened by loading the list.
-        QCOMPARE(window->formList->currentRow(), -1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
         QCOMPARE(editorStackIndex(*window), 0);
-        QCOMPARE(window->placeholderLabel->text(),
+        QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                  QString("Select a form on the left, or create a new one."));
-        QVERIFY(window->formList->isVisible());
+        QVERIFY(window->findChild<QListWidget*>("formList")->isVisible());
         QVERIFY(!child<QLabel>(window.get(), "listMessage")->isVisible());
     }
 
@@ -52,7 +56,7 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("No forms yet"));
         QVERIFY(!child<QPushButton>(window.get(), "retryButton")->isVisible());
-        QVERIFY(!window->formList->isVisible());
+        QVERIFY(!window->findChild<QListWidget*>("formList")->isVisible());
     }
 
     void failedListOffersRetry_data() {
@@ -75,13 +79,13 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("Couldn't load your forms."));
         QVERIFY(retry->isVisible());
-        QVERIFY(!window->formList->isVisible());
-        QCOMPARE(window->formList->count(), 0);
+        QVERIFY(!window->findChild<QListWidget*>("formList")->isVisible());
+        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 0);
 
         peer.server.on("GET", "/api/forms",
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
         QTest::mouseClick(retry, Qt::LeftButton);
-        QVERIFY(window->formList->isVisible());
+        QVERIFY(window->findChild<QListWidget*>("formList")->isVisible());
         QVERIFY(!message->isVisible());
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
     }
@@ -93,22 +97,22 @@ private slots:
         auto window = showWindow();
 
         window->refresh("f2");
-        QCOMPARE(window->formList->currentRow(), 1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         QCOMPARE(window->currentId, QString("f2"));
-        QCOMPARE(window->titleEdit->text(), QString("Poll"));
-        QCOMPARE(window->descriptionEdit->text(), QString("Quick one"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
+        QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("Quick one"));
         QCOMPARE(editorStackIndex(*window), 1);
 
         // An id that is not listed: no row current, the editor keeps what it shows.
         window->refresh("gone");
-        QCOMPARE(window->formList->currentRow(), -1);
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
         QCOMPARE(window->currentId, QString("f2"));
         QCOMPARE(editorStackIndex(*window), 1);
 
         // A click on a row opens that form.
         clickRow(*window, 0);
         QCOMPARE(window->currentId, QString("f1"));
-        QCOMPARE(window->titleEdit->text(), QString("Survey"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
     }
 };

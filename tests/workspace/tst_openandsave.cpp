@@ -44,26 +44,27 @@ private slots:
 
         window->refresh("live");
         QCOMPARE(window->currentId, QString("live"));
-        QCOMPARE(window->titleEdit->text(), QString("Live one"));
-        QCOMPARE(window->descriptionEdit->text(), QString("About it"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Live one"));
+        QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("About it"));
         QCOMPARE(window->rows.size(), 2);
-        QCOMPARE(window->statusBadge->text(), QString("Live"));
-        QCOMPARE(window->publishButton->text(), QString("Unpublish"));
-        QVERIFY(window->shareRow->isVisible());
-        QCOMPARE(window->shareLinkEdit->text(), peer.server.url() + "/forms/fill.html?t=tok-live");
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
+        QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Unpublish"));
+        QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
+        QCOMPARE(window->findChild<QLineEdit*>("shareLinkEdit")->text(),
+                 peer.server.url() + "/forms/fill.html?t=tok-live");
         QVERIFY(!window->isWindowModified());
 
         window->refresh("draft");
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
-        QCOMPARE(window->publishButton->text(), QString("Publish"));
-        QVERIFY(!window->shareRow->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
+        QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Publish"));
+        QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
         QCOMPARE(window->rows.size(), 0);
 
         // A record without "published" is a draft.
         window->openForm("bare");
         QCOMPARE(window->currentId, QString("bare"));
-        QCOMPARE(window->statusBadge->text(), QString("Draft"));
-        QVERIFY(!window->shareRow->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
+        QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
     }
 
     void save_data() {
@@ -87,7 +88,7 @@ private slots:
         auto window = showWindow();
         window->refresh("f1");
 
-        window->titleEdit->setText("Survey, renamed");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, renamed");
         window->rows[1].labelEdit->setText("Your email");
         QVERIFY(window->isWindowModified());
         peer.server.clearRequests();
@@ -114,16 +115,18 @@ private slots:
         QVERIFY(indexOf(peer.server, "GET", "/api/forms") > put);
         QVERIFY(indexOf(peer.server, "GET", "/api/forms/f1") > put);
         QCOMPARE(listText(*window, 0), QString("Survey, renamed\n4 responses"));
-        QCOMPARE(window->formList->currentRow(), 0);
-        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
 
         QCOMPARE(window->published, live);
-        QCOMPARE(window->statusBadge->text(), live ? QString("Live") : QString("Draft"));
-        QCOMPARE(window->publishButton->text(), live ? QString("Unpublish") : QString("Publish"));
-        QCOMPARE(window->shareRow->isVisible(), live);
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(),
+                 live ? QString("Live") : QString("Draft"));
+        QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(),
+                 live ? QString("Unpublish") : QString("Publish"));
+        QCOMPARE(window->findChild<QWidget*>("shareRow")->isVisible(), live);
         if (live)
-            QCOMPARE(window->shareLinkEdit->text(),
+            QCOMPARE(window->findChild<QLineEdit*>("shareLinkEdit")->text(),
                      peer.server.url() + "/forms/fill.html?t=tok-f1");
     }
 
@@ -132,10 +135,10 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->clear();
+        window->findChild<QLineEdit*>("titleEdit")->clear();
         window->save(-1);
         QCOMPARE(peer.form("f1").value("title").toString(), QString("Untitled form"));
-        QCOMPARE(window->titleEdit->text(), QString("Untitled form"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QVERIFY(!window->isWindowModified());
     }
 
@@ -150,7 +153,7 @@ private slots:
         QTest::keySequence(window.get(), QKeySequence::Save);
         for (const auto& request : peer.server.requests())
             QVERIFY(request.method != "PUT");
-        QCOMPARE(window->feedbackLabel->text(), QString());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString());
     }
 
     void failedSaveKeepsEverything_data() {
@@ -170,22 +173,22 @@ private slots:
         window->refresh("f1");
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
 
-        window->titleEdit->setText("Edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Edited");
         window->rows[0].optionsEdit->setPlainText("Red\nGreen");
         peer.server.clearRequests();
         click(*window, "publishButton");
 
-        QCOMPARE(window->feedbackLabel->text(), feedback);
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), feedback);
         // No refresh or re-open follows a failed save (a dropped PUT may be sent twice).
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method, QByteArray("PUT"));
-        QCOMPARE(window->titleEdit->text(), QString("Edited"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Edited"));
         QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString("Red\nGreen"));
         QCOMPARE(window->currentId, QString("f1"));
         QVERIFY(window->published);
         QCOMPARE(window->shareToken, QString("tok-f1"));
-        QCOMPARE(window->statusBadge->text(), QString("Live"));
-        QVERIFY(window->shareRow->isVisible());
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
+        QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
         QVERIFY(window->isWindowModified());
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
     }
@@ -205,11 +208,11 @@ private slots:
         window->refresh("f1");
         peer.server.on("GET", "/api/forms/f2", failing(kind));
 
-        QListWidget* list = window->formList;
+        QListWidget* list = window->findChild<QListWidget*>("formList");
         clickRow(*window, 1);
         QCOMPARE(window->currentId, QString());
         QCOMPARE(editorStackIndex(*window), 0);
-        QCOMPARE(window->placeholderLabel->text(),
+        QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                  QString("Couldn't open this form. Check your connection and try again."));
         QCOMPARE(list->currentRow(), -1);
         QVERIFY(!window->isWindowModified());
@@ -228,7 +231,7 @@ private slots:
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
         clickRow(*window, 1);
         QCOMPARE(window->currentId, QString("f2"));
-        QCOMPARE(window->titleEdit->text(), QString("Poll"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
         QCOMPARE(editorStackIndex(*window), 1);
     }
 };

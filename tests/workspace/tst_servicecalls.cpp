@@ -3,6 +3,7 @@
 
 #include "service/session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -55,14 +56,14 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        QListWidget* list = window->formList;
+        QListWidget* list = window->findChild<QListWidget*>("formList");
         if (action == "retry list") {
             peer.server.on("GET", "/api/forms", failing("500"));
             click(*window, "retryButton");
             QVERIFY(child<QPushButton>(window.get(), "retryButton")->isVisible());
         }
         // Unsaved edits that must survive whatever happens.
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         window->rows[0].labelEdit->setText("Full name");
         // Refused once; after that the service answers again.
         int refused = 0;
@@ -77,6 +78,11 @@ private slots:
             answerBox(QMessageBox::Yes);
         QString message;
         answerSignIn(signIn ? "ann@example.com" : QString(), &message);
+        // The copy can't be taken back under a sign-in that may be another account's: said.
+        const bool copyLeft = action == "duplicate" && method == "PUT";
+        SeenBox left;
+        if (copyLeft)
+            answerBox(QMessageBox::Ok, &left);
         if (action == "save")
             click(*window, "saveButton");
         else if (action == "open")
@@ -91,6 +97,10 @@ private slots:
             click(*window, "retryButton");
 
         QCOMPARE(message, QString("Your session has expired. Please sign in again."));
+        if (copyLeft)
+            QVERIFY(left.text.startsWith("Couldn't duplicate the form. An empty copy named "
+                                         "“Survey, edited (copy)” was left.\n"));
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 0);
         QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), signIn ? 1 : 0);
         QCOMPARE(Session::token, signIn ? QString("fresh-token") : QString("stored-token"));
         // Signed in, the list reloads; cancelled, nothing more is sent.
@@ -107,14 +117,71 @@ private slots:
         // The editor and its unsaved edits stay, on the form's own row.
         QCOMPARE(window->currentId, QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
-        QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(window->rows[0].labelEdit->text(), QString("Full name"));
         QVERIFY(window->isWindowModified());
         if (action != "retry list" || signIn)
             QCOMPARE(list->currentRow(), 0);
-        QVERIFY(window->feedbackLabel->text() != "Saved");
+        QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text() != "Saved");
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // Signed in again as an account without the open form: nothing more goes out for it (no
+    // repeated call either), its text stays to be copied, and its actions wait for another form.
+    void anotherAccountAfterSignIn_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("save") << "saveButton" << QByteArray("PUT") << "/api/forms/f1";
+        QTest::newRow("responses")
+            << "responsesButton" << QByteArray("GET") << "/api/forms/f1/responses";
+    }
+    void anotherAccountAfterSignIn() {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
+        peer.addForm("b1", "Bob");
+        // Each account lists its own form.
+        peer.server.on("GET", "/api/forms", [](const FakeServer::Request& request) {
+            if (request.header("Authorization") == "Bearer fresh-token")
+                return FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob"}]})");
+            return FakeServer::Reply::json(R"({"forms":[{"id":"f1","title":"Survey"}]})");
+        });
+        auto window = showWindow();
+        window->refresh("f1");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
+        peer.server.on(method, path, kExpired);
+
+        answerSignIn("bob@example.com");
+        click(*window, qPrintable(action));
+        QCOMPARE(countRequests(peer.server, method, path), 1);
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
+                 QString("This form isn't in the account now signed in. Copy what you need, then "
+                         "open another form."));
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
+        QCOMPARE(editorStackIndex(*window), 1);
+        QCOMPARE(listText(*window, 0), QString("Bob\n0 responses"));
+        for (const char* name :
+             {"saveButton", "publishButton", "duplicateButton", "deleteButton", "responsesButton"})
+            QVERIFY2(!child<QPushButton>(window.get(), name)->isEnabled(), name);
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        window->save(-1);
+        window->doDelete();
+        window->doDuplicate();
+        int aboutTheForm = 0;
+        for (const auto& request : peer.server.requests())
+            aboutTheForm += request.path.startsWith("/api/forms/f1") ? 1 : 0;
+        QCOMPARE(aboutTheForm, 2); // the open, then the refused call
+        QVERIFY(!window->isWindowModified());
+
+        // Another form opened: its actions are back.
+        clickRow(*window, 0);
+        QCOMPARE(window->currentId, QString("b1"));
+        QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
+        QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text().isEmpty());
     }
 
     void signInIsNeverAskedTwice() {
@@ -168,7 +235,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setFocus();
+        window->findChild<QLineEdit*>("titleEdit")->setFocus();
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
         peer.server.clearRequests();
 
@@ -186,9 +253,9 @@ private slots:
                 if (!child<QPushButton>(window.get(), name)->isEnabled())
                     disabled << name;
             }
-            if (!window->formList->isEnabled())
+            if (!window->findChild<QListWidget*>("formList")->isEnabled())
                 disabled << "formList";
-            if (!window->titleEdit->isEnabled())
+            if (!window->findChild<QLineEdit*>("titleEdit")->isEnabled())
                 disabled << "titleEdit";
             busyCursor = QGuiApplication::overrideCursor() &&
                          QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
@@ -201,17 +268,30 @@ private slots:
             window->save(1);
             window->doPublishToggle();
             QTest::keySequence(window.get(), QKeySequence::New);
+            // The account menu's entries that would call the service or sign out wait too.
+            for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
+                if (!child<QAction>(window.get(), name)->isEnabled())
+                    disabled << name;
+            }
+            // Signing out or closing meanwhile is refused, and the user is told why.
+            SeenBox signOutWait;
+            SeenBox closeWait;
+            answerBox(QMessageBox::Ok, &signOutWait);
             QVERIFY(!window->readyToSignOut());
+            answerBox(QMessageBox::Ok, &closeWait);
             QVERIFY(!window->close());
+            for (const SeenBox* told : {&signOutWait, &closeWait})
+                QCOMPARE(told->text, QString("Vellora is waiting for the server. Please try "
+                                             "again once it has answered."));
         });
         window->save(-1);
         disconnect(connection);
 
         QVERIFY(checked);
-        QCOMPARE(disabled,
-                 QStringList({"newFormButton", "saveButton", "publishButton", "deleteButton",
-                              "duplicateButton", "responsesButton", "addQuestionButton",
-                              "retryButton", "formList", "titleEdit"}));
+        QCOMPARE(disabled, QStringList({"newFormButton", "saveButton", "publishButton",
+                                        "deleteButton", "duplicateButton", "responsesButton",
+                                        "addQuestionButton", "retryButton", "formList", "titleEdit",
+                                        "checkUpdatesAction", "signOutAction"}));
         QVERIFY(busyCursor);
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method + ' ' + request.path.toUtf8(), QByteArray("PUT /api/forms/f1"));
@@ -220,11 +300,15 @@ private slots:
 
         // Released when the call ends: enabled, the usual cursor, the focus back.
         QVERIFY(child<QPushButton>(window.get(), "newFormButton")->isEnabled());
-        QVERIFY(window->formList->isEnabled());
-        QVERIFY(window->titleEdit->isEnabled());
+        QVERIFY(window->findChild<QListWidget*>("formList")->isEnabled());
+        QVERIFY(window->findChild<QLineEdit*>("titleEdit")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QCOMPARE(QApplication::focusWidget(), window->titleEdit);
-        QCOMPARE(window->feedbackLabel->text(),
+        // The window's focus is back (the application's follows once the window is active again
+        // after the messages).
+        QCOMPARE(window->focusWidget(), window->findChild<QLineEdit*>("titleEdit"));
+        QVERIFY(child<QAction>(window.get(), "signOutAction")->isEnabled());
+        QVERIFY(child<QAction>(window.get(), "checkUpdatesAction")->isEnabled());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                  QString("Couldn't save. Check your connection and try again."));
     }
 };

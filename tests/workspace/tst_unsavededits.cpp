@@ -37,9 +37,9 @@ private slots:
         window->refresh("f1");
         QVERIFY(!window->isWindowModified());
 
-        window->titleEdit->setText("Survey!");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey!");
         QVERIFY(window->isWindowModified());
-        window->titleEdit->setText("Survey");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey");
         QVERIFY(!window->isWindowModified());
 
         click(*window, "addQuestionButton");
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(window->isWindowModified());
 
         window->save(-1);
-        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
     }
 
@@ -86,7 +86,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        window->titleEdit->setText("Survey, edited");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         window->rows[1].labelEdit->setText("Odd one");
         if (saveFails)
             peer.server.on("PUT", "/api/forms/f1", failing("500"));
@@ -94,7 +94,7 @@ private slots:
         SeenBox seen;
         answerBox(QMessageBox::StandardButton(answer), &seen);
         bool wentOn = true;
-        QListWidget* list = window->formList;
+        QListWidget* list = window->findChild<QListWidget*>("formList");
         if (trigger == "select")
             clickRow(*window, 1);
         else if (trigger == "new")
@@ -132,13 +132,13 @@ private slots:
         if (!goesOn) {
             // The form stays open with every edit, and its row current.
             QCOMPARE(window->currentId, QString("f1"));
-            QCOMPARE(window->titleEdit->text(), QString("Survey, edited"));
+            QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
             QCOMPARE(window->rows[1].labelEdit->text(), QString("Odd one"));
             QCOMPARE(list->currentRow(), 0);
             QVERIFY(window->isWindowModified());
         }
         if (saveFails)
-            QCOMPARE(window->feedbackLabel->text(),
+            QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                      QString("Couldn't save. Check your connection and try again."));
     }
 
@@ -161,13 +161,13 @@ private slots:
         window->refresh("f1");
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->titleEdit->setFocus();
-        window->titleEdit->setText("Survey by keyboard");
+        window->findChild<QLineEdit*>("titleEdit")->setFocus();
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey by keyboard");
 
         QTest::keySequence(window.get(), QKeySequence::Save);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
         QCOMPARE(peer.form("f1").value("title").toString(), QString("Survey by keyboard"));
-        QCOMPARE(window->feedbackLabel->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
 
         QTest::keySequence(window.get(), QKeySequence::New);
         QCOMPARE(countRequests(peer.server, "POST", "/api/forms"), 1);

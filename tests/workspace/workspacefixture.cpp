@@ -141,13 +141,13 @@ void click(MainWindow& window, const char* name) {
 }
 
 void clickRow(MainWindow& window, int row) {
-    QListWidget* list = window.formList;
+    QListWidget* list = window.findChild<QListWidget*>("formList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
 }
 
 QString listText(MainWindow& window, int row) {
-    QListWidgetItem* item = window.formList->item(row);
+    QListWidgetItem* item = window.findChild<QListWidget*>("formList")->item(row);
     return item ? item->text() : QString();
 }
 
