@@ -4,7 +4,7 @@
 #include "fuzzsupport.h"
 #include "profile/initials.h"
 #include "responses/answertext.h"
-#include "workspace/questiontypes.h"
+#include "service/questiontypes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
