@@ -25,6 +25,9 @@ AccountHeader AccountHeader::build(const QString& accent) {
     AccountHeader header;
     header.widget = new QWidget;
     header.widget->setObjectName(QStringLiteral("accountHeader"));
+    // The menu hangs below the toolbar's button, whose white label colour would otherwise reach
+    // the name line and hide it on the menu's light background.
+    header.widget->setStyleSheet(QStringLiteral("QLabel{color:palette(window-text);}"));
     auto* layout = new QVBoxLayout(header.widget);
     layout->setContentsMargins(12, 8, 12, 8);
 
