@@ -6,7 +6,9 @@ include(GNUInstallDirs)
 set(VELLORA_APP_ID example.vellora.Vellora)
 target_compile_definitions(vellora PRIVATE VELLORA_APP_ID="${VELLORA_APP_ID}")
 
-install(TARGETS vellora vellora-devserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vellora vellora-devserver
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        BUNDLE DESTINATION .)
 
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${linux_dir}/${VELLORA_APP_ID}.desktop
