@@ -50,6 +50,10 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(DevServerOptions::usage()), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("vellora-devserver %s\n", VELLORA_VERSION);
+        return 0;
+    }
 
     QString dataFile = options.dataFile;
     if (dataFile.isEmpty()) {

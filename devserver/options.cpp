@@ -1,89 +1,93 @@
 #include "options.h"
 
-bool DevServerOptions::parse(const QStringList& args, DevServerOptions* options, QString* error) {
-    for (int i = 1; i < args.size(); ++i) {
-        QString arg = args[i];
-        QString inlineValue;
-        bool hasInline = false;
-        const int eq = arg.indexOf(QLatin1Char('='));
-        if (arg.startsWith(QLatin1String("--")) && eq > 0) {
-            inlineValue = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasInline = true;
-        }
-        // The next argument (or the part after "="), which the option needs.
-        auto value = [&](QString* out) {
-            if (hasInline) {
-                *out = inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                *error = QStringLiteral("%1 needs a value.").arg(arg);
-                return false;
-            }
-            *out = args[++i];
-            return true;
-        };
+#include <QCommandLineParser>
 
-        if (arg == QLatin1String("--port")) {
-            QString text;
-            if (!value(&text))
-                return false;
-            bool ok = false;
-            const uint port = text.toUInt(&ok);
-            if (!ok || port > 65535) {
-                *error = QStringLiteral("--port needs a number from 0 to 65535.");
-                return false;
-            }
-            options->port = quint16(port);
-        } else if (arg == QLatin1String("--data")) {
-            if (!value(&options->dataFile))
-                return false;
-            if (options->dataFile.isEmpty()) {
-                *error = QStringLiteral("--data needs a file name.");
-                return false;
-            }
-        } else if (arg == QLatin1String("--seed-demo") && !hasInline) {
-            options->seedDemo = true;
-        } else if (arg == QLatin1String("--add-user") && !hasInline) {
-            if (i + 2 >= args.size()) {
-                *error = QStringLiteral("--add-user needs an email and a name.");
-                return false;
-            }
-            options->newUsers.append({args[i + 1], args[i + 2]});
-            i += 2;
-        } else if (arg == QLatin1String("--latest-version")) {
-            if (!value(&options->latestVersion))
-                return false;
-        } else if ((arg == QLatin1String("--help") || arg == QLatin1String("-h")) && !hasInline) {
-            options->help = true;
-        } else {
-            *error = QStringLiteral("Unknown argument: %1").arg(args[i]);
+namespace {
+const QString kPort = QStringLiteral("port");
+const QString kData = QStringLiteral("data");
+const QString kSeedDemo = QStringLiteral("seed-demo");
+const QString kAddUser = QStringLiteral("add-user");
+const QString kLatestVersion = QStringLiteral("latest-version");
+
+// The parser's own texts are in English like the rest of the service's output.
+void describe(QCommandLineParser* parser) {
+    parser->setApplicationDescription(
+        QStringLiteral("Local development service for Vellora. Listens on 127.0.0.1 and prints its "
+                       "base URL\n(use it as TOVRANE_API) on the first line of standard output."));
+    parser->addHelpOption();
+    parser->addVersionOption();
+    parser->addOptions({
+        {kPort, QStringLiteral("Port to listen on (default 0: any free port)."),
+         QStringLiteral("N")},
+        {kData,
+         QStringLiteral("SQLite data file (default: devserver.sqlite in the user's data "
+                        "directory)."),
+         QStringLiteral("FILE")},
+        {kSeedDemo, QStringLiteral("Add the demo account (demo@vellora.example, password "
+                                   "demo-password) and its forms, once per data file.")},
+        {kAddUser,
+         QStringLiteral("Add an account named NAME (the argument after EMAIL), or reset its name "
+                        "and password; the password is read as one line of standard input. "
+                        "Repeatable: one line each, in order."),
+         QStringLiteral("EMAIL NAME")},
+        {kLatestVersion,
+         QStringLiteral("Version the update check reports (default %1).")
+             .arg(QLatin1String(VELLORA_VERSION)),
+         QStringLiteral("V")},
+    });
+}
+} // namespace
+
+bool DevServerOptions::parse(const QStringList& args, DevServerOptions* options, QString* error) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describe(&parser);
+    if (!parser.parse(args)) {
+        *error = parser.errorText();
+        return false;
+    }
+    options->help = parser.isSet(QStringLiteral("help"));
+    options->version = parser.isSet(QStringLiteral("version"));
+
+    if (parser.isSet(kPort)) {
+        bool ok = false;
+        const uint port = parser.value(kPort).toUInt(&ok);
+        if (!ok || port > 65535) {
+            *error = QStringLiteral("--port needs a number from 0 to 65535.");
+            return false;
+        }
+        options->port = quint16(port);
+    }
+    if (parser.isSet(kData)) {
+        options->dataFile = parser.value(kData);
+        if (options->dataFile.isEmpty()) {
+            *error = QStringLiteral("--data needs a file name.");
             return false;
         }
     }
+    options->seedDemo = parser.isSet(kSeedDemo);
+    if (parser.isSet(kLatestVersion))
+        options->latestVersion = parser.value(kLatestVersion);
+
+    // The service takes no positional arguments, so each one is the NAME of an --add-user, in
+    // the same order as the emails.
+    const QStringList emails = parser.values(kAddUser);
+    const QStringList names = parser.positionalArguments();
+    if (names.size() < emails.size()) {
+        *error = QStringLiteral("--add-user needs an email and a name.");
+        return false;
+    }
+    if (names.size() > emails.size()) {
+        *error = QStringLiteral("Unknown argument: %1").arg(names.at(emails.size()));
+        return false;
+    }
+    for (int i = 0; i < emails.size(); ++i)
+        options->newUsers.append({emails.at(i), names.at(i)});
     return true;
 }
 
 QString DevServerOptions::usage() {
-    return QStringLiteral(
-               "Usage: vellora-devserver [options]\n"
-               "Local development service for Vellora. Listens on 127.0.0.1 and prints its base "
-               "URL\n"
-               "(use it as TOVRANE_API) on the first line of standard output.\n"
-               "\n"
-               "  --port N               port to listen on (default 0: any free port)\n"
-               "  --data FILE            SQLite data file (default: devserver.sqlite in the "
-               "user's\n"
-               "                         data directory)\n"
-               "  --seed-demo            add the demo account (demo@vellora.example, password\n"
-               "                         demo-password) and its forms, once per data file\n"
-               "  --add-user EMAIL NAME  add an account, or reset its name and password; the "
-               "password\n"
-               "                         is read as one line of standard input (repeatable: one "
-               "line\n"
-               "                         each, in order)\n"
-               "  --latest-version V     version the update check reports (default %1)\n"
-               "  -h, --help             show this help\n")
-        .arg(QLatin1String(VELLORA_VERSION));
+    QCommandLineParser parser;
+    describe(&parser);
+    return parser.helpText();
 }

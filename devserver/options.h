@@ -17,6 +17,7 @@ struct DevServerOptions {
     QList<NewUser> newUsers; // each reads its password as one line of standard input
     QString latestVersion;   // what the update check answers
     bool help = false;
+    bool version = false;
 
     // Fills options from args (args[0] is the program). On a bad command line returns false
     // and sets error.

@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
   xauth dbus dbus-x11 gnome-keyring
   chromium nodejs npm
+  # packaging: dpkg-shlibdeps for the .deb's dependencies, validators for the desktop entry and
+  # the metainfo
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

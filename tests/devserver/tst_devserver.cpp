@@ -895,6 +895,8 @@ void TestDevServer::badCommandLine_data() {
     QTest::newRow("port too large") << QStringList{"--port", "70000"};
     QTest::newRow("add-user without a name") << QStringList{"--add-user", "a@example.com"};
     QTest::newRow("data without a file") << QStringList{"--data"};
+    QTest::newRow("flag with a value") << QStringList{"--seed-demo=yes"};
+    QTest::newRow("stray argument") << QStringList{"--port", "0", "extra"};
 }
 
 void TestDevServer::badCommandLine() {

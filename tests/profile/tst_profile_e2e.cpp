@@ -95,6 +95,15 @@ void TestProfileJourney::headerShowsTheDemoAccount() {
     QCOMPARE(button->findChild<QLabel*>("emailLabel")->text(), "demo@vellora.example");
     QCOMPARE(button->findChild<QLabel*>("planLabel")->text(),
              QString::fromUtf8("Team  \u00B7  Tovrane included"));
+
+    // The name is drawn in the menu's text colour, not in the toolbar's white.
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QTRY_VERIFY(menu->isVisible());
+    auto* name = button->findChild<QLabel*>("nameLabel");
+    QCOMPARE(name->palette().color(name->foregroundRole()),
+             menu->palette().color(QPalette::WindowText));
+    menu->close();
 }
 
 void TestProfileJourney::chosenAccentSurvivesARestart() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// The command line of vellora: --help and --version. Qt's own options (-platform, -style, ...)
+// are taken out by the GUI application object before anything else counts as unknown.
+class CommandLine {
+public:
+    explicit CommandLine(const QStringList& arguments);
+
+    // True when the arguments ask for the help or the version. These need no display, so they
+    // can be answered before the GUI application exists.
+    bool asksForInfo() const;
+    // Prints the help or the version to standard output; returns the exit code.
+    int answerInfo() const;
+    // What is wrong with the command line once Qt's own options are gone; empty when nothing.
+    QString error() const;
+
+private:
+    QCommandLineParser parser;
+    bool parsed = false;
+};

@@ -1,0 +1,41 @@
+# Installing Vellora as a desktop application (cmake --install) and its Debian package (cpack).
+include(GNUInstallDirs)
+
+# One id names the desktop entry, the metainfo and the icon, and tells the window system which
+# entry the running windows belong to.
+set(VELLORA_APP_ID example.vellora.Vellora)
+target_compile_definitions(vellora PRIVATE VELLORA_APP_ID="${VELLORA_APP_ID}")
+
+install(TARGETS vellora vellora-devserver
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        BUNDLE DESTINATION .)
+
+set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
+install(FILES ${linux_dir}/${VELLORA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${linux_dir}/${VELLORA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${linux_dir}/${VELLORA_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Rendered from the SVG with: rsvg-convert -w 256 -h 256 (librsvg2-bin).
+install(FILES ${linux_dir}/${VELLORA_APP_ID}-256.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+        RENAME ${VELLORA_APP_ID}.png)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vellora)
+set(CPACK_PACKAGE_VENDOR "Vellora")
+set(CPACK_PACKAGE_CONTACT "Vellora developers <dev@vellora.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client for Tovrane forms")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Edit and publish Tovrane forms and read their responses.\nAlso ships vellora-devserver, a local development service.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://vellora.example/")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES ON)
+# Linked libraries come from dpkg-shlibdeps; plugins are loaded at run time, so they are named:
+# the SQLite driver of the development service, and the platform plugins beyond X11.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+include(CPack)

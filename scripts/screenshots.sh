@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Renders the sign-in dialog, the main window with a form open, the responses window and the open
+# profile menu into PNGs, against the development service's demo data, without a display.
+#
+#   scripts/screenshots.sh [FOLDER]   (default: build/screenshots)
+#   VELLORA_BUILD_DIR=DIR             the build folder (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+build=${VELLORA_BUILD_DIR:-build}
+out=${1:-$build/screenshots}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target vellora-screenshots vellora-devserver
+
+# A throwaway settings folder: the user's own accent colour stays out of the pictures.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$build/tools/vellora-screenshots" "$out"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# What `cmake --install` and the Debian package put on a machine, checked in throwaway folders.
+#   check-install.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build=$1 version=$2 id=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The files of an installed Vellora under prefix, and that they work.
+check_prefix() {
+  local prefix=$1
+  for file in bin/vellora bin/vellora-devserver \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/256x256/apps/$id.png"; do
+    [[ -f $prefix/$file ]] || fail "$prefix/$file is missing"
+  done
+  [[ -x $prefix/bin/vellora && -x $prefix/bin/vellora-devserver ]] || fail "programs not executable"
+  file -b "$prefix/share/icons/hicolor/256x256/apps/$id.png" | grep -q '256 x 256' ||
+    fail "the PNG icon is not 256x256"
+  desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"
+  appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "metainfo invalid"
+  grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no release entry for $version"
+  [[ $("$prefix/bin/vellora" --version) == "vellora $version" ]] || fail "vellora --version"
+  [[ $("$prefix/bin/vellora-devserver" --version) == "vellora-devserver $version" ]] ||
+    fail "vellora-devserver --version"
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+check_prefix "$work/prefix"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+debs=("$work"/deb/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single .deb"
+deb=${debs[0]}
+[[ $(dpkg-deb -f "$deb" Package) == vellora ]] || fail "package name"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Found by dpkg-shlibdeps from the linked libraries, and the SQLite driver named by hand.
+for needed in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6httpserver6 libqt6sql6-sqlite \
+  libqt6keychain; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
+done
+dpkg -x "$deb" "$work/root"
+check_prefix "$work/root/usr"
+echo "installed and packaged: $(basename "$deb")"

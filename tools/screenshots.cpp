@@ -1,0 +1,129 @@
+// vellora-screenshots [FOLDER]: starts the development service with its demo data, signs in and
+// saves PNGs of the sign-in dialog, the main window with a form open, the responses window and
+// the open profile menu into FOLDER (default: screenshots). Run it on the offscreen platform.
+#include "devservice.h"
+#include "modalanswers.h"
+
+#include "signin/logindialog.h"
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QDir outDir;
+bool allSaved = true;
+
+void save(const QPixmap& shot, const QString& name) {
+    const QString path = outDir.filePath(name + QStringLiteral(".png"));
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "vellora-screenshots: cannot save %s\n", qPrintable(path));
+        allSaved = false;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Lets the event loop run until done() holds; false when it did not within ten seconds.
+bool settle(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "vellora-screenshots: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+    const QStringList args = QCoreApplication::arguments();
+    outDir.setPath(args.size() > 1 ? args.at(1) : QStringLiteral("screenshots"));
+    if (!outDir.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot create %1").arg(outDir.path()));
+
+    DevService service;
+    service.setSeedDemo(true);
+    if (!service.start())
+        return fail(service.errorString());
+    qputenv("TOVRANE_API", service.baseUrl().toUtf8());
+
+    {
+        LoginDialog dialog;
+        dialog.findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText(DevService::demoEmail());
+        dialog.findChild<QLineEdit*>(QStringLiteral("passwordEdit"))
+            ->setText(DevService::demoPassword());
+        dialog.show();
+        settle([&] { return dialog.isVisible(); });
+        save(dialog.grab(), QStringLiteral("sign-in"));
+    }
+
+    // Signed in past the dialog: the secret store plays no part in the pictures.
+    Session::token = service.signIn(DevService::demoEmail(), DevService::demoPassword());
+    if (Session::token.isEmpty())
+        return fail(QStringLiteral("cannot sign in to the development service"));
+
+    MainWindow window;
+    window.show();
+    auto* formList = window.findChild<QListWidget*>(QStringLiteral("formList"));
+    const QList<QListWidgetItem*> demo =
+        formList->findItems(QStringLiteral("Customer feedback"), Qt::MatchStartsWith);
+    if (demo.isEmpty())
+        return fail(QStringLiteral("the demo form \"Customer feedback\" is not listed"));
+    formList->setCurrentItem(demo.first());
+    auto* accountButton = window.findChild<QToolButton*>(QStringLiteral("accountButton"));
+    auto* emailLabel = window.findChild<QLabel*>(QStringLiteral("emailLabel"));
+    if (!accountButton || !emailLabel)
+        return fail(QStringLiteral("the profile button is missing"));
+    if (!settle([&] { return !window.rows.isEmpty() && !emailLabel->text().isEmpty(); }))
+        return fail(QStringLiteral("the form or the account did not load"));
+    save(window.grab(), QStringLiteral("main-window"));
+
+    whenModal([](QWidget* responses) {
+        settle([&] { return responses->isVisible(); });
+        save(responses->grab(), QStringLiteral("responses"));
+        responses->close();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("responsesButton"))->click();
+
+    // The menu is a window of its own, and the offscreen screen may be smaller than the main
+    // window: it is drawn over the window below the button, as far right as the button.
+    QMenu* menu = accountButton->menu();
+    menu->popup(accountButton->mapToGlobal(QPoint(0, accountButton->height())));
+    settle([&] { return menu->isVisible(); });
+    const QPoint buttonCorner = accountButton->mapTo(&window, QPoint(accountButton->width(), 0));
+    const QPoint menuAt(qMax(0, buttonCorner.x() - menu->width()),
+                        buttonCorner.y() + accountButton->height());
+    QPixmap shot = window.grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(menuAt, menu->grab());
+    }
+    menu->close();
+    save(shot, QStringLiteral("profile-menu"));
+
+    return allSaved ? 0 : 1;
+}
