@@ -26,8 +26,9 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionProgressBar bar;
         bar.initFrom(option.widget);
-        bar.rect = option.rect.adjusted(0, (option.rect.height() - kBarHeight) / 2, 0, 0);
-        bar.rect.setHeight(kBarHeight);
+        // Styles draw a bar's fill as if the bar stood at the origin, as a widget's does.
+        const QRect cell = option.rect;
+        bar.rect = QRect(0, 0, cell.width(), kBarHeight);
         bar.minimum = 0;
         bar.maximum = index.data(CountsModel::MaximumRole).toInt();
         bar.progress = index.data().toInt();
@@ -35,7 +36,10 @@ public:
         bar.textVisible = true;
         bar.textAlignment = Qt::AlignCenter;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        painter->save();
+        painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);
         style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+        painter->restore();
     }
 };
 
