@@ -72,6 +72,13 @@ SeenWindow inspect(ResponsesDialog* dialog) {
     return seen;
 }
 
+// Answers the sign-in dialog.
+void signInAsAnn(LoginDialog* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
+    dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
+    dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
+}
+
 } // namespace
 
 class TestShowResponses : public QObject {
@@ -231,11 +238,7 @@ void TestShowResponses::expiredSessionSignsInAndFetchesAgain() {
         return ++calls == 1 ? FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401)
                             : FakeServer::Reply::json(kTwoResponses);
     });
-    ModalAnswer<LoginDialog> signIn([](LoginDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
-        dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
-        dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
-    });
+    ModalAnswer<LoginDialog> signIn(signInAsAnn);
     // Without a secret store the sign-in says it won't be remembered.
     ModalAnswer<QMessageBox> notRemembered([](QMessageBox* box) { box->accept(); });
     QString header;
@@ -324,11 +327,7 @@ void TestShowResponses::refreshFetchesAgain() {
             return FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401);
         return FakeServer::Reply::json(calls == 1 ? R"({"responses":[]})" : kTwoResponses);
     });
-    ModalAnswer<LoginDialog> signIn([](LoginDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
-        dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
-        dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
-    });
+    ModalAnswer<LoginDialog> signIn(signInAsAnn);
     ModalAnswer<QMessageBox> notRemembered([](QMessageBox* box) { box->accept(); });
     QStringList headers;
     ModalAnswer<ResponsesDialog> opened([&headers](ResponsesDialog* dialog) {
