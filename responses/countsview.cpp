@@ -35,6 +35,7 @@ public:
         bar.text = QString::number(bar.progress);
         bar.textVisible = true;
         bar.textAlignment = Qt::AlignCenter;
+        bar.state |= QStyle::State_Horizontal;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         painter->save();
         painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);
