@@ -293,24 +293,27 @@ void TestShowResponses::secondCallWhileWaitingDoesNothing() {
 void TestShowResponses::slowReplyShowsProgressAndCancels() {
     const QByteArray body = R"({"responses":[)" + QByteArray(2000000, ' ') + "]}";
     server->on("GET", kResponsesPath, FakeServer::Reply::partial(body, 1000000));
-    QString label;
-    ModalAnswer<QProgressDialog> progress([&](QProgressDialog* dialog) {
-        // Wait for the bytes that were sent to be counted.
-        QTRY_VERIFY(dialog->value() >= 490);
-        label = dialog->labelText();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    ModalAnswer<QMessageBox> box([](QMessageBox* message) { message->accept(); });
-    ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
-    pressResponses();
+    {
+        QString label;
+        ModalAnswer<QProgressDialog> progress([&](QProgressDialog* dialog) {
+            // Wait for the bytes that were sent to be counted.
+            QTRY_VERIFY(dialog->value() >= 490);
+            label = dialog->labelText();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        ModalAnswer<QMessageBox> box([](QMessageBox* message) { message->accept(); });
+        ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
+        pressResponses();
 
-    QVERIFY(progress.answered());
-    QVERIFY2(label.startsWith(QStringLiteral("Received ")) &&
-                 label.endsWith(QStringLiteral(" of ") + QLocale().formattedDataSize(body.size())),
-             qPrintable(label));
-    QVERIFY(!box.answered());
-    QVERIFY(!opened.answered());
-    QVERIFY(!window->findChild<QProgressDialog*>());
+        QVERIFY(progress.answered());
+        QVERIFY2(
+            label.startsWith(QStringLiteral("Received ")) &&
+                label.endsWith(QStringLiteral(" of ") + QLocale().formattedDataSize(body.size())),
+            qPrintable(label));
+        QVERIFY(!box.answered());
+        QVERIFY(!opened.answered());
+        QVERIFY(!window->findChild<QProgressDialog*>());
+    }
     // The window takes the next call at once.
     server->on("GET", kResponsesPath, FakeServer::Reply::json(kTwoResponses));
     ModalAnswer<ResponsesDialog> second([](ResponsesDialog* dialog) { dialog->reject(); });
