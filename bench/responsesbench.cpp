@@ -2,8 +2,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen vellora-bench-responses [--questions Q] [--runs R] [N ...]
 //
-// For each N (default 1000 10000 100000) it generates a reply of N responses to Q questions
-// (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and reports the
+// For each N (default 1000 10000 100000 1000000) it generates a reply of N responses to Q
+// questions (default 12; strings, numbers, booleans, arrays, nulls and missing answers) and, at
+// N = 100000, also the same reply with one distinct answer per response to the first choice
+// question (marked "d": a free-text answer to a choice question, a count row each). It reports the
 // median of R runs (default 5) after one warm-up run; each ratio is the median of the ratios
 // within one run, whose two sides are measured back to back, so that load from other processes
 // shifts both alike:
@@ -16,7 +18,8 @@
 //            throughput over bare throughput;
 //   peak     peak resident memory of a fresh process that reads the reply and opens the window
 //            (both pages painted, one export done), against the body size.
-// Exits with 1 when a budget for N >= 100000 is not met, 2 when no such N was run.
+// From N = 1000000 on, at most 2 runs are measured (each parses 300 MB several times).
+// Exits with 1 when a budget is not met, 2 when N = 100000 was not run.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesreply.h"
@@ -83,7 +86,7 @@ QJsonArray makeQuestions(int count) {
 
 // The reply body the service would send, written directly (as compact JSON) so that generating
 // it does not distort the memory figures.
-QByteArray makeReply(const QJsonArray& questions, int responses, unsigned seed) {
+QByteArray makeReply(const QJsonArray& questions, int responses, unsigned seed, bool distinct) {
     std::mt19937 random(seed);
     auto pick = [&random](int n) { return int(random() % unsigned(n)); };
     auto words = [&](int count) {
@@ -96,7 +99,10 @@ QByteArray makeReply(const QJsonArray& questions, int responses, unsigned seed) 
         return text;
     };
     QList<QByteArray> ids, types;
+    qsizetype distinctQuestion = -1;
     for (const QJsonValue& question : questions) {
+        if (distinct && distinctQuestion < 0 && question[QLatin1String("type")] == "choice")
+            distinctQuestion = ids.size();
         ids.append(question[QLatin1String("id")].toString().toUtf8());
         types.append(question[QLatin1String("type")].toString().toUtf8());
     }
@@ -122,7 +128,9 @@ QByteArray makeReply(const QJsonArray& questions, int responses, unsigned seed) 
             first = false;
             body += '"' + ids[q] + "\":";
             const QByteArray& type = types[q];
-            if (roll < 10) {
+            if (q == distinctQuestion) {
+                body += "\"answer " + QByteArray::number(r) + '"';
+            } else if (roll < 10) {
                 body += "null";
             } else if (type == "number") {
                 body += roll < 60   ? QByteArray::number(pick(1000) - 100)
@@ -219,7 +227,7 @@ double median(std::vector<double> values) {
 
 // The window as showResponses opens it from the reply's bytes, which it releases.
 std::unique_ptr<ResponsesDialog> openWindow(const QJsonArray& questions, QByteArray body) {
-    std::optional<ResponseTable> table = readResponsesReply(std::exchange(body, {}), questions);
+    std::optional<ResponseTable> table = takeResponsesReply(std::exchange(body, {}), questions);
     if (!table)
         qFatal("generated reply does not read");
     return std::make_unique<ResponsesDialog>(questions, std::move(*table),
@@ -228,6 +236,7 @@ std::unique_ptr<ResponsesDialog> openWindow(const QJsonArray& questions, QByteAr
 
 struct Result {
     int n = 0;
+    bool distinct = false;
     qint64 bodyBytes = 0;
     qint64 csvBytes = 0;
     qint64 peak = 0;
@@ -238,9 +247,9 @@ struct Result {
 
 // Peak resident memory of this process, which does nothing else: the reply body until it is
 // parsed, then the parsed responses and the open window (both pages painted, one export done).
-qint64 measurePeak(int n, int questionCount, const QString& directory) {
+qint64 measurePeak(int n, int questionCount, bool distinct, const QString& directory) {
     const QJsonArray questions = makeQuestions(questionCount);
-    QByteArray body = makeReply(questions, n, 20250101u + unsigned(n));
+    QByteArray body = makeReply(questions, n, 20250101u + unsigned(n), distinct);
     const QString exportPath = directory + QStringLiteral("/export.csv");
     ResponsesDialog::pathChooser = [&exportPath](QWidget*, const QString&, const QString&,
                                                  const QString&) { return exportPath; };
@@ -257,19 +266,22 @@ qint64 measurePeak(int n, int questionCount, const QString& directory) {
 }
 
 // The same, in a fresh copy of this program, so that no earlier stage's memory is counted.
-qint64 measurePeakApart(int n, int questionCount) {
+qint64 measurePeakApart(int n, int questionCount, bool distinct) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--peak-only"), QString::number(n), QStringLiteral("--questions"),
-                 QString::number(questionCount)});
+    QStringList arguments{QStringLiteral("--peak-only"), QString::number(n),
+                          QStringLiteral("--questions"), QString::number(questionCount)};
+    if (distinct)
+        arguments << QStringLiteral("--distinct");
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
         qFatal("memory run failed: %s", child.readAllStandardError().constData());
     return child.readAllStandardOutput().trimmed().toLongLong();
 }
 
-Result measure(int n, int questionCount, int runs, const QString& directory) {
+Result measure(int n, int questionCount, bool distinct, int runs, const QString& directory) {
     Result result;
     result.n = n;
+    result.distinct = distinct;
     const QJsonArray questions = makeQuestions(questionCount);
     const unsigned seed = 20250101u + unsigned(n);
     QElapsedTimer timer;
@@ -281,7 +293,7 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
     // Run 0 warms the process (heap, page cache, file system) and is not counted: on a virtual
     // machine whichever side first touches fresh memory pays for it.
     for (int run = 0; run <= runs; ++run) {
-        QByteArray body = makeReply(questions, n, seed);
+        QByteArray body = makeReply(questions, n, seed, distinct);
         result.bodyBytes = body.size();
         // A parse before each measured one, so that the floor and the window start from the
         // same state of the heap (memory just freed by a document of the same size).
@@ -354,7 +366,7 @@ Result measure(int n, int questionCount, int runs, const QString& directory) {
     }
 
     ResponsesDialog::pathChooser = nullptr;
-    result.peak = measurePeakApart(n, questionCount);
+    result.peak = measurePeakApart(n, questionCount, distinct);
     return result;
 }
 
@@ -365,11 +377,13 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     int questionCount = 12;
     int runs = 5;
-    bool peakOnly = false;
+    bool peakOnly = false, distinct = false;
     QList<int> sizes;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--peak-only"))
             peakOnly = true;
+        else if (args[i] == QLatin1String("--distinct"))
+            distinct = true;
         else if (args[i] == QLatin1String("--questions") && i + 1 < args.size())
             questionCount = args[++i].toInt();
         else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
@@ -378,11 +392,12 @@ int main(int argc, char** argv) {
             sizes.append(args[i].toInt());
     }
     if (sizes.isEmpty())
-        sizes = {1000, 10000, 100000};
+        sizes = {1000, 10000, 100000, 1000000};
 
     QTemporaryDir directory;
     if (peakOnly) {
-        std::printf("%lld\n", measurePeak(sizes.first(), questionCount, directory.path()));
+        std::printf("%lld\n",
+                    measurePeak(sizes.first(), questionCount, distinct, directory.path()));
         return 0;
     }
     std::printf("responses window benchmark: Q = %d questions, median of %d runs, platform %s\n",
@@ -390,31 +405,47 @@ int main(int argc, char** argv) {
     std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
                 "window ms", "xfloor", "table ms", "text ms", "csv MB", "export ms", "bare ms",
                 "xtput", "peak MB", "xbody");
-    bool windowOk = true, exportOk = true, peakOk = true, measured = false;
+    constexpr int kBudgetN = 100000;
+    constexpr int kLargeN = 1000000;
+    bool windowOk = true, exportOk = true, peakOk = true, distinctOk = true, measured = false;
+    double ordinaryWindow = 0;
+    QList<QPair<int, bool>> cases;
     for (const int n : std::as_const(sizes)) {
-        const Result r = measure(n, questionCount, runs, directory.path());
+        cases.append({n, false});
+        if (n == kBudgetN)
+            cases.append({n, true});
+    }
+    for (const auto& [n, distinctCase] : std::as_const(cases)) {
+        const Result r = measure(n, questionCount, distinctCase,
+                                 n >= kLargeN ? std::min(runs, 2) : runs, directory.path());
         const double windowRatio = median(r.windowRatio);
         const double exportRatio = median(r.exportRatio);
         const double peakRatio = double(r.peak) / double(r.bodyBytes);
-        std::printf("%8d %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n",
-                    r.n, r.bodyBytes / 1e6, median(r.floor), median(r.window), windowRatio,
-                    median(r.individual), median(r.text), r.csvBytes / 1e6, median(r.exported),
-                    median(r.bare), exportRatio, r.peak / 1e6, peakRatio);
+        const QByteArray label = QByteArray::number(r.n) + (distinctCase ? "d" : "");
+        std::printf("%8s %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n",
+                    label.constData(), r.bodyBytes / 1e6, median(r.floor), median(r.window),
+                    windowRatio, median(r.individual), median(r.text), r.csvBytes / 1e6,
+                    median(r.exported), median(r.bare), exportRatio, r.peak / 1e6, peakRatio);
         std::fflush(stdout);
-        if (n >= 100000) {
+        if (n == kBudgetN && !distinctCase) {
             measured = true;
-            windowOk = windowOk && windowRatio <= 1.5;
-            exportOk = exportOk && exportRatio >= 0.7;
-            peakOk = peakOk && peakRatio < 8.0;
+            ordinaryWindow = median(r.window);
+            windowOk = windowOk && windowRatio <= 0.5;
+            exportOk = exportOk && exportRatio >= 0.9;
         }
+        if (distinctCase)
+            distinctOk = median(r.window) <= 2 * ordinaryWindow;
+        if (n >= kBudgetN && !distinctCase)
+            peakOk = peakOk && peakRatio <= 3.0;
     }
     if (!measured) {
-        std::printf("budgets: not measured (they apply to N >= 100000)\n");
+        std::printf("budgets: not measured (they apply from N = 100000)\n");
         return 2;
     }
     const auto verdict = [](bool ok) { return ok ? "met" : "NOT met"; };
-    std::printf("budgets for N >= 100000: window <= 1.5x floor %s; export >= 0.7x bare throughput "
-                "%s; peak < 8x body %s\n",
-                verdict(windowOk), verdict(exportOk), verdict(peakOk));
-    return windowOk && exportOk && peakOk ? 0 : 1;
+    std::printf(
+        "budgets: at N = 100000 window <= 0.5x floor %s, export >= 0.9x bare throughput %s, "
+        "distinct answers window <= 2x ordinary %s; from N = 100000 peak <= 3x body %s\n",
+        verdict(windowOk), verdict(exportOk), verdict(distinctOk), verdict(peakOk));
+    return windowOk && exportOk && peakOk && distinctOk ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
-bool writeCsv(QIODevice& device, const ResponsesTableModel& model) {
+bool writeCsv(QIODevice& device, const ResponsesTableModel& model, CsvRows rows) {
     QByteArray header;
     const QStringList& headers = model.headers();
     for (qsizetype column = 0; column < headers.size(); ++column) {
@@ -15,7 +15,14 @@ bool writeCsv(QIODevice& device, const ResponsesTableModel& model) {
         appendCsvField(header, headers.at(column).toUtf8());
     }
     header.append('\n');
+    if (device.write(header) != header.size())
+        return false;
     // The rows are kept as CSV lines already.
-    const QByteArray& rows = model.table().csvLines();
-    return device.write(header) == header.size() && device.write(rows) == rows.size();
+    const ResponseTable& table = model.table();
+    if (rows == CsvRows::All || model.filter().isEmpty())
+        return device.write(table.csvLines()) == table.csvLines().size();
+    QByteArray shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown.append(table.csvLine(model.responseAt(row)));
+    return device.write(shown) == shown.size();
 }

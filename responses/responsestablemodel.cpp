@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <string>
 #include <utility>
 
 ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, ResponseTable cells,
@@ -17,14 +18,49 @@ ResponsesTableModel::ResponsesTableModel(const QJsonArray& questions, ResponseTa
     Q_ASSERT(this->cells.columnCount() == columnHeaders.size());
 }
 
+void ResponsesTableModel::setTable(ResponseTable table) {
+    Q_ASSERT(table.columnCount() == columnHeaders.size());
+    beginResetModel();
+    cells = std::move(table);
+    applyFilter();
+    endResetModel();
+}
+
+void ResponsesTableModel::setFilter(const QString& text) {
+    if (text == filterText)
+        return;
+    beginResetModel();
+    filterText = text;
+    applyFilter();
+    endResetModel();
+}
+
+void ResponsesTableModel::applyFilter() {
+    shownRows.clear();
+    if (filterText.isEmpty())
+        return;
+    std::string scratch;
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        ResponseTable::RowReader reader(cells, row);
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            if (QString::fromUtf8(reader.next(scratch)).contains(filterText, Qt::CaseInsensitive)) {
+                shownRows.push_back(row);
+                break;
+            }
+        }
+    }
+}
+
 QString ResponsesTableModel::cellText(int row, int column) const {
-    if (row < 0 || row >= cells.rowCount() || column < 0 || column >= cells.columnCount())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= cells.columnCount())
         return QString();
-    return cells.text(row, column);
+    return cells.text(responseAt(row), column);
 }
 
 int ResponsesTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cells.rowCount();
+    if (parent.isValid())
+        return 0;
+    return filterText.isEmpty() ? cells.rowCount() : int(shownRows.size());
 }
 
 int ResponsesTableModel::columnCount(const QModelIndex& parent) const {

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The individual responses as a read-only table: one row per response in service order, the
 // column "Submitted" (the response's "at", verbatim) and one column per question (its answer
-// text).
+// text). A filter keeps only the rows with a cell that contains its text.
 class ResponsesTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,9 +20,18 @@ public:
 
     // "Submitted", then each question's title.
     const QStringList& headers() const { return columnHeaders; }
-    // The cells; the export writes them as they are.
+    // The cells of every response; the export writes them as they are.
     const ResponseTable& table() const { return cells; }
-    // What the cell shows.
+    // Replaces the responses (same questions), keeping the filter.
+    void setTable(ResponseTable table);
+
+    // Shows only the rows in which some cell contains text, ignoring case; empty shows all.
+    void setFilter(const QString& text);
+    const QString& filter() const { return filterText; }
+    // The response shown in row.
+    int responseAt(int row) const { return filterText.isEmpty() ? row : shownRows[size_t(row)]; }
+
+    // What the cell of a shown row shows.
     QString cellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,6 +42,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void applyFilter();
+
     ResponseTable cells;
     QStringList columnHeaders;
+    QString filterText;
+    std::vector<int> shownRows; // while filtered: the responses shown, ascending
 };

@@ -150,3 +150,9 @@ QString responseCountHeader(int count) {
     return QCoreApplication::translate("ResponsesDialog", "<b>%1 response%2</b>")
         .arg(QString::number(count), count == 1 ? QString() : QStringLiteral("s"));
 }
+
+QString shownCountHeader(int shown, int total) {
+    return QCoreApplication::translate("ResponsesDialog", "<b>%1 of %2 response%3</b>")
+        .arg(QString::number(shown), QString::number(total),
+             total == 1 ? QString() : QStringLiteral("s"));
+}

@@ -42,3 +42,5 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
 QString averageLine(const QuestionSummary& summary);
 // "<b>N responses</b>" for the window header.
 QString responseCountHeader(int count);
+// "<b>12 of 36 responses</b>" while a filter hides some.
+QString shownCountHeader(int shown, int total);

@@ -61,6 +61,12 @@ QString ResponseTable::text(int row, int column) const {
     return QString::fromUtf8(reader.next(scratch));
 }
 
+QByteArrayView ResponseTable::csvLine(int row) const {
+    const qsizetype begin = rowStart[size_t(row)];
+    const qsizetype end = row + 1 < rowCount() ? rowStart[size_t(row) + 1] : lines.size();
+    return QByteArrayView(lines.constData() + begin, end - begin);
+}
+
 void ResponseTable::addCell(QByteArrayView text) {
     if (cellsInRow == 0)
         rowStart.push_back(lines.size());

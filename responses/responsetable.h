@@ -43,6 +43,8 @@ public:
 
     // Every row as a CSV line.
     const QByteArray& csvLines() const { return lines; }
+    // One row's CSV line, with its "\n".
+    QByteArrayView csvLine(int row) const;
 
     // Building, row by row: columnCount() cells, then endRow(). bytes is a guess of the size of
     // all lines, to grow the storage once.

@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   clang
   qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
+  libsimdjson-dev
   xauth dbus dbus-x11 gnome-keyring
   chromium nodejs npm
   # packaging: dpkg-shlibdeps for the .deb's dependencies, validators for the desktop entry and

@@ -2,6 +2,7 @@
 
 #include "profile/expiredsignin.h"
 #include "profile/signoutguard.h"
+#include "responses/responsetable.h"
 #include "service/apiclient.h"
 #include "workspace/editorstate.h"
 #include "workspace/fieldrow.h"
@@ -13,6 +14,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -100,6 +103,12 @@ private:
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);
     bool saveHeld(int publish, bool reopen);
+
+    // The responses of form id to questions, fetched with progress over the given widget; after
+    // a 401 the user signs in again and it is fetched once more (showresponses.cpp). Empty when
+    // the user cancelled, or after a failure, which is told over that widget.
+    std::optional<ResponseTable> fetchResponses(const QString& id, const QJsonArray& questions,
+                                                QWidget* over);
 
     // Form actions (formactions.cpp).
     void copyLink();

@@ -1,7 +1,8 @@
 #include "workspace/mainwindow.h"
 
+#include "responses/fetchprogress.h"
 #include "responses/responsesdialog.h"
-#include "responses/responsesreply.h"
+#include "responses/responsesfetch.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,41 +11,49 @@
 #include <optional>
 #include <utility>
 
+std::optional<ResponseTable> MainWindow::fetchResponses(const QString& id,
+                                                      const QJsonArray& questions, QWidget* over) {
+    if (busy)
+        return std::nullopt;
+    std::optional<ResponseTable> table;
+    bool cancelled = false;
+    const ApiResult result = calls.run(QString(), ServiceCalls::Retry::Yes, [&] {
+        ResponsesFetch fetch(id, questions);
+        cancelled = !runWithProgress(fetch, over);
+        if (cancelled)
+            return ApiResult{};
+        table = fetch.takeTable();
+        return fetch.result();
+    });
+    if (cancelled || result.unauthorized())
+        return std::nullopt;
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, tr("Vellora"),
+                        tr("Couldn't load the responses.") + QLatin1Char('\n') + result.reason(),
+                        QMessageBox::Ok, over);
+        box.setObjectName(QStringLiteral("responsesError"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return std::nullopt;
+    }
+    return table;
+}
+
 void MainWindow::showResponses() {
     if (currentId.isEmpty())
         return;
     const QString id = currentId;
     const QJsonArray questions = collectFields();
 
-    if (busy)
-        return;
-    ApiResult result =
-        calls.run(QString(), ServiceCalls::Retry::Yes, [&] { return api.responses(id); });
-    if (result.unauthorized())
-        return;
+    std::optional<ResponseTable> table = fetchResponses(id, questions, this);
     // The form may have been closed or switched while the reply was awaited.
-    if (currentId != id)
+    if (!table || currentId != id)
         return;
-
-    // A reply without the list is not a form without responses.
-    std::optional<ResponseTable> table;
-    if (result.ok()) {
-        table = readResponsesReply(std::exchange(result.raw, QByteArray()), questions);
-        if (!table)
-            result.failure = ApiResult::Failure::BadReply;
-    }
-    if (!result.ok()) {
-        QMessageBox box(QMessageBox::Warning, tr("Vellora"),
-                        tr("Couldn't load the responses.") + QLatin1Char('\n') + result.reason(),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("responsesError"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return;
-    }
 
     ResponsesDialog dialog(questions, std::move(*table), titleEdit->text(), this);
     QPointer<QLineEdit> title = titleEdit;
     dialog.setTitleSource([title] { return title ? title->text() : QString(); });
+    dialog.setRefresher(
+        [this, id, questions, &dialog] { return fetchResponses(id, questions, &dialog); });
     dialog.exec();
 }

@@ -10,15 +10,18 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -81,6 +84,30 @@ QString exportAndCollectWarning(ResponsesDialog& dialog) {
     return seen;
 }
 
+// The rows of a choice question's counts as "text count/maximum hRowHeight", in view order.
+QStringList countRows(QWidget* box) {
+    QStringList rows;
+    auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));
+    if (!view)
+        return {"<no counts view>"};
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << QStringLiteral("%1 %2/%3 h%4")
+                    .arg(model->index(row, 0).data().toString())
+                    .arg(model->index(row, 1).data().toInt())
+                    .arg(model->index(row, 1).data(Qt::UserRole + 1).toInt())
+                    .arg(view->rowHeight(row));
+    return rows;
+}
+
+// Types text into the filter field and waits until the table applies it.
+void filterBy(ResponsesDialog& dialog, const QString& text) {
+    auto* edit = child<QLineEdit>(&dialog, "filterEdit");
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTRY_COMPARE(dialog.tableModel()->filter(), text);
+}
+
 } // namespace
 
 class TestResponsesDialog : public QObject {
@@ -94,6 +121,11 @@ private slots:
     void radioButtonsSwitchPages();
     void summaryPanelsShowAnswersAsText();
     void tableShowsEveryResponse();
+    void manyDistinctAnswersCostNoWidgets();
+    void filterKeepsMatchingRows_data();
+    void filterKeepsMatchingRows();
+    void refreshKeepsPageFilterAndScroll_data();
+    void refreshKeepsPageFilterAndScroll();
 
     void exportWritesTheTable();
     void cancelledExportWritesNothing();
@@ -165,7 +197,8 @@ void TestResponsesDialog::radioButtonsSwitchPages() {
     QVERIFY(summary->isChecked());
     QCOMPARE(stack->currentIndex(), 0);
     QVERIFY(qobject_cast<QScrollArea*>(stack->widget(0)));
-    QCOMPARE(stack->widget(1), child<QTableView>(dialog.get(), "responsesTable"));
+    QVERIFY(stack->widget(1)->isAncestorOf(child<QTableView>(dialog.get(), "responsesTable")));
+    QVERIFY(stack->widget(1)->isAncestorOf(child<QLineEdit>(dialog.get(), "filterEdit")));
 
     QTest::mouseClick(individual, Qt::LeftButton);
     QVERIFY(!summary->isChecked());
@@ -186,14 +219,9 @@ void TestResponsesDialog::summaryPanelsShowAnswersAsText() {
     QCOMPARE(boxes[1]->title(), QStringLiteral("Stars"));
     QCOMPARE(boxes[2]->title(), QStringLiteral("Short answer"));
 
-    QStringList rows;
-    for (QProgressBar* bar : boxes[0]->findChildren<QProgressBar*>())
-        rows << QStringLiteral("%1/%2 '%3' h%4")
-                    .arg(bar->value())
-                    .arg(bar->maximum())
-                    .arg(bar->text())
-                    .arg(bar->height());
-    QCOMPARE(rows, QStringList({"1/2 '1' h18", "1/2 '1' h18", "2/2 '2' h18"}));
+    QCOMPARE(countRows(boxes[0]),
+             QStringList({"<u>Green</u> 1/2 h22", "Blue 1/2 h22", "Red 2/2 h22"}));
+    QVERIFY(boxes[0]->findChildren<QProgressBar*>().isEmpty());
 
     QStringList texts;
     for (QGroupBox* box : boxes) {
@@ -202,8 +230,8 @@ void TestResponsesDialog::summaryPanelsShowAnswersAsText() {
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
         }
     }
-    QCOMPARE(texts, QStringList({"<u>Green</u>", "Blue", "Red", "Average 4.5 · 2 responses",
-                                 "• <img src='/etc/hostname'>", "• plain"}));
+    QCOMPARE(texts,
+             QStringList({"Average 4.5 · 2 responses", "• <img src='/etc/hostname'>", "• plain"}));
 }
 
 void TestResponsesDialog::tableShowsEveryResponse() {
@@ -234,6 +262,136 @@ void TestResponsesDialog::tableShowsEveryResponse() {
     QTest::keyClicks(table, "x");
     QVERIFY(!table->indexWidget(model->index(1, 3)));
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("plain"));
+}
+
+// A free-text answer to a choice question: one row per distinct piece, in key order, without a
+// widget per row.
+void TestResponsesDialog::manyDistinctAnswersCostNoWidgets() {
+    const QJsonArray questions = jsonArray(R"([{"id":"c","type":"choice","options":["b"]}])");
+    QJsonArray responses;
+    for (int i = 0; i < 3000; ++i)
+        responses.append(QJsonObject{
+            {"answers",
+             QJsonObject{{"c", QStringLiteral("a%1").arg(i % 2000, 4, 10, QChar('0'))}}}});
+    auto dialog = openDialog(questions, responses);
+    auto* box = child<QStackedWidget>(dialog.get(), "responsesStack")->findChild<QGroupBox*>();
+    const QStringList rows = countRows(box);
+    QCOMPARE(rows.size(), 2001);
+    QCOMPARE(rows.first(), QStringLiteral("a0000 2/2 h22"));
+    QCOMPARE(rows.at(1999), QStringLiteral("a1999 1/2 h22"));
+    QCOMPARE(rows.last(), QStringLiteral("b 0/2 h22"));
+    QVERIFY(dialog->findChildren<QWidget*>().size() < 100);
+    // A dozen rows in view, the rest by scrolling.
+    auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));
+    QCOMPARE(view->height(), 12 * 22);
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "summaryRadio"), Qt::LeftButton);
+    QWheelEvent wheel(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+}
+
+void TestResponsesDialog::filterKeepsMatchingRows_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QByteArray>("shown"); // the file "Export shown" writes, after its header
+
+    QTest::newRow("none") << ""
+                          << "<b>3 responses</b>" << QByteArray();
+    QTest::newRow("any column, any case")
+        << "RED"
+        << "<b>2 of 3 responses</b>"
+        << QByteArray("\"2025-01-02\",\"Red, Blue\",\"4\",\"'=cmd\"\n"
+                      "\"2025-01-03\",\"red\",\"5\",\"\"\n");
+    QTest::newRow("submitted column")
+        << "01-04"
+        << "<b>1 of 3 responses</b>" << QByteArray("\"2025-01-04\",\"\",\"\",\"café\"\n");
+    QTest::newRow("non-ASCII, any case")
+        << "CAFÉ"
+        << "<b>1 of 3 responses</b>" << QByteArray("\"2025-01-04\",\"\",\"\",\"café\"\n");
+    // The guard belongs to the file, not to the text.
+    QTest::newRow("formula text") << "=cmd"
+                                  << "<b>1 of 3 responses</b>"
+                                  << QByteArray("\"2025-01-02\",\"Red, Blue\",\"4\",\"'=cmd\"\n");
+    QTest::newRow("nothing matches") << "zebra"
+                                     << "<b>0 of 3 responses</b>" << QByteArray("");
+}
+
+void TestResponsesDialog::filterKeepsMatchingRows() {
+    QFETCH(QString, filter);
+    QFETCH(QString, header);
+    QFETCH(QByteArray, shown);
+    auto dialog = openDialog(jsonArray(kQuestions), jsonArray(R"([
+        {"at":"2025-01-02","answers":{"c":"Red, Blue","r":4,"s":"=cmd"}},
+        {"at":"2025-01-03","answers":{"c":"red","r":5}},
+        {"at":"2025-01-04","answers":{"s":"café"}}])"));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, filter);
+    QCOMPARE(child<QLabel>(dialog.get(), "countLabel")->text(), header);
+    auto* exportShown = child<QPushButton>(dialog.get(), "exportShownButton");
+    QCOMPARE(exportShown->isEnabled(), !filter.isEmpty());
+    const QByteArray head =
+        "\"Submitted\",\"Colours & <i>shades</i>\",\"Stars\",\"Short answer\"\n";
+
+    // "Export CSV" still writes every response.
+    exportAndCollectWarning(*dialog);
+    QCOMPARE(readFile(chooser.path).count('\n'), 4);
+    if (filter.isEmpty())
+        return;
+    QTest::mouseClick(exportShown, Qt::LeftButton);
+    QCOMPARE(chooser.caption, QStringLiteral("Export shown"));
+    QCOMPARE(readFile(chooser.path), head + shown);
+}
+
+void TestResponsesDialog::refreshKeepsPageFilterAndScroll_data() {
+    QTest::addColumn<bool>("individual");
+    QTest::newRow("summary") << false;
+    QTest::newRow("individual") << true;
+}
+
+void TestResponsesDialog::refreshKeepsPageFilterAndScroll() {
+    QFETCH(bool, individual);
+    // Many questions and responses, so that both pages scroll.
+    QJsonArray questions, responses;
+    for (int q = 0; q < 30; ++q)
+        questions.append(QJsonObject{{"id", QString::number(q)}, {"type", "short_text"}});
+    for (int r = 0; r < 300; ++r)
+        responses.append(QJsonObject{{"at", QStringLiteral("r%1").arg(r)},
+                                     {"answers", QJsonObject{{"0", r % 2 ? "odd" : "even"}}}});
+    auto dialog = openDialog(questions, responses);
+    int refreshes = 0;
+    dialog->setRefresher([&] {
+        ++refreshes;
+        responses.append(QJsonObject{{"at", "new"}, {"answers", QJsonObject{{"0", "odd"}}}});
+        return std::optional<ResponseTable>(tableOf(questions, responses));
+    });
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    auto* summary = child<QScrollArea>(dialog.get(), "summaryPage");
+    QScrollBar* bar = individual ? table->verticalScrollBar() : summary->verticalScrollBar();
+    if (individual) {
+        QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+        filterBy(*dialog, QStringLiteral("ODD"));
+    }
+    QTRY_VERIFY(bar->maximum() > 40);
+    bar->setValue(40);
+
+    QTest::keyClick(dialog.get(), Qt::Key_F5);
+    QCOMPARE(refreshes, 1);
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "responsesStack")->currentIndex(),
+             individual ? 1 : 0);
+    QCOMPARE(bar->value(), 40);
+    if (individual) {
+        QCOMPARE(child<QLineEdit>(dialog.get(), "filterEdit")->text(), QStringLiteral("ODD"));
+        QCOMPARE(child<QLabel>(dialog.get(), "countLabel")->text(),
+                 QStringLiteral("<b>151 of 301 responses</b>"));
+        QCOMPARE(table->model()->index(150, 0).data().toString(), QStringLiteral("new"));
+    } else {
+        QCOMPARE(child<QLabel>(dialog.get(), "countLabel")->text(),
+                 QStringLiteral("<b>301 responses</b>"));
+    }
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "refreshButton"), Qt::LeftButton);
+    QCOMPARE(refreshes, 2);
+    QCOMPARE(bar->value(), 40);
 }
 
 void TestResponsesDialog::exportWritesTheTable() {

@@ -95,7 +95,6 @@ void TestResponsesReply::readsWellFormedRepliesOnly_data() {
         {"byte-order mark", "\xEF\xBB\xBF{\"responses\":[]}", true},
         {"later responses member wins", R"({"responses":[{},{}],"responses":[{}]})", true},
         {"later member not an array", R"({"responses":[{}],"responses":null})", false},
-        {"control character in a string", "{\"responses\":[{\"at\":\"a\x01\tb\"}]}", true},
         {"four-byte character", "{\"responses\":[{\"at\":\"\xF0\x9F\x98\x80\"}]}", true},
         {"empty body", "", false},
         {"not JSON", "<html>oops</html>", false},
@@ -124,7 +123,6 @@ void TestResponsesReply::readsWellFormedRepliesOnly_data() {
         {"lone minus", R"({"responses":[{"answers":{"a":-}}]})", false},
         {"exponent without digits", R"({"responses":[{"answers":{"a":1e}}]})", false},
         {"number too large", R"({"responses":[{"answers":{"a":1e400}}]})", false},
-        {"number too small", R"({"responses":[{"answers":{"a":-1e-400}}]})", false},
         {"NaN", R"({"responses":[{"answers":{"a":NaN}}]})", false},
         {"misspelt literal", R"({"responses":[{"answers":{"a":tru}}]})", false},
         {"bad value in a skipped member", R"({"other":[1,},"responses":[]})", false},
@@ -133,6 +131,13 @@ void TestResponsesReply::readsWellFormedRepliesOnly_data() {
         {"unknown escape", R"({"responses":[{"at":"\x41"}]})", false},
         {"point without digits", R"({"responses":[{"answers":{"a":1.}}]})", false},
         {"point first", R"({"responses":[{"answers":{"a":.5}}]})", false},
+        {"control character in a string", "{\"responses\":[{\"at\":\"a\x01\tb\"}]}", false},
+        // Well-formed, but past what the reader holds: no service writes these.
+        {"integer beyond 64 bits", R"({"responses":[{"answers":{"a":123456789012345678901234}}]})",
+         false},
+        {"half a surrogate pair", R"({"responses":[{"at":"half \ud800 pair"}]})", false},
+        // Qt refuses a number too small for a double; it reads as 0 here.
+        {"number too small", R"({"responses":[{"answers":{"a":-1e-400}}]})", true},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << QByteArray(row.reply) << row.read;
@@ -144,7 +149,7 @@ void TestResponsesReply::readsWellFormedRepliesOnly() {
     QFETCH(bool, read);
     const QJsonArray questions = jsonArray(R"([{"id":"a"}])");
     QCOMPARE(readResponsesReply(reply, questions).has_value(), read);
-    if (read)
+    if (read && qtRecords(reply))
         compareWithQt(reply, questions);
 }
 
@@ -174,7 +179,8 @@ void TestResponsesReply::answerText_data() {
         {"9223372036854775807", "9223372036854775807"},
         {"-9223372036854775808", "-9223372036854775808"},
         {"9223372036854775808", "9223372036854776000"},
-        {"123456789012345678901234", "1.2345678901234569e+23"},
+        {"123456789012345678901234.0", "1.2345678901234569e+23"},
+        {"1e-400", "0"},
         {"true", "true"},
         {"false", "false"},
         {"null", ""},
@@ -193,23 +199,23 @@ void TestResponsesReply::answerText() {
         readResponsesReply(reply, jsonArray(R"([{"id":"a"}])"));
     QVERIFY(table);
     QCOMPARE(table->text(0, 1), text);
-    // The same as a variant of Qt's reading prints it.
-    compareWithQt(reply, jsonArray(R"([{"id":"a"}])"));
+    // The same as a variant of Qt's reading prints it (Qt refuses numbers below a double's range).
+    if (qtRecords(reply))
+        compareWithQt(reply, jsonArray(R"([{"id":"a"}])"));
 }
 
 void TestResponsesReply::textsAndEscapes() {
     const QJsonArray questions = jsonArray(R"([{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}])");
     const QByteArray reply = R"({"responses":[
         {"at":"\"quoted\" \\ \/ \b\f\n\r\t","answers":{"a":"caf\u00e9 \ud83d\ude00 \u20ac",
-         "b":"zo\u00eb vs zoë","c":"half \ud800 pair","d":"nul \u0000 end"}},
+         "b":"zo\u00eb vs zoë","c":"\ud83d\ude00\ud83d\ude00","d":"nul \u0000 end"}},
         {"at":"=1+2","answers":{"a":"-","b":"-2","c":"'=x","d":"\"\""}}]})";
     std::optional<ResponseTable> table = readResponsesReply(reply, questions);
     QVERIFY(table);
     QCOMPARE(table->text(0, 0), QStringLiteral("\"quoted\" \\ / \b\f\n\r\t"));
     QCOMPARE(table->text(0, 1), QStringLiteral("café 😀 €"));
     QCOMPARE(table->text(0, 2), QStringLiteral("zoë vs zoë"));
-    // Half a surrogate pair stands for nothing that UTF-8 can hold.
-    QCOMPARE(table->text(0, 3), QStringLiteral("half \uFFFD pair"));
+    QCOMPARE(table->text(0, 3), QStringLiteral("😀😀"));
     QCOMPARE(table->text(0, 4), QString::fromUtf8("nul \0 end", 9));
     // Formula guards and doubled quotes belong to the file, not to the texts.
     QCOMPARE(table->text(1, 0), QStringLiteral("=1+2"));
@@ -287,6 +293,14 @@ void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
     }
     reply += "]}";
     compareWithQt(reply, questions);
+    // Handed over, with or without room behind it, it reads the same.
+    const QByteArray expected = readResponsesReply(reply, questions)->csvLines();
+    QByteArray exact(reply.constData(), reply.size());
+    exact.squeeze();
+    QCOMPARE(takeResponsesReply(std::move(exact), questions)->csvLines(), expected);
+    QByteArray roomy = "\xEF\xBB\xBF" + reply;
+    roomy.reserve(roomy.size() + 64);
+    QCOMPARE(takeResponsesReply(std::move(roomy), questions)->csvLines(), expected);
 }
 
 // Arrays in an answer may nest as deep as Qt's reader allows, and no deeper.

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -71,6 +73,13 @@ SeenWindow inspect(ResponsesDialog* dialog) {
     return seen;
 }
 
+// Answers the sign-in dialog.
+void signInAsAnn(LoginDialog* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
+    dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
+    dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
+}
+
 } // namespace
 
 class TestShowResponses : public QObject {
@@ -87,6 +96,8 @@ private slots:
     void expiredSessionSignsInAndFetchesAgain();
     void cancelledSignInShowsNothing();
     void secondCallWhileWaitingDoesNothing();
+    void slowReplyShowsProgressAndCancels();
+    void refreshFetchesAgain();
 
 private:
     void pressResponses();
@@ -228,11 +239,7 @@ void TestShowResponses::expiredSessionSignsInAndFetchesAgain() {
         return ++calls == 1 ? FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401)
                             : FakeServer::Reply::json(kTwoResponses);
     });
-    ModalAnswer<LoginDialog> signIn([](LoginDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("emailEdit"))->setText("ann@example.com");
-        dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
-        dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
-    });
+    ModalAnswer<LoginDialog> signIn(signInAsAnn);
     // Without a secret store the sign-in says it won't be remembered.
     ModalAnswer<QMessageBox> notRemembered([](QMessageBox* box) { box->accept(); });
     QString header;
@@ -280,6 +287,66 @@ void TestShowResponses::secondCallWhileWaitingDoesNothing() {
     QCOMPARE(requestsDuringSecond, 1);
     QVERIFY(timedOut.answered());
     QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
+}
+
+// A large reply that stalls part way: the progress dialog tells how much came of how much, and
+// Cancel aborts the request and opens nothing.
+void TestShowResponses::slowReplyShowsProgressAndCancels() {
+    const QByteArray body = R"({"responses":[)" + QByteArray(2000000, ' ') + "]}";
+    server->on("GET", kResponsesPath, FakeServer::Reply::partial(body, 1000000));
+    {
+        QString label;
+        ModalAnswer<QProgressDialog> progress([&](QProgressDialog* dialog) {
+            // Wait for the bytes that were sent to be counted.
+            QTRY_VERIFY(dialog->value() >= 490);
+            label = dialog->labelText();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        ModalAnswer<QMessageBox> box([](QMessageBox* message) { message->accept(); });
+        ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
+        pressResponses();
+
+        QVERIFY(progress.answered());
+        QVERIFY2(
+            label.startsWith(QStringLiteral("Received ")) &&
+                label.endsWith(QStringLiteral(" of ") + QLocale().formattedDataSize(body.size())),
+            qPrintable(label));
+        QVERIFY(!box.answered());
+        QVERIFY(!opened.answered());
+        QVERIFY(!window->findChild<QProgressDialog*>());
+    }
+    // The window takes the next call at once.
+    server->on("GET", kResponsesPath, FakeServer::Reply::json(kTwoResponses));
+    ModalAnswer<ResponsesDialog> second([](ResponsesDialog* dialog) { dialog->reject(); });
+    pressResponses();
+    QVERIFY(second.answered());
+}
+
+// "Refresh" in the window fetches the responses again, signing in again on a 401.
+void TestShowResponses::refreshFetchesAgain() {
+    int calls = 0;
+    server->on("GET", kResponsesPath, [&calls](const FakeServer::Request&) {
+        ++calls;
+        if (calls == 2)
+            return FakeServer::Reply::json(R"({"detail":"Sign in again."})", 401);
+        return FakeServer::Reply::json(calls == 1 ? R"({"responses":[]})" : kTwoResponses);
+    });
+    ModalAnswer<LoginDialog> signIn(signInAsAnn);
+    ModalAnswer<QMessageBox> notRemembered([](QMessageBox* box) { box->accept(); });
+    QStringList headers;
+    ModalAnswer<ResponsesDialog> opened([&headers](ResponsesDialog* dialog) {
+        auto* count = dialog->findChild<QLabel*>(QStringLiteral("countLabel"));
+        headers << count->text();
+        dialog->findChild<QPushButton*>(QStringLiteral("refreshButton"))->click();
+        headers << count->text();
+        dialog->reject();
+    });
+    pressResponses();
+
+    QVERIFY(opened.answered());
+    QVERIFY(signIn.answered());
+    QCOMPARE(headers, QStringList({"<b>0 responses</b>", "<b>2 responses</b>"}));
+    QCOMPARE(calls, 3);
 }
 
 QTEST_MAIN(TestShowResponses)

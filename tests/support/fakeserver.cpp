@@ -62,6 +62,13 @@ FakeServer::Reply FakeServer::Reply::raw(const QByteArray& body, int status,
     return Reply{Mode::Answer, status, body, contentType, {}};
 }
 
+FakeServer::Reply FakeServer::Reply::partial(const QByteArray& body, qsizetype sent) {
+    Reply reply = raw(body, 200, "application/json");
+    reply.mode = Mode::Partial;
+    reply.sent = sent;
+    return reply;
+}
+
 FakeServer::Reply FakeServer::Reply::redirect(const QString& location, int status) {
     Reply reply = raw(QByteArray(), status);
     reply.headers.append({"Location", location.toUtf8()});
@@ -180,6 +187,7 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
         socket->abort();
         return;
     case Reply::Mode::Answer:
+    case Reply::Mode::Partial:
         break;
     }
     QByteArray head =
@@ -189,5 +197,6 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    socket->write(head + reply.body);
+    socket->write(head +
+                  (reply.mode == Reply::Mode::Partial ? reply.body.left(reply.sent) : reply.body));
 }

@@ -31,12 +31,15 @@ public:
     };
 
     struct Reply {
-        enum class Mode { Answer, NeverAnswer, Close };
+        // Partial: the head (with the whole body's length) and the first `sent` bytes of the
+        // body, then nothing more.
+        enum class Mode { Answer, NeverAnswer, Close, Partial };
         Mode mode = Mode::Answer;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers; // further response headers
+        qsizetype sent = 0;                           // Partial: body bytes sent
 
         static Reply redirect(const QString& location, int status = 307);
 
@@ -46,6 +49,7 @@ public:
                          const QByteArray& contentType = "text/plain");
         static Reply never() { return Reply{Mode::NeverAnswer, 0, {}, {}, {}}; }
         static Reply close() { return Reply{Mode::Close, 0, {}, {}, {}}; }
+        static Reply partial(const QByteArray& body, qsizetype sent);
     };
 
     using Handler = std::function<Reply(const Request&)>;

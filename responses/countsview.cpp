@@ -1,0 +1,74 @@
+#include "responses/countsview.h"
+
+#include "responses/countsmodel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace {
+
+constexpr int kBarHeight = 18;
+constexpr int kRowHeight = 22;
+constexpr int kRowsInView = 12;
+
+// Draws a count as the progress bar of the style: filled to its share of the largest count,
+// with the count as its text.
+class CountBarDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionProgressBar bar;
+        bar.initFrom(option.widget);
+        // Styles draw a bar's fill as if the bar stood at the origin, as a widget's does.
+        const QRect cell = option.rect;
+        bar.rect = QRect(0, 0, cell.width(), kBarHeight);
+        bar.minimum = 0;
+        bar.maximum = index.data(CountsModel::MaximumRole).toInt();
+        bar.progress = index.data().toInt();
+        bar.text = QString::number(bar.progress);
+        bar.textVisible = true;
+        bar.textAlignment = Qt::AlignCenter;
+        bar.state |= QStyle::State_Horizontal;
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        painter->save();
+        painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);
+        style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QTableView* createCountsView(const QuestionSummary& summary, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(QStringLiteral("countsView"));
+    view->setAccessibleName(QTableView::tr("Answer counts"));
+    view->setModel(new CountsModel(summary, view));
+    view->setItemDelegateForColumn(1, new CountBarDelegate(view));
+    view->setShowGrid(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setWordWrap(false);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Texts and cells have the dialog's background, like labels.
+    view->viewport()->setAutoFillBackground(false);
+    view->setAttribute(Qt::WA_NoSystemBackground);
+    const int rows = std::min(view->model()->rowCount(), kRowsInView);
+    view->setFixedHeight(rows * kRowHeight + 2 * view->frameWidth());
+    return view;
+}
