@@ -27,7 +27,7 @@ QJsonArray nineTypes() {
     return questions;
 }
 
-// Whether Qt's own reader gives an object with one "responses" array, and its size.
+// The size of the "responses" array as Qt's own reader sees it, or -1.
 qsizetype qtRecordCount(const QByteArray& reply) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
@@ -50,16 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray reply = input.mid(lineEnd + 1);
 
     const std::optional<ResponseTable> table = readResponsesReply(reply, questions);
-    // Where Qt reads a plain reply (no escapes, one "responses" key) as a list of records, so
-    // must the table reader, with one row per record.
-    const bool plain = !reply.contains('\\') && reply.count("\"responses\"") == 1;
-    const qsizetype records = qtRecordCount(reply);
-    if (plain && records >= 0) {
-        FUZZ_CHECK(table.has_value());
-        FUZZ_CHECK(table->rowCount() == records);
-    }
     if (!table)
         return 0;
+    // Where Qt reads a plain reply (no escapes, one "responses" key) as a list of records too,
+    // the table has one row per record. (Qt also takes some malformed numbers such as -.3 that
+    // the table reader rightly refuses, so only this direction holds.)
+    const bool plain = !reply.contains('\\') && reply.count("\"responses\"") == 1;
+    const qsizetype records = qtRecordCount(reply);
+    if (plain && records >= 0)
+        FUZZ_CHECK(table->rowCount() == records);
     FUZZ_CHECK(table->columnCount() == questions.size() + 1);
 
     (void)summarizeResponses(questions, *table);
