@@ -89,7 +89,7 @@ void MainWindow::doDuplicate() {
 
 void MainWindow::copyLink() {
     QGuiApplication::clipboard()->setText(shareLinkEdit->text(), QClipboard::Clipboard);
-    feedbackLabel->setText(tr("Link copied"));
+    showFeedback(tr("Link copied"));
 }
 
 void MainWindow::tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result) {

@@ -5,14 +5,20 @@
 #include "workspace/editorstate.h"
 #include "workspace/fieldrow.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class QAction;
+class QScrollArea;
+class QTimer;
+class QListWidgetItem;
+class WheelGuard;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
@@ -95,6 +101,9 @@ private:
     void showListMessage(const QString& text, bool offerRetry);
     void selectListRow(const QString& id);
     void retryList();
+    // Opens the form of the list's current row unless it is already open (formlistkeys.cpp).
+    void openCurrentListRow();
+    void filterList(const QString& text);
 
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);
@@ -106,18 +115,43 @@ private:
     // otherwise ends the call and shows a message box naming what failed and why.
     void tellFailure(ServiceCallScope& call, const QString& what, const ApiResult& result);
 
-    // Question rows (questionrows.cpp).
+    // Question rows (questionrows.cpp). Each operation touches only the rows concerned.
     void addQuestion();
     void changeRowType(const FieldRow& row);
     void removeRow(QGroupBox* box);
-    void moveRow(QGroupBox* box, int step);
+    void moveRowBy(QGroupBox* box, int step);
     int rowIndex(const QGroupBox* box) const;
+    void insertRowAt(int index, const QJsonObject& question);
+    void removeRowAt(int index);
+    void moveRow(int from, int to);
+    void fillRow(FieldRow& row, const QJsonObject& question);
+    void showFields(const QJsonArray& fields, bool keepUnchanged);
+    void nameRow(int index);
+    void linkTabOrder(int index);
+    QWidget* focusWidgetAfterRemoval(int index);
+    void keepInView(QWidget* widget);
+    QJsonObject rowRecord(const FieldRow& row) const;
+    static QJsonObject recordAsShown(const QJsonObject& question);
+
+    // Where the user is in the editor, kept over a save's re-open (editorspot.cpp).
+    struct EditorSpot {
+        QString questionId; // empty: not in a question row
+        QString widgetName; // object name of the focused widget
+        int scroll = 0;
+    };
+    EditorSpot editorSpot() const;
+    void returnToSpot(const EditorSpot& spot);
+
+    // The feedback line under the editor; screen readers announce each new text.
+    void showFeedback(const QString& text);
 
     // Unsaved edits (unsavededits.cpp).
     EditorState editorState();
     bool hasUnsavedEdits();
     void takeSnapshot();
     void noteEdit();
+    // An edit inside one row: compares that row alone with its saved record.
+    void noteRowEdit(QGroupBox* box);
     // Asks about unsaved edits before they would be dropped. True when the caller may go on;
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
@@ -131,6 +165,17 @@ private:
     QAction* newAction = nullptr;
 
     EditorState snapshot;
+    // The saved record of each row and the saved row order, so the unsaved mark never rereads
+    // the whole form on a keystroke.
+    QHash<const QGroupBox*, QJsonObject> savedRecords;
+    QList<const QGroupBox*> savedOrder;
+    QSet<const QGroupBox*> editedRows;
+    bool rowsReordered = false;
+
+    WheelGuard* wheelGuard = nullptr;
+    QScrollArea* editorScroll = nullptr;
+    QLineEdit* listFilter = nullptr;
+    QTimer* listOpenTimer = nullptr; // opens the row the arrow keys stopped on
     bool busy = false;
     bool signingIn = false;
     QPointer<QWidget> focusBeforeCall;
