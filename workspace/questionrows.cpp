@@ -41,13 +41,8 @@ QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
 
 // The row's focusable widgets in the order the eye reads them.
 QList<QWidget*> rowChain(const FieldRow& row) {
-    return {row.labelEdit,
-            row.typeCombo,
-            row.requiredCheck,
-            row.box->findChild<QPushButton*>(QStringLiteral("moveUpButton")),
-            row.box->findChild<QPushButton*>(QStringLiteral("moveDownButton")),
-            row.box->findChild<QPushButton*>(QStringLiteral("removeButton")),
-            row.optionsEdit};
+    return {row.labelEdit,  row.typeCombo,    row.requiredCheck, row.upButton,
+            row.downButton, row.removeButton, row.optionsEdit};
 }
 
 } // namespace
@@ -80,13 +75,13 @@ void MainWindow::insertRowAt(int index, const QJsonObject& question) {
     controls->addWidget(row.requiredCheck);
     controls->addStretch();
 
-    auto* upButton = rowButton(QStringLiteral("↑"), "moveUpButton", row.box);
+    auto* upButton = row.upButton = rowButton(QStringLiteral("↑"), "moveUpButton", row.box);
     upButton->setToolTip(tr("Move up"));
     controls->addWidget(upButton);
-    auto* downButton = rowButton(QStringLiteral("↓"), "moveDownButton", row.box);
+    auto* downButton = row.downButton = rowButton(QStringLiteral("↓"), "moveDownButton", row.box);
     downButton->setToolTip(tr("Move down"));
     controls->addWidget(downButton);
-    auto* removeButton = rowButton(tr("Remove"), "removeButton", row.box);
+    auto* removeButton = row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
     removeButton->setStyleSheet(QStringLiteral("color:#C0362C;"));
     controls->addWidget(removeButton);
     layout->addLayout(controls);
@@ -149,10 +144,9 @@ void MainWindow::nameRow(int index) {
     row.typeCombo->setAccessibleName(tr("Question %1 type").arg(number));
     row.requiredCheck->setAccessibleName(tr("Question %1 required").arg(number));
     row.optionsEdit->setAccessibleName(tr("Question %1 options").arg(number));
-    const QList<QWidget*> chain = rowChain(row);
-    chain[3]->setAccessibleName(tr("Move question %1 up").arg(number));
-    chain[4]->setAccessibleName(tr("Move question %1 down").arg(number));
-    chain[5]->setAccessibleName(tr("Remove question %1").arg(number));
+    row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
+    row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
+    row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));
 }
 
 // Puts the row's widgets in the Tab chain right after the widgets before it on screen.
@@ -287,8 +281,7 @@ void MainWindow::removeRow(QGroupBox* box) {
 QWidget* MainWindow::focusWidgetAfterRemoval(int index) {
     if (rows.isEmpty())
         return editorPage->findChild<QPushButton*>(QStringLiteral("addQuestionButton"));
-    const FieldRow& row = rows[std::min(index, int(rows.size()) - 1)];
-    return row.box->findChild<QPushButton*>(QStringLiteral("removeButton"));
+    return rows[std::min(index, int(rows.size()) - 1)].removeButton;
 }
 
 void MainWindow::removeRowAt(int index) {
