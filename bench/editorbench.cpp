@@ -81,7 +81,10 @@ private:
                     {"id", form["id"]}, {"title", form["title"]}, {"response_count", 0}});
             return FakeServer::Reply::json(QJsonObject{{"forms", list}});
         }
-        QJsonObject& form = forms[request.path.mid(prefix.size())];
+        const auto found = forms.find(request.path.mid(prefix.size()));
+        if (!request.path.startsWith(prefix) || found == forms.end())
+            return FakeServer::Reply::json(QJsonObject{{"detail", "Not found."}}, 404);
+        QJsonObject& form = *found;
         if (request.method == "PUT") {
             const QJsonObject body = request.json();
             for (const char* key : {"title", "description", "fields"})

@@ -138,7 +138,6 @@ QWidget* MainWindow::buildListPanel() {
     formList = new QListWidget(panel);
     formList->setObjectName(QStringLiteral("formList"));
     formList->setAccessibleName(tr("Forms"));
-    formList->setUniformItemSizes(true);
     // The arrow keys pass rows without fetching each form: a row opens on a click, on Enter, or
     // once the keys rest on it.
     listOpenTimer = new QTimer(this);

@@ -126,9 +126,9 @@ private slots:
             titles << form["title"].toString();
         QVERIFY(titles.contains("Customer feedback"));
 
-        // Opening a demo form shows its questions.
+        // Opening a demo form shows its questions (the list opens the row it rests on).
         window->formList->setCurrentRow(titles.indexOf("Customer feedback"));
-        QCOMPARE(window->titleEdit->text(), QString("Customer feedback"));
+        QTRY_COMPARE(window->titleEdit->text(), QString("Customer feedback"));
         QVERIFY(!window->rows.isEmpty());
     }
 
