@@ -7,6 +7,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // The widgets and the id of one question row of the editor. The widgets belong to box.
 struct FieldRow {
@@ -16,4 +17,7 @@ struct FieldRow {
     QComboBox* typeCombo = nullptr;
     QCheckBox* requiredCheck = nullptr;
     QPlainTextEdit* optionsEdit = nullptr;
+    QPushButton* upButton = nullptr;
+    QPushButton* downButton = nullptr;
+    QPushButton* removeButton = nullptr;
 };

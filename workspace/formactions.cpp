@@ -102,5 +102,5 @@ void MainWindow::doDuplicate() {
 
 void MainWindow::copyLink() {
     QGuiApplication::clipboard()->setText(shareLinkEdit->text(), QClipboard::Clipboard);
-    feedbackLabel->setText(tr("Link copied"));
+    showFeedback(tr("Link copied"));
 }

@@ -5,10 +5,12 @@
 
 #include <QJsonValue>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -71,15 +73,17 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         for (const QJsonValue& value : forms.toArray()) {
             const QJsonObject summary = value.toObject();
             const qint64 count = summary.value(QLatin1String("response_count")).toInteger(0);
-            const QString text =
-                summary.value(QLatin1String("title")).toString() +
-                QStringLiteral("\n%1 response%2")
-                    .arg(QString::number(count), count == 1 ? QString() : QStringLiteral("s"));
+            const QString title = summary.value(QLatin1String("title")).toString();
+            const QString text = title + QStringLiteral("\n%1 response%2")
+                                             .arg(QString::number(count),
+                                                  count == 1 ? QString() : QStringLiteral("s"));
             auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
+            item->setToolTip(title);
             formList->addItem(item);
         }
     }
+    filterList(listFilter->text());
     if (formList->count() == 0)
         showListMessage(tr("No forms yet"), false);
     else
@@ -129,4 +133,5 @@ void MainWindow::selectListRow(const QString& id) {
     }
     formList->setCurrentItem(nullptr);
     formList->clearSelection();
+    listOpenTimer->stop();
 }

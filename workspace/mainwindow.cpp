@@ -2,7 +2,10 @@
 
 #include "profile/profilemenu.h"
 #include "style/colors.h"
+#include "workspace/textlength.h"
+#include "workspace/wheelguard.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,6 +18,7 @@
 #include <QSizePolicy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,7 +32,14 @@ const char* const kBadgeLiveStyle =
 QPushButton* namedButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
     return button;
+}
+
+// "Save changes (Ctrl+S)": a tooltip that teaches the action's shortcut.
+QString withShortcut(const QString& text, const QAction* action) {
+    return QStringLiteral("%1 (%2)").arg(text,
+                                         action->shortcut().toString(QKeySequence::NativeText));
 }
 
 } // namespace
@@ -37,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // "[*]" is where the unsaved-edits mark shows.
     setWindowTitle(tr("Vellora[*]"));
     resize(1080, 720);
+    wheelGuard = new WheelGuard(this);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);
@@ -67,11 +79,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeholderLabel->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
     placeholderLabel->setTextFormat(Qt::PlainText);
     editorStack->addWidget(placeholderLabel);
-    auto* scroll = new QScrollArea(editorStack);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildEditorPage());
-    editorStack->addWidget(scroll);
+    editorScroll = new QScrollArea(editorStack);
+    editorScroll->setObjectName(QStringLiteral("editorScroll"));
+    editorScroll->setWidgetResizable(true);
+    editorScroll->setFrameShape(QFrame::NoFrame);
+    editorScroll->setWidget(buildEditorPage());
+    editorStack->addWidget(editorScroll);
     splitter->addWidget(editorStack);
     splitter->setSizes({260, 820});
     showPlaceholder(QString());
@@ -84,6 +97,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     newAction->setShortcut(QKeySequence::New);
     connect(newAction, &QAction::triggered, this, &MainWindow::doNew);
     addAction(newAction);
+    auto* reloadAction = new QAction(tr("Reload the list"), this);
+    reloadAction->setShortcut(QKeySequence::Refresh);
+    connect(reloadAction, &QAction::triggered, this, [this] {
+        if (!busy)
+            retryList();
+    });
+    addAction(reloadAction);
+    newFormButton->setToolTip(withShortcut(tr("New form"), newAction));
+    if (auto* saveButton = findChild<QPushButton*>(QStringLiteral("saveButton")))
+        saveButton->setToolTip(withShortcut(tr("Save changes"), saveAction));
+    formList->setToolTip(withShortcut(tr("Your forms"), reloadAction));
 
     refresh(QString());
 }
@@ -102,15 +126,36 @@ QWidget* MainWindow::buildListPanel() {
     connect(newFormButton, &QPushButton::clicked, this, &MainWindow::doNew);
     layout->addWidget(newFormButton, 0);
 
+    listFilter = new QLineEdit(panel);
+    listFilter->setObjectName(QStringLiteral("listFilter"));
+    listFilter->setPlaceholderText(tr("Filter by title"));
+    listFilter->setAccessibleName(tr("Filter forms by title"));
+    listFilter->setToolTip(tr("Filter forms by title (Esc clears)"));
+    listFilter->setClearButtonEnabled(true);
+    listFilter->setMaxLength(kAnyTextLength);
+    connect(listFilter, &QLineEdit::textChanged, this, &MainWindow::filterList);
+    auto* clearFilter = new QAction(listFilter);
+    clearFilter->setShortcut(Qt::Key_Escape);
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearFilter, &QAction::triggered, listFilter, &QLineEdit::clear);
+    listFilter->addAction(clearFilter);
+    layout->addWidget(listFilter, 0);
+
     formList = new QListWidget(panel);
     formList->setObjectName(QStringLiteral("formList"));
+    formList->setAccessibleName(tr("Forms"));
+    // The arrow keys pass rows without fetching each form: a row opens on a click, on Enter, or
+    // once the keys rest on it.
+    listOpenTimer = new QTimer(this);
+    listOpenTimer->setSingleShot(true);
+    listOpenTimer->setInterval(400);
+    connect(listOpenTimer, &QTimer::timeout, this, &MainWindow::openCurrentListRow);
     connect(formList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (!item)
-            return;
-        openForm(item->data(Qt::UserRole).toString());
-        // A cancelled, refused or failed open leaves the list on the form that is really open.
-        selectListRow(currentId);
+        if (item)
+            listOpenTimer->start();
     });
+    connect(formList, &QListWidget::itemClicked, this, &MainWindow::openCurrentListRow);
+    connect(formList, &QListWidget::itemActivated, this, &MainWindow::openCurrentListRow);
     layout->addWidget(formList, 1);
 
     // Shown instead of the list when it is empty or could not be loaded.
@@ -143,6 +188,7 @@ QWidget* MainWindow::buildEditorPage() {
     statusBadge = new QLabel(tr("Draft"), editorPage);
     statusBadge->setObjectName(QStringLiteral("statusBadge"));
     statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
+    statusBadge->setAccessibleDescription(tr("Form status"));
     header->addWidget(statusBadge);
     header->addStretch();
     QPushButton* responsesButton = namedButton(tr("Responses"), "responsesButton", editorPage);
@@ -164,6 +210,8 @@ QWidget* MainWindow::buildEditorPage() {
     titleEdit = new QLineEdit(editorPage);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
     titleEdit->setPlaceholderText(tr("Form title"));
+    titleEdit->setAccessibleName(tr("Form title"));
+    titleEdit->setMaxLength(kAnyTextLength);
     titleEdit->setStyleSheet(QStringLiteral("font-size:18px;font-weight:600;padding:6px;"));
     connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
     layout->addWidget(titleEdit);
@@ -171,6 +219,8 @@ QWidget* MainWindow::buildEditorPage() {
     descriptionEdit = new QLineEdit(editorPage);
     descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
     descriptionEdit->setPlaceholderText(tr("Description (optional)"));
+    descriptionEdit->setAccessibleName(tr("Description"));
+    descriptionEdit->setMaxLength(kAnyTextLength);
     connect(descriptionEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
     layout->addWidget(descriptionEdit);
 
@@ -189,10 +239,14 @@ QWidget* MainWindow::buildEditorPage() {
     shareRow->setObjectName(QStringLiteral("shareRow"));
     auto* shareLayout = new QHBoxLayout(shareRow);
     shareLayout->setContentsMargins(0, 6, 0, 6);
-    shareLayout->addWidget(new QLabel(QStringLiteral("🔗"), shareRow));
+    auto* linkIcon = new QLabel(QStringLiteral("🔗"), shareRow);
+    linkIcon->setAccessibleName(tr("Public link"));
+    shareLayout->addWidget(linkIcon);
     shareLinkEdit = new QLineEdit(shareRow);
     shareLinkEdit->setObjectName(QStringLiteral("shareLinkEdit"));
     shareLinkEdit->setReadOnly(true);
+    shareLinkEdit->setAccessibleName(tr("Public link"));
+    shareLinkEdit->setMaxLength(kAnyTextLength);
     shareLayout->addWidget(shareLinkEdit, 1);
     QPushButton* copyButton = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
     connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyLink);
@@ -216,6 +270,7 @@ QWidget* MainWindow::buildEditorPage() {
         QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
     // Carries the service's own texts too: never markup.
     feedbackLabel->setTextFormat(Qt::PlainText);
+    feedbackLabel->setAccessibleDescription(tr("Save status"));
     saveRow->addWidget(feedbackLabel);
     saveRow->addStretch();
     layout->addLayout(saveRow);
@@ -233,6 +288,13 @@ void MainWindow::renderStatus() {
     } else {
         shareRow->hide();
     }
+}
+
+void MainWindow::showFeedback(const QString& text) {
+    feedbackLabel->setText(text);
+    // The label's name is its text: a changed name is what screen readers announce.
+    QAccessibleEvent changed(feedbackLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MainWindow::showEditor(bool show) {

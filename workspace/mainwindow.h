@@ -8,16 +8,22 @@
 #include "workspace/fieldrow.h"
 #include "workspace/servicecalls.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <optional>
 
 class QAction;
+class QScrollArea;
+class QTimer;
+class QListWidgetItem;
+class WheelGuard;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
@@ -99,6 +105,9 @@ private:
     // in. When the open form is not in a list that loaded, its text stays on screen but it is no
     // longer open: nothing more is sent for it. False unless the open form (if any) is listed.
     bool reloadAfterSignIn();
+    // Opens the form of the list's current row unless it is already open (formlistfilter.cpp).
+    void openCurrentListRow();
+    void filterList(const QString& text);
 
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);
@@ -121,18 +130,43 @@ private:
     // Closing or signing out while a call waits.
     void tellToWait();
 
-    // Question rows (questionrows.cpp).
+    // Question rows (questionrows.cpp). Each operation touches only the rows concerned.
     void addQuestion();
     void changeRowType(const FieldRow& row);
     void removeRow(QGroupBox* box);
-    void moveRow(QGroupBox* box, int step);
+    void moveRowBy(QGroupBox* box, int step);
     int rowIndex(const QGroupBox* box) const;
+    void insertRowAt(int index, const QJsonObject& question);
+    void removeRowAt(int index);
+    void moveRow(int from, int to);
+    void fillRow(FieldRow& row, const QJsonObject& question);
+    void showFields(const QJsonArray& fields, bool keepUnchanged);
+    void nameRow(int index);
+    void linkTabOrder(int index);
+    QWidget* focusWidgetAfterRemoval(int index);
+    void keepInView(QWidget* widget);
+    QJsonObject rowRecord(const FieldRow& row) const;
+    static QJsonObject recordAsShown(const QJsonObject& question);
+
+    // Where the user is in the editor, kept over a save's re-open (editorspot.cpp).
+    struct EditorSpot {
+        QString questionId; // empty: not in a question row
+        QString widgetName; // object name of the focused widget
+        int scroll = 0;
+    };
+    EditorSpot editorSpot() const;
+    void returnToSpot(const EditorSpot& spot);
+
+    // The feedback line under the editor; screen readers announce each new text.
+    void showFeedback(const QString& text);
 
     // Unsaved edits (unsavededits.cpp).
     EditorState editorState();
     bool hasUnsavedEdits();
     void takeSnapshot();
     void noteEdit();
+    // An edit inside one row: compares that row alone with its saved record.
+    void noteRowEdit(QGroupBox* box);
     // Asks about unsaved edits before they would be dropped. True when the caller may go on;
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
@@ -164,6 +198,17 @@ private:
 
     ServiceCalls calls{this};
     EditorState snapshot;
+    // The saved record of each row and the saved row order, so the unsaved mark never rereads
+    // the whole form on a keystroke.
+    QHash<const QGroupBox*, QJsonObject> savedRecords;
+    QList<const QGroupBox*> savedOrder;
+    QSet<const QGroupBox*> editedRows;
+    bool rowsReordered = false;
+
+    WheelGuard* wheelGuard = nullptr;
+    QScrollArea* editorScroll = nullptr;
+    QLineEdit* listFilter = nullptr;
+    QTimer* listOpenTimer = nullptr; // opens the row the arrow keys stopped on
     bool busy = false;
     bool signingIn = false;
     QPointer<QWidget> focusBeforeCall;

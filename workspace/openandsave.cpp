@@ -37,7 +37,9 @@ bool MainWindow::openHeld(const QString& id) {
     }
 
     const QJsonObject form = result.body;
-    if (id != currentId)
+    const bool sameForm = id == currentId;
+    const EditorSpot spot = editorSpot();
+    if (!sameForm)
         feedbackLabel->clear(); // feedback about another form
     currentId = id;
     enableFormActions(true);
@@ -45,10 +47,11 @@ bool MainWindow::openHeld(const QString& id) {
     descriptionEdit->setText(form.value(QLatin1String("description")).toString());
     published = form.value(QLatin1String("published")).toBool();
     shareToken = form.value(QLatin1String("token")).toString();
-    rebuildFields(form.value(QLatin1String("fields")).toArray());
+    showFields(form.value(QLatin1String("fields")).toArray(), sameForm);
     renderStatus();
     takeSnapshot();
     showEditor(true);
+    returnToSpot(sameForm ? spot : EditorSpot{});
     return true;
 }
 
@@ -71,7 +74,7 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     if (currentId.isEmpty())
         return false;
     const QString id = currentId;
-    feedbackLabel->setText(tr("Saving…"));
+    showFeedback(tr("Saving…"));
     const EditorState sent = editorState();
     const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
 
@@ -83,17 +86,16 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
         return false;
     if (!result.ok()) {
         const QString detail = result.detail();
-        feedbackLabel->setText(
-            detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.") : detail);
+        showFeedback(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
+                                      : detail);
         return false;
     }
 
     published = result.body.value(QLatin1String("published")).toBool();
     shareToken = result.body.value(QLatin1String("token")).toString();
-    feedbackLabel->setText(tr("Saved"));
+    showFeedback(tr("Saved"));
     renderStatus();
-    snapshot = sent;
-    noteEdit();
+    takeSnapshot(); // the editor still holds what was sent
     if (reopen)
         loadList(id, true);
     return true;

@@ -12,15 +12,44 @@ EditorState MainWindow::editorState() {
 }
 
 bool MainWindow::hasUnsavedEdits() {
-    return !currentId.isEmpty() && editorState() != snapshot;
+    if (currentId.isEmpty())
+        return false;
+    return rowsReordered || !editedRows.isEmpty() || titleEdit->text() != snapshot.title ||
+           descriptionEdit->text() != snapshot.description;
 }
 
 void MainWindow::takeSnapshot() {
-    snapshot = editorState();
+    snapshot = EditorState{titleEdit->text(), descriptionEdit->text(), {}};
+    savedRecords.clear();
+    savedOrder.clear();
+    for (const FieldRow& row : std::as_const(rows)) {
+        savedRecords.insert(row.box, rowRecord(row));
+        savedOrder.append(row.box);
+    }
+    editedRows.clear();
+    rowsReordered = false;
     setWindowModified(false);
 }
 
+// After rows were added, removed or moved: only the order of the rows is compared here.
 void MainWindow::noteEdit() {
+    rowsReordered = savedOrder.size() != rows.size();
+    for (int i = 0; i < rows.size() && !rowsReordered; ++i)
+        rowsReordered = rows[i].box != savedOrder[i];
+    for (auto it = editedRows.begin(); it != editedRows.end();)
+        it = rowIndex(*it) < 0 ? editedRows.erase(it) : std::next(it);
+    setWindowModified(hasUnsavedEdits());
+}
+
+void MainWindow::noteRowEdit(QGroupBox* box) {
+    const int index = rowIndex(box);
+    if (index < 0)
+        return;
+    const auto saved = savedRecords.constFind(box);
+    if (saved == savedRecords.constEnd() || rowRecord(rows[index]) != *saved)
+        editedRows.insert(box);
+    else
+        editedRows.remove(box);
     setWindowModified(hasUnsavedEdits());
 }
 

@@ -126,10 +126,11 @@ private slots:
             titles << form["title"].toString();
         QVERIFY(titles.contains("Customer feedback"));
 
-        // Opening a demo form shows its questions.
+        // Opening a demo form shows its questions (the list opens the row it rests on).
         window->findChild<QListWidget*>("formList")
             ->setCurrentRow(titles.indexOf("Customer feedback"));
-        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Customer feedback"));
+        QTRY_COMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
+                     QString("Customer feedback"));
         QVERIFY(!window->rows.isEmpty());
     }
 

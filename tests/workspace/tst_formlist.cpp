@@ -115,6 +115,62 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
     }
+
+    void arrowKeysOpenOnlyWhereTheyRest() {
+        FormsPeer peer;
+        for (const char* id : {"a", "b", "c", "d"})
+            peer.addForm(id, QString("Form ") + id);
+        auto window = showWindow();
+        window->refresh("a");
+        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        list->setFocus();
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/b"), 0);
+        // Resting on a row opens it after a short pause.
+        QTRY_COMPARE(window->currentId, QString("c"));
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/b"), 0);
+
+        // Enter opens at once.
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(window->currentId, QString("d"));
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/d"), 1);
+    }
+
+    void filterNarrowsByTitle() {
+        FormsPeer peer;
+        const QString longTitle = QString("Quarterly staff survey ").repeated(20);
+        peer.addForm("a", longTitle);
+        peer.addForm("b", "Lunch poll");
+        peer.addForm("c", "Staff party");
+        auto window = showWindow();
+        window->refresh(QString());
+        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        auto* filter = child<QLineEdit>(window.get(), "listFilter");
+        QCOMPARE(list->item(0)->toolTip(), longTitle);
+
+        const auto shown = [list] {
+            QStringList ids;
+            for (int row = 0; row < list->count(); ++row) {
+                if (!list->item(row)->isHidden())
+                    ids << list->item(row)->data(Qt::UserRole).toString();
+            }
+            return ids;
+        };
+        filter->setFocus();
+        QTest::keyClicks(filter, "STAFF");
+        QCOMPARE(shown(), QStringList({"a", "c"}));
+        QTest::keyClicks(filter, " p");
+        QCOMPARE(shown(), QStringList({"c"}));
+        // A reload keeps the filter.
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QCOMPARE(shown(), QStringList({"c"}));
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QCOMPARE(filter->text(), QString());
+        QCOMPARE(shown(), QStringList({"a", "b", "c"}));
+    }
 };
 
 WORKSPACE_TEST(FormListTest)

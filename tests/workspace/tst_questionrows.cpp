@@ -182,7 +182,8 @@ private slots:
         QCOMPARE(window->rows[0].id, QString("b"));
         QCOMPARE(window->rows[0].labelEdit->text(), QString("Second, edited"));
         QCOMPARE(window->rows[0].typeCombo->currentText(), QString("Dropdown"));
-        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString("x\ny"));
+        // The options text moves as typed.
+        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString(" x \ny"));
         QVERIFY(!window->rows[0].optionsEdit->isHidden());
         QVERIFY(window->rows[0].requiredCheck->isChecked());
         QCOMPARE(window->rows[1].id, QString("a"));
