@@ -7,14 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
+# ccache makes the second build and later runs quick; paths are taken relative to the checkout, so
+# clones in other folders share the cache.
+export CCACHE_BASEDIR=$PWD
+launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build=${VELLORA_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" -j2
 scripts/with-test-session.sh ctest --test-dir "$build" --output-on-failure "$@"
 
 checked=${VELLORA_CHECKED_BUILD_DIR:-build-checked}
 cmake -S . -B "$checked" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELLORA_SANITIZE=ON -DVELLORA_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DVELLORA_SANITIZE=ON -DVELLORA_FUZZ=ON "${launcher[@]}" >/dev/null
 # Leaks inside system libraries are not ours to fix; see the file.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
