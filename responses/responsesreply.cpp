@@ -203,10 +203,10 @@ qsizetype bomLength(QByteArrayView reply) {
 }
 
 // Replies up to this size are read by one parser kept for the process: fresh memory for its
-// buffers (tens of megabytes for a large form) costs more in page faults than the parse itself,
+// buffers (about three times the reply) costs more in page faults than the parse itself,
 // and the next reply of that form reuses them. Larger ones get a parser of their own, so that a
 // rare huge reply does not keep its memory for the rest of the session.
-constexpr size_t kKeptParserCapacity = size_t(64) << 20;
+constexpr size_t kKeptParserCapacity = size_t(32) << 20;
 
 // Parses size bytes at json (padded behind, unless padded is false) and builds the table from
 // them; release runs once the parsed document holds all it needs of the bytes.
