@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -201,21 +202,43 @@ qsizetype bomLength(QByteArrayView reply) {
     return reply.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
+// Replies up to this size are read by one parser kept for the process: fresh memory for its
+// buffers (about three times the reply) costs more in page faults than the parse itself,
+// and the next reply of that form reuses them. Larger ones get a parser of their own, so that a
+// rare huge reply does not keep its memory for the rest of the session.
+constexpr size_t kKeptParserCapacity = size_t(32) << 20;
+
+// Parses size bytes at json (padded behind, unless padded is false) and builds the table from
+// them; release runs once the parsed document holds all it needs of the bytes.
+template <typename Release>
+std::optional<ResponseTable> readTable(const char* json, size_t size, bool padded,
+                                       const QJsonArray& questions, Release release) {
+    static std::mutex keptMutex;
+    static dom::parser kept;
+    std::unique_lock<std::mutex> lock(keptMutex, std::defer_lock);
+    std::optional<dom::parser> own;
+    dom::parser* parser = &kept;
+    if (size <= kKeptParserCapacity)
+        lock.lock();
+    else
+        parser = &own.emplace();
+    dom::element root;
+    if (parser->parse(json, size, !padded).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    // The document holds copies of every string.
+    release();
+    const std::optional<dom::array> records = recordsOf(root);
+    if (!records)
+        return std::nullopt;
+    return TableBuilder(questions).build(*records, size);
+}
+
 } // namespace
 
 std::optional<ResponseTable> readResponsesReply(QByteArrayView reply, const QJsonArray& questions) {
     reply = reply.sliced(bomLength(reply));
-    dom::document document;
-    {
-        dom::parser parser;
-        // The parser reads a padded copy of the bytes.
-        if (parser.parse_into_document(document, reply.data(), size_t(reply.size()), true).error())
-            return std::nullopt;
-    }
-    const std::optional<dom::array> records = recordsOf(document.root());
-    if (!records)
-        return std::nullopt;
-    return TableBuilder(questions).build(*records, size_t(reply.size()));
+    // The parser reads a padded copy of the bytes.
+    return readTable(reply.data(), size_t(reply.size()), false, questions, [] {});
 }
 
 std::optional<ResponseTable> takeResponsesReply(QByteArray reply, const QJsonArray& questions) {
@@ -223,16 +246,6 @@ std::optional<ResponseTable> takeResponsesReply(QByteArray reply, const QJsonArr
     const size_t size = size_t(reply.size() - skip);
     // The parser may read up to SIMDJSON_PADDING bytes past the end.
     reply.reserve(reply.size() + qsizetype(simdjson::SIMDJSON_PADDING));
-    dom::document document;
-    {
-        dom::parser parser;
-        if (parser.parse_into_document(document, reply.constData() + skip, size, false).error())
-            return std::nullopt;
-    }
-    // The document holds copies of every string: the reply's bytes are not needed any more.
-    reply = QByteArray();
-    const std::optional<dom::array> records = recordsOf(document.root());
-    if (!records)
-        return std::nullopt;
-    return TableBuilder(questions).build(*records, size);
+    return readTable(reply.constData() + skip, size, true, questions,
+                     [&reply] { reply = QByteArray(); });
 }

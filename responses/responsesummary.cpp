@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +67,38 @@ private:
     std::unordered_map<std::string_view, int> counts;
     std::deque<std::string> held;
 };
+
+// The options with their counts, the given ones first, then the chosen texts split into their
+// pieces. Sorted once and added in order: with one distinct text per response, inserting each
+// into the map on its own costs several times the rest of the summary.
+QMap<QString, int> countPieces(const QMap<QString, int>& options,
+                               const std::unordered_map<std::string_view, int>& texts) {
+    const std::string_view separator(", ");
+    std::vector<std::pair<QString, int>> pieces;
+    pieces.reserve(size_t(options.size()) + texts.size());
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        pieces.emplace_back(it.key(), it.value());
+    for (const auto& [text, count] : texts) {
+        if (text.find(separator) == std::string_view::npos) {
+            pieces.emplace_back(QString::fromUtf8(text.data(), qsizetype(text.size())), count);
+            continue;
+        }
+        const QStringList split = QString::fromUtf8(text.data(), qsizetype(text.size()))
+                                      .split(QStringLiteral(", "), Qt::KeepEmptyParts);
+        for (const QString& piece : split)
+            pieces.emplace_back(piece, count);
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QMap<QString, int> counts;
+    for (const auto& [piece, count] : pieces) {
+        if (!counts.isEmpty() && std::prev(counts.end()).key() == piece)
+            std::prev(counts.end()).value() += count;
+        else
+            counts.insert(counts.cend(), piece, count);
+    }
+    return counts;
+}
 
 } // namespace
 
@@ -122,15 +156,9 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
         }
     }
 
-    const QString separator = QStringLiteral(", ");
     for (qsizetype q = 0; q < questionCount; ++q) {
         QuestionSummary& summary = summaries[q];
-        for (const auto& [text, count] : choiceTexts[size_t(q)].all()) {
-            const QStringList pieces = QString::fromUtf8(text.data(), qsizetype(text.size()))
-                                           .split(separator, Qt::KeepEmptyParts);
-            for (const QString& piece : pieces)
-                summary.counts[piece] += count;
-        }
+        summary.counts = countPieces(summary.counts, choiceTexts[size_t(q)].all());
         for (const int count : std::as_const(summary.counts))
             summary.maximum = std::max(summary.maximum, count);
     }
