@@ -185,7 +185,11 @@ QJsonArray MainWindow::showFields(const QJsonArray& fields, bool keepUnchanged) 
     for (int i = 0; i < rows.size(); ++i) {
         const QJsonObject question = fields.at(i).toObject();
         if (keepUnchanged) {
-            QJsonObject record = rowRecord(rows[i]);
+            // A row not edited since the snapshot reads as its saved record: no need to read it.
+            const auto saved = savedRecords.constFind(rows[i].box);
+            const bool asSaved =
+                saved != savedRecords.constEnd() && !editedRows.contains(rows[i].box);
+            QJsonObject record = asSaved ? *saved : rowRecord(rows[i]);
             if (record == recordAsShown(question)) {
                 shown.append(record);
                 continue;

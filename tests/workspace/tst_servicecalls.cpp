@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QWheelEvent>
 
 namespace {
 
@@ -37,10 +36,7 @@ void giveRowInput(MainWindow& window, const QString& input) {
     } else if (input == "wheel on focused type") {
         auto* type = rowChild<QComboBox>(window, row, "typeCombo");
         type->setFocus();
-        const QPoint local = type->rect().center();
-        QWheelEvent wheel(local, type->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(type, &wheel);
+        turnWheel(type, 1);
     }
 }
 
