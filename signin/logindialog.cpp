@@ -5,6 +5,7 @@
 #include "service/replyjudgement.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
+#include "style/buttonstyles.h"
 #include "style/colors.h"
 
 #include <QJsonDocument>
@@ -47,13 +48,12 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     errorLabel->setWordWrap(true);
     // Service texts are shown as they are, never as markup.
     errorLabel->setTextFormat(Qt::PlainText);
+    errorLabel->hide();
     layout->addWidget(errorLabel);
 
     signInButton = new QPushButton(tr("Sign in"), this);
     signInButton->setObjectName(QStringLiteral("signInButton"));
-    signInButton->setStyleSheet(
-        QStringLiteral("background:%1;color:white;padding:8px;font-weight:600;")
-            .arg(QLatin1String(Colors::kBrand)));
+    signInButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
     layout->addWidget(signInButton);
 
     connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
@@ -62,8 +62,13 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
 
 LoginDialog::~LoginDialog() = default;
 
+void LoginDialog::showMessage(const QString& text) {
+    errorLabel->setText(text);
+    errorLabel->setVisible(!text.isEmpty());
+}
+
 void LoginDialog::showExpiredSession() {
-    errorLabel->setText(tr("Your session has expired. Please sign in again."));
+    showMessage(tr("Your session has expired. Please sign in again."));
 }
 
 // Closed (Escape, the close button) while waiting: the user gave up on this sign-in.
@@ -80,11 +85,11 @@ void LoginDialog::doLogin() {
     if (!signInButton->isEnabled())
         return;
     if (emailEdit->text().isEmpty() || passwordEdit->text().isEmpty()) {
-        errorLabel->setText(tr("Enter your email and password."));
+        showMessage(tr("Enter your email and password."));
         return;
     }
     signInButton->setEnabled(false);
-    errorLabel->setText(tr("Signing in..."));
+    showMessage(tr("Signing in..."));
 
     const QJsonObject body{{QStringLiteral("email"), emailEdit->text().trimmed()},
                            {QStringLiteral("password"), passwordEdit->text()}};
@@ -116,8 +121,7 @@ void LoginDialog::doLogin() {
     }
 
     const QString detail = answer.detail();
-    errorLabel->setText(detail.isEmpty() ? tr("Can't reach the server. Check your connection.")
-                                         : detail);
+    showMessage(detail.isEmpty() ? tr("Can't reach the server. Check your connection.") : detail);
     // Re-enabled once the current event is done: the Enter key that started this attempt would
     // otherwise go on to click the default button and send the password again.
     QTimer::singleShot(0, this, [this] { signInButton->setEnabled(true); });

@@ -28,6 +28,8 @@ public:
 
 private:
     bool closedWhileWaiting();
+    // The line under the fields; hidden while empty, so it leaves no gap above the button.
+    void showMessage(const QString& text);
 
     QLineEdit* emailEdit;
     QLineEdit* passwordEdit;

@@ -13,5 +13,8 @@ inline constexpr char kMutedText[] = "#7C7C8A";
 inline constexpr char kMenuSecondaryText[] = "#777777";
 // Buttons that delete.
 inline constexpr char kDanger[] = "#C0362C";
+// Disabled buttons with colours of their own: the fill, and the text.
+inline constexpr char kDisabledFill[] = "#E3E1E8";
+inline constexpr char kDisabledText[] = "#A19FAB";
 
 } // namespace Colors

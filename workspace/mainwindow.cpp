@@ -1,7 +1,9 @@
 #include "workspace/mainwindow.h"
 
 #include "profile/profilemenu.h"
+#include "style/buttonstyles.h"
 #include "style/colors.h"
+#include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
 
@@ -120,9 +122,7 @@ QWidget* MainWindow::buildListPanel() {
     layout->setContentsMargins(8, 8, 8, 8);
 
     newFormButton = namedButton(tr("+ New form"), "newFormButton", panel);
-    newFormButton->setStyleSheet(
-        QStringLiteral("background:%1;color:white;padding:8px;font-weight:600;border-radius:6px;")
-            .arg(QLatin1String(Colors::kBrand)));
+    newFormButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
     connect(newFormButton, &QPushButton::clicked, this, &MainWindow::doNew);
     layout->addWidget(newFormButton, 0);
 
@@ -201,7 +201,7 @@ QWidget* MainWindow::buildEditorPage() {
     connect(duplicateButton, &QPushButton::clicked, this, &MainWindow::doDuplicate);
     header->addWidget(duplicateButton);
     QPushButton* deleteButton = namedButton(tr("Delete"), "deleteButton", editorPage);
-    deleteButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kDanger)));
+    deleteButton->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
     connect(deleteButton, &QPushButton::clicked, this, &MainWindow::doDelete);
     header->addWidget(deleteButton);
     layout->addLayout(header);
@@ -229,9 +229,10 @@ QWidget* MainWindow::buildEditorPage() {
     fieldsLayout = new QVBoxLayout(fieldsBox);
     fieldsLayout->setContentsMargins(0, 8, 0, 0);
     layout->addWidget(fieldsBox);
+    rowsHold = new InputHold(fieldsBox);
 
     QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", editorPage);
-    addButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kBrand)));
+    addButton->setStyleSheet(ButtonStyles::coloured(Colors::kBrand));
     connect(addButton, &QPushButton::clicked, this, &MainWindow::addQuestion);
     layout->addWidget(addButton, 0, Qt::AlignLeft);
 
@@ -257,10 +258,7 @@ QWidget* MainWindow::buildEditorPage() {
 
     auto* saveRow = new QHBoxLayout;
     QPushButton* saveButton = namedButton(tr("Save changes"), "saveButton", editorPage);
-    saveButton->setStyleSheet(
-        QStringLiteral(
-            "background:%1;color:white;padding:8px 14px;font-weight:600;border-radius:6px;")
-            .arg(QLatin1String(Colors::kBrand)));
+    saveButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(-1); });
     formActions.append(saveButton);
     saveRow->addWidget(saveButton);
@@ -309,12 +307,27 @@ void MainWindow::showPlaceholder(const QString& text) {
 }
 
 // While a call waits, everything that could start another call, or change what the call is
-// about, is disabled.
+// about, is held back.
 void MainWindow::holdBack(bool hold) {
     newFormButton->setEnabled(!hold);
     formList->setEnabled(!hold);
     retryButton->setEnabled(!hold);
-    editorPage->setEnabled(!hold);
+    // The focus leaves the editor for the call (it comes back when the call ends): a disabled
+    // control would hand it on along the tab chain, scrolling the page to wherever that leads.
+    QWidget* focused = focusWidget();
+    if (hold && focused && editorPage->isAncestorOf(focused))
+        focused->clearFocus();
+    // The question rows are held as a whole, since disabling each of their controls costs time
+    // in the number of questions; the editor's other parts are disabled (the form actions stay
+    // off while they are off).
+    rowsHold->hold(hold);
+    const auto parts = editorPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* part : parts) {
+        if (part != fieldsBox && !formActions.contains(part))
+            part->setEnabled(!hold);
+    }
+    for (QWidget* action : std::as_const(formActions))
+        action->setEnabled(!hold && formActionsOn);
     saveAction->setEnabled(!hold && formActionsOn);
     newAction->setEnabled(!hold);
     ProfileMenu::holdServiceEntries(accountButton, hold);
@@ -323,6 +336,6 @@ void MainWindow::holdBack(bool hold) {
 void MainWindow::enableFormActions(bool enable) {
     formActionsOn = enable;
     for (QWidget* action : std::as_const(formActions))
-        action->setEnabled(enable);
+        action->setEnabled(enable && !busy);
     saveAction->setEnabled(enable && !busy);
 }

@@ -23,6 +23,7 @@ class QAction;
 class QScrollArea;
 class QTimer;
 class QListWidgetItem;
+class InputHold;
 class WheelGuard;
 class QCloseEvent;
 class QGroupBox;
@@ -140,7 +141,7 @@ private:
     void removeRowAt(int index);
     void moveRow(int from, int to);
     void fillRow(FieldRow& row, const QJsonObject& question);
-    void showFields(const QJsonArray& fields, bool keepUnchanged);
+    QJsonArray showFields(const QJsonArray& fields, bool keepUnchanged);
     void nameRow(int index);
     void linkTabOrder(int index);
     QWidget* focusWidgetAfterRemoval(int index);
@@ -164,6 +165,9 @@ private:
     EditorState editorState();
     bool hasUnsavedEdits();
     void takeSnapshot();
+    // Takes shown, read from the editor a moment ago, as its saved state (its fields in row
+    // order), so that the rows need not be read again.
+    void takeSnapshot(const EditorState& shown);
     void noteEdit();
     // An edit inside one row: compares that row alone with its saved record.
     void noteRowEdit(QGroupBox* box);
@@ -206,6 +210,7 @@ private:
     bool rowsReordered = false;
 
     WheelGuard* wheelGuard = nullptr;
+    InputHold* rowsHold = nullptr; // the question rows' input while a call waits
     QScrollArea* editorScroll = nullptr;
     QLineEdit* listFilter = nullptr;
     QTimer* listOpenTimer = nullptr; // opens the row the arrow keys stopped on

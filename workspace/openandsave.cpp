@@ -47,9 +47,9 @@ bool MainWindow::openHeld(const QString& id) {
     descriptionEdit->setText(form.value(QLatin1String("description")).toString());
     published = form.value(QLatin1String("published")).toBool();
     shareToken = form.value(QLatin1String("token")).toString();
-    showFields(form.value(QLatin1String("fields")).toArray(), sameForm);
+    const QJsonArray shown = showFields(form.value(QLatin1String("fields")).toArray(), sameForm);
     renderStatus();
-    takeSnapshot();
+    takeSnapshot(EditorState{titleEdit->text(), descriptionEdit->text(), shown});
     showEditor(true);
     returnToSpot(sameForm ? spot : EditorSpot{});
     return true;
@@ -95,7 +95,7 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     shareToken = result.body.value(QLatin1String("token")).toString();
     showFeedback(tr("Saved"));
     renderStatus();
-    takeSnapshot(); // the editor still holds what was sent
+    takeSnapshot(sent); // the editor still holds what was sent: its input was held meanwhile
     if (reopen)
         loadList(id, true);
     return true;

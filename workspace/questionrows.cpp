@@ -3,6 +3,7 @@
 #include "workspace/mainwindow.h"
 
 #include "service/questiontypes.h"
+#include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -83,7 +84,7 @@ void MainWindow::insertRowAt(int index, const QJsonObject& question) {
     downButton->setToolTip(tr("Move down"));
     controls->addWidget(downButton);
     auto* removeButton = row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
-    removeButton->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kDanger)));
+    removeButton->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
     controls->addWidget(removeButton);
     layout->addLayout(controls);
 
@@ -176,19 +177,33 @@ void MainWindow::rebuildFields(const QJsonArray& fields) {
 
 // Shows fields in the existing rows, adding or removing rows only for the difference in number.
 // With keepUnchanged, a row that already reads as its record is left alone (its cursor and any
-// hidden options text stay).
-void MainWindow::showFields(const QJsonArray& fields, bool keepUnchanged) {
+// hidden options text stay). Returns the rows' records as they now read.
+QJsonArray MainWindow::showFields(const QJsonArray& fields, bool keepUnchanged) {
     while (rows.size() > fields.size())
         removeRowAt(rows.size() - 1);
+    QJsonArray shown;
     for (int i = 0; i < rows.size(); ++i) {
         const QJsonObject question = fields.at(i).toObject();
-        if (keepUnchanged && rowRecord(rows[i]) == recordAsShown(question))
-            continue;
+        if (keepUnchanged) {
+            // A row not edited since the snapshot reads as its saved record: no need to read it.
+            const auto saved = savedRecords.constFind(rows[i].box);
+            const bool asSaved =
+                saved != savedRecords.constEnd() && !editedRows.contains(rows[i].box);
+            QJsonObject record = asSaved ? *saved : rowRecord(rows[i]);
+            if (record == recordAsShown(question)) {
+                shown.append(record);
+                continue;
+            }
+        }
         fillRow(rows[i], question);
         rows[i].labelEdit->setPlaceholderText(tr("Question %1").arg(QString::number(i + 1)));
+        shown.append(rowRecord(rows[i]));
     }
-    for (int i = rows.size(); i < fields.size(); ++i)
+    for (int i = rows.size(); i < fields.size(); ++i) {
         insertRowAt(i, fields.at(i).toObject());
+        shown.append(rowRecord(rows[i]));
+    }
+    return shown;
 }
 
 QJsonObject MainWindow::rowRecord(const FieldRow& row) const {

@@ -19,12 +19,20 @@ bool MainWindow::hasUnsavedEdits() {
 }
 
 void MainWindow::takeSnapshot() {
-    snapshot = EditorState{titleEdit->text(), descriptionEdit->text(), {}};
+    takeSnapshot(editorState());
+}
+
+void MainWindow::takeSnapshot(const EditorState& shown) {
+    if (shown.fields.size() != rows.size()) {
+        takeSnapshot(); // not the rows on screen
+        return;
+    }
+    snapshot = EditorState{shown.title, shown.description, {}};
     savedRecords.clear();
     savedOrder.clear();
-    for (const FieldRow& row : std::as_const(rows)) {
-        savedRecords.insert(row.box, rowRecord(row));
-        savedOrder.append(row.box);
+    for (int i = 0; i < rows.size(); ++i) {
+        savedRecords.insert(rows[i].box, shown.fields.at(i).toObject());
+        savedOrder.append(rows[i].box);
     }
     editedRows.clear();
     rowsReordered = false;

@@ -50,14 +50,6 @@ QScrollBar* editorScrollBar(MainWindow& window) {
     return child<QScrollArea>(&window, "editorScroll")->verticalScrollBar();
 }
 
-// One notch of the wheel over widget, as the mouse sends it.
-void turnWheel(QWidget* widget, int notches) {
-    const QPoint local = widget->rect().center();
-    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
-
 // Scrolls the editor so that row sits in the middle of the view.
 void scrollTo(MainWindow& window, int row) {
     auto* area = child<QScrollArea>(&window, "editorScroll");

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,28 @@ namespace {
 
 const FakeServer::Reply kExpired =
     FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401);
+
+// What the user does to the middle question row: typing, clicks, the wheel, keys.
+void giveRowInput(MainWindow& window, const QString& input) {
+    const int row = 1;
+    if (input == "type") {
+        auto* label = rowChild<QLineEdit>(window, row, "labelEdit");
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::keyClicks(label, "x");
+    } else if (input == "remove") {
+        QTest::mouseClick(rowChild<QPushButton>(window, row, "removeButton"), Qt::LeftButton);
+    } else if (input == "move down") {
+        QTest::mouseClick(rowChild<QPushButton>(window, row, "moveDownButton"), Qt::LeftButton);
+    } else if (input == "space on required") {
+        auto* required = rowChild<QCheckBox>(window, row, "requiredCheck");
+        required->setFocus();
+        QTest::keyClick(required, Qt::Key_Space);
+    } else if (input == "wheel on focused type") {
+        auto* type = rowChild<QComboBox>(window, row, "typeCombo");
+        type->setFocus();
+        turnWheel(type, 1);
+    }
+}
 
 } // namespace
 
@@ -227,6 +251,42 @@ private slots:
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
         QVERIFY(!retry->isVisible());
         QCOMPARE(editorStackIndex(*window), 0);
+    }
+
+    void busyCallHoldsBackQuestionRows_data() {
+        QTest::addColumn<QString>("input");
+        for (const char* input :
+             {"type", "remove", "move down", "space on required", "wheel on focused type"})
+            QTest::newRow(input) << QString(input);
+    }
+    void busyCallHoldsBackQuestionRows() {
+        QFETCH(QString, input);
+        FormsPeer peer;
+        QJsonArray questions;
+        for (const char* id : {"q1", "q2", "q3"})
+            questions.append(QJsonObject{{"id", id}, {"label", id}, {"type", "short_text"}});
+        peer.addForm("f1", "Survey", 0, questions);
+        auto window = showWindow();
+        window->refresh("f1");
+        const QJsonArray shown = window->collectFields();
+        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+
+        bool given = false;
+        auto connection = connect(&peer.server, &FakeServer::requestReceived, this, [&] {
+            if (given)
+                return;
+            given = true;
+            giveRowInput(*window, input);
+            QCOMPARE(window->collectFields(), shown);
+        });
+        window->save(-1);
+        disconnect(connection);
+        QVERIFY(given);
+        QCOMPARE(window->collectFields(), shown);
+
+        // Once the call has ended, the same input reaches the row.
+        giveRowInput(*window, input);
+        QVERIFY(window->collectFields() != shown);
     }
 
     void busyCallHoldsBackEveryOtherCall() {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -126,6 +127,13 @@ int editorStackIndex(MainWindow& window) {
 
 int countRequests(const FakeServer& server, const QByteArray& method, const QString& path) {
     return int(server.requestsTo(method, path).size());
+}
+
+void turnWheel(QWidget* widget, int notches) {
+    const QPoint local = widget->rect().center();
+    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
 }
 
 std::unique_ptr<MainWindow> showWindow() {

@@ -88,6 +88,9 @@ void answerBox(QMessageBox::StandardButton button, SeenBox* seen = nullptr);
 // email is empty).
 void answerSignIn(const QString& email, QString* message = nullptr);
 
+// Notches of the wheel over widget, as the mouse sends them (positive: down the page).
+void turnWheel(QWidget* widget, int notches);
+
 // One row's widgets by object name.
 template <typename T> T* rowChild(MainWindow& window, int row, const char* name) {
     return window.rows.at(row).box->findChild<T*>(QLatin1String(name));
