@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <QtGlobal>
 
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QHttpHeaders>
 #endif

@@ -4,8 +4,8 @@
 #include "devservice.h"
 #include "modalanswers.h"
 
-#include "signin/logindialog.h"
 #include "service/session.h"
+#include "signin/logindialog.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>

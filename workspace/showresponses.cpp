@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
-std::optional<ResponseTable> MainWindow::fetchResponses(const QString& id,
-                                                      const QJsonArray& questions, QWidget* over) {
+std::optional<ResponseTable>
+MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidget* over) {
     if (busy)
         return std::nullopt;
     std::optional<ResponseTable> table;

@@ -2,10 +2,10 @@
 #include "service/apiclient.h"
 #include "service/session.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QHash>
 #include <QStringList>
 #include <QTest>
 
@@ -184,8 +184,7 @@ private slots:
         QTest::newRow("delete 400") << "delete" << Reply::raw("", 400) << Failure::Http;
         // The responses list is read by its caller from the bytes.
         QTest::newRow("responses garbage") << "responses" << garbage << Failure::None;
-        QTest::newRow("responses 404")
-            << "responses" << Reply::json("{}", 404) << Failure::Http;
+        QTest::newRow("responses 404") << "responses" << Reply::json("{}", 404) << Failure::Http;
     }
     void replyShapes() {
         QFETCH(QString, call);
