@@ -208,16 +208,26 @@ qsizetype bomLength(QByteArrayView reply) {
 // rare huge reply does not keep its memory for the rest of the session.
 constexpr size_t kKeptParserCapacity = size_t(32) << 20;
 
+// The parser kept for the process and the lock that lends it to one reader at a time. Never
+// destroyed: a reading thread whose fetch was cancelled may still hold it while the program exits.
+struct KeptParser {
+    std::mutex mutex;
+    dom::parser parser;
+};
+KeptParser& keptParser() {
+    static KeptParser* const kept = new KeptParser;
+    return *kept;
+}
+
 // Parses size bytes at json (padded behind, unless padded is false) and builds the table from
 // them; release runs once the parsed document holds all it needs of the bytes.
 template <typename Release>
 std::optional<ResponseTable> readTable(const char* json, size_t size, bool padded,
                                        const QJsonArray& questions, Release release) {
-    static std::mutex keptMutex;
-    static dom::parser kept;
-    std::unique_lock<std::mutex> lock(keptMutex, std::defer_lock);
+    KeptParser& kept = keptParser();
+    std::unique_lock<std::mutex> lock(kept.mutex, std::defer_lock);
     std::optional<dom::parser> own;
-    dom::parser* parser = &kept;
+    dom::parser* parser = &kept.parser;
     if (size <= kKeptParserCapacity)
         lock.lock();
     else

@@ -41,7 +41,7 @@ void MainWindow::doNew() {
 }
 
 void MainWindow::doDelete() {
-    if (busy || currentId.isEmpty())
+    if (busy || !formIsOurs())
         return;
     const QString id = currentId;
     if (QMessageBox::question(this, tr("Vellora"), tr("Delete this form and its responses?"),
@@ -64,7 +64,7 @@ void MainWindow::closeDeletedForm() {
 }
 
 void MainWindow::doDuplicate() {
-    if (busy || currentId.isEmpty())
+    if (busy || !formIsOurs())
         return;
     ServiceCallScope call(this);
     if (!call)

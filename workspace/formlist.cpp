@@ -84,6 +84,9 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         }
     }
     filterList(listFilter->text());
+    // An open form left unconfirmed by a sign-in is checked against the first list that loads.
+    if (!formActionsOn && !currentId.isEmpty() && confirmOpenForm())
+        feedbackLabel->clear();
     if (formList->count() == 0)
         showListMessage(tr("No forms yet"), false);
     else
@@ -102,10 +105,25 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
 }
 
 bool MainWindow::reloadAfterSignIn() {
-    if (!loadList(currentId, false, false))
+    if (!loadList(currentId, false, false)) {
+        // Nothing is sent for the open form until a list shows it is this account's.
+        if (!currentId.isEmpty()) {
+            enableFormActions(false);
+            feedbackLabel->setText(tr("Couldn't check that this form is in the account now "
+                                      "signed in. Reload the list to go on."));
+        }
         return currentId.isEmpty();
-    if (currentId.isEmpty() || rowOf(formList, currentId) >= 0)
+    }
+    return confirmOpenForm();
+}
+
+bool MainWindow::confirmOpenForm() {
+    if (currentId.isEmpty())
         return true;
+    if (rowOf(formList, currentId) >= 0) {
+        enableFormActions(true);
+        return true;
+    }
     currentId.clear();
     setWindowModified(false);
     enableFormActions(false);

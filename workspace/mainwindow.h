@@ -106,6 +106,11 @@ private:
     // in. When the open form is not in a list that loaded, its text stays on screen but it is no
     // longer open: nothing more is sent for it. False unless the open form (if any) is listed.
     bool reloadAfterSignIn();
+    // Whether the open form is in the list now shown: its actions come back on when it is;
+    // otherwise it stops being open (its text stays) and the feedback line says why.
+    bool confirmOpenForm();
+    // A form is open and known to be the signed-in account's: only then is anything sent for it.
+    bool formIsOurs() const { return !currentId.isEmpty() && formActionsOn; }
     // Opens the form of the list's current row unless it is already open (formlistfilter.cpp).
     void openCurrentListRow();
     void filterList(const QString& text);

@@ -56,7 +56,7 @@ bool MainWindow::openHeld(const QString& id) {
 }
 
 void MainWindow::save(int publish) {
-    if (currentId.isEmpty())
+    if (!formIsOurs())
         return;
     ServiceCallScope call(this);
     if (!call)
@@ -71,7 +71,7 @@ void MainWindow::doPublishToggle() {
 // Sends the whole editor. On success the form is re-opened from the service when reopen is set.
 // On failure every edit stays, and so do published and shareToken.
 bool MainWindow::saveHeld(int publish, bool reopen) {
-    if (currentId.isEmpty())
+    if (!formIsOurs())
         return false;
     const QString id = currentId;
     showFeedback(tr("Saving…"));
@@ -95,7 +95,12 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     shareToken = result.body.value(QLatin1String("token")).toString();
     showFeedback(tr("Saved"));
     renderStatus();
-    takeSnapshot(sent); // the editor still holds what was sent: its input was held meanwhile
+    // An edit that still reached the editor during the call (a screen reader's action is not
+    // an input event the hold sees) stays marked unsaved.
+    if (editorState() == sent)
+        takeSnapshot(sent);
+    else
+        noteEdit();
     if (reopen)
         loadList(id, true);
     return true;

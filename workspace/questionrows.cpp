@@ -306,6 +306,12 @@ void MainWindow::removeRowAt(int index) {
     box->hide();
     box->deleteLater();
     rows.removeAt(index);
+    // The saved order keeps a gap where the row was, so a row added later (perhaps at the same
+    // address) never passes for the removed one.
+    savedRecords.remove(box);
+    editedRows.remove(box);
+    if (const qsizetype saved = savedOrder.indexOf(box); saved >= 0)
+        savedOrder.replace(saved, nullptr);
     for (int i = index; i < rows.size(); ++i)
         nameRow(i);
 }

@@ -40,7 +40,7 @@ MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidg
 }
 
 void MainWindow::showResponses() {
-    if (currentId.isEmpty())
+    if (!formIsOurs())
         return;
     const QString id = currentId;
     const QJsonArray questions = collectFields();

@@ -225,6 +225,39 @@ private slots:
         QCOMPARE(window->currentId, QString("f1"));
     }
 
+    // Signed in again but the list didn't load: nothing goes out for the open form until a list
+    // shows whose it is.
+    void unconfirmedFormWaitsForTheList_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("listed for the new account") << true;
+        QTest::newRow("not listed") << false;
+    }
+    void unconfirmedFormWaitsForTheList() {
+        QFETCH(bool, listed);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.on("PUT", "/api/forms/f1", kExpired);
+        peer.server.on("GET", "/api/forms", FakeServer::Reply::json(QJsonObject{}, 500));
+
+        answerSignIn("bob@example.com");
+        window->save(-1);
+        QCOMPARE(window->currentId, QString("f1"));
+        QVERIFY(!child<QPushButton>(window.get(), "saveButton")->isEnabled());
+        window->save(-1);
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+
+        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
+            return listed ? peer.serve(request)
+                          : FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob"}]})");
+        });
+        click(*window, "retryButton");
+        QCOMPARE(child<QPushButton>(window.get(), "saveButton")->isEnabled(), listed);
+        QCOMPARE(window->currentId, listed ? QString("f1") : QString());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text().isEmpty(), listed);
+    }
+
     void expiredAtStart_data() {
         QTest::addColumn<bool>("signIn");
         QTest::newRow("signed in") << true;

@@ -66,6 +66,20 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // A row added after the last one was removed may take the removed row's memory: it must not
+    // pass for it.
+    void removedRowNeverPassesForAnAddedOne() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        QTest::mouseClick(rowChild<QPushButton>(*window, 2, "removeButton"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        click(*window, "addQuestionButton");
+        QCOMPARE(window->rows.size(), 3);
+        QVERIFY(window->isWindowModified());
+    }
+
     void askedBeforeEditsAreDropped_data() {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<int>("answer");
