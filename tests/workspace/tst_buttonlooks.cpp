@@ -32,8 +32,8 @@ private slots:
     void disabledLooksDisabled_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("color"); // shown by the enabled button
-        const QColor brand(QLatin1String(Colors::kBrand));
-        const QColor danger(QLatin1String(Colors::kDanger));
+        const QColor brand{QLatin1String(Colors::kBrand)};
+        const QColor danger{QLatin1String(Colors::kDanger)};
         QTest::newRow("save") << "saveButton" << brand;
         QTest::newRow("new form") << "newFormButton" << brand;
         QTest::newRow("sign in") << "signInButton" << brand;
