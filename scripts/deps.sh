@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config ccache
-  clang
+  # clang with its sanitizer and libFuzzer run-time libraries (only recommended by clang, and
+  # recommends are not installed here)
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
   libsimdjson-dev
   xauth dbus dbus-x11 gnome-keyring
