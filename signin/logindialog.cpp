@@ -34,11 +34,13 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     emailEdit = new QLineEdit(this);
     emailEdit->setObjectName(QStringLiteral("emailEdit"));
     emailEdit->setPlaceholderText(tr("Work email"));
+    emailEdit->setAccessibleName(tr("Work email"));
     layout->addWidget(emailEdit);
 
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
     passwordEdit->setPlaceholderText(tr("Password"));
+    passwordEdit->setAccessibleName(tr("Password"));
     passwordEdit->setEchoMode(QLineEdit::Password);
     layout->addWidget(passwordEdit);
 
