@@ -3,6 +3,7 @@
 #include "profile/profilemenu.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
+#include "workspace/editorhistory.h"
 #include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Vellora[*]"));
     resize(1080, 720);
     wheelGuard = new WheelGuard(this);
+    history = new EditorHistory(this);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);
@@ -190,6 +192,7 @@ QWidget* MainWindow::buildEditorPage() {
     statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
     statusBadge->setAccessibleDescription(tr("Form status"));
     header->addWidget(statusBadge);
+    header->addWidget(history->makeButtons(editorPage));
     header->addStretch();
     QPushButton* responsesButton = namedButton(tr("Responses"), "responsesButton", editorPage);
     connect(responsesButton, &QPushButton::clicked, this, &MainWindow::showResponses);
@@ -223,6 +226,7 @@ QWidget* MainWindow::buildEditorPage() {
     descriptionEdit->setMaxLength(kAnyTextLength);
     connect(descriptionEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
     layout->addWidget(descriptionEdit);
+    history->watchFormTexts(titleEdit, descriptionEdit);
 
     fieldsBox = new QWidget(editorPage);
     fieldsBox->setObjectName(QStringLiteral("fieldsBox"));

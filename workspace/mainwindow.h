@@ -20,6 +20,7 @@
 #include <optional>
 
 class QAction;
+class EditorHistory;
 class QScrollArea;
 class QTimer;
 class QListWidgetItem;
@@ -29,6 +30,7 @@ class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -87,6 +89,7 @@ protected:
 
 private:
     friend class ServiceCalls;
+    friend class EditorHistory;
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
@@ -151,6 +154,11 @@ private:
     void linkTabOrder(int index);
     QWidget* focusWidgetAfterRemoval(int index);
     void keepInView(QWidget* widget);
+    // Puts a copy of the row right below it, with a new id (questionrows.cpp).
+    void duplicateRow(QGroupBox* box);
+    // The row's context menu and Ctrl+D (rowmenu.cpp).
+    void addRowActions(const FieldRow& row);
+    void showRowMenu(QGroupBox* box, const QPoint& pos);
     QJsonObject rowRecord(const FieldRow& row) const;
     static QJsonObject recordAsShown(const QJsonObject& question);
 
@@ -215,7 +223,8 @@ private:
     bool rowsReordered = false;
 
     WheelGuard* wheelGuard = nullptr;
-    InputHold* rowsHold = nullptr; // the question rows' input while a call waits
+    InputHold* rowsHold = nullptr;    // the question rows' input while a call waits
+    EditorHistory* history = nullptr; // undo and redo of the open form's edits
     QScrollArea* editorScroll = nullptr;
     QLineEdit* listFilter = nullptr;
     QTimer* listOpenTimer = nullptr; // opens the row the arrow keys stopped on

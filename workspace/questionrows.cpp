@@ -5,10 +5,10 @@
 #include "service/questiontypes.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
+#include "workspace/editorhistory.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -104,9 +104,19 @@ void MainWindow::insertRowAt(int index, const QJsonObject& question) {
     connect(removeButton, &QPushButton::clicked, this, [this, box] { removeRow(box); });
     connect(upButton, &QPushButton::clicked, this, [this, box] { moveRowBy(box, -1); });
     connect(downButton, &QPushButton::clicked, this, [this, box] { moveRowBy(box, 1); });
-    connect(row.labelEdit, &QLineEdit::textChanged, this, [this, box] { noteRowEdit(box); });
-    connect(row.requiredCheck, &QCheckBox::toggled, this, [this, box] { noteRowEdit(box); });
-    connect(row.optionsEdit, &QPlainTextEdit::textChanged, this, [this, box] { noteRowEdit(box); });
+    connect(row.labelEdit, &QLineEdit::textChanged, this, [this, box] {
+        history->recordText(box, EditorHistory::Field::Label);
+        noteRowEdit(box);
+    });
+    connect(row.requiredCheck, &QCheckBox::toggled, this, [this, box] {
+        history->recordRequired(box);
+        noteRowEdit(box);
+    });
+    connect(row.optionsEdit, &QPlainTextEdit::textChanged, this, [this, box] {
+        history->recordText(box, EditorHistory::Field::Options);
+        noteRowEdit(box);
+    });
+    addRowActions(row);
 
     fieldsLayout->insertWidget(index, row.box);
     rows.insert(index, row);
@@ -135,6 +145,7 @@ void MainWindow::fillRow(FieldRow& row, const QJsonObject& question) {
         options.append(option.toString());
     row.optionsEdit->setPlainText(options.join(QLatin1Char('\n')));
     row.optionsEdit->setVisible(choicey(type));
+    history->rowShown(row);
 }
 
 // The accessible names say which question a control belongs to, so they follow the row.
@@ -252,22 +263,35 @@ QJsonArray MainWindow::collectFields() {
     return fields;
 }
 
+// The steps that add, copy, remove and move rows also focus the row and update the unsaved mark.
 void MainWindow::addQuestion() {
-    insertRowAt(rows.size(), QJsonObject{{QStringLiteral("id"), newQuestionId()},
-                                         {QStringLiteral("type"), QStringLiteral("short_text")},
-                                         {QStringLiteral("label"), QString()},
-                                         {QStringLiteral("required"), false}});
-    rows.last().labelEdit->setFocus();
-    keepInView(rows.last().labelEdit);
-    noteEdit();
+    const QJsonObject question{{QStringLiteral("id"), newQuestionId()},
+                               {QStringLiteral("type"), QStringLiteral("short_text")},
+                               {QStringLiteral("label"), QString()},
+                               {QStringLiteral("required"), false}};
+    history->insertRow(rows.size(), {question, QString()}, tr("adding a question"));
+}
+
+void MainWindow::duplicateRow(QGroupBox* box) {
+    const int index = rowIndex(box);
+    if (index < 0)
+        return;
+    EditorHistory::RowContent copy = history->rowContent(index);
+    copy.record.insert(QStringLiteral("id"), newQuestionId());
+    history->insertRow(index + 1, copy, tr("duplicating a question"));
 }
 
 void MainWindow::changeRowType(const FieldRow& row) {
     const QString type = row.typeCombo->currentData(Qt::UserRole).toString();
+    const QString optionsBefore = row.optionsEdit->toPlainText();
     // The options text is kept while hidden.
     row.optionsEdit->setVisible(choicey(type));
-    if (choicey(type) && row.optionsEdit->toPlainText().trimmed().isEmpty())
+    if (choicey(type) && optionsBefore.trimmed().isEmpty()) {
+        // Part of the type change: one step for both.
+        const QSignalBlocker blocker(row.optionsEdit);
         row.optionsEdit->setPlainText(tr("Option 1"));
+    }
+    history->recordType(row, optionsBefore);
     noteRowEdit(row.box);
 }
 
@@ -283,15 +307,7 @@ void MainWindow::removeRow(QGroupBox* box) {
     const int index = rowIndex(box);
     if (index < 0)
         return;
-    const bool hadFocus = box->isAncestorOf(QApplication::focusWidget());
-    removeRowAt(index);
-    // The keyboard stays where the removed row was: on the next row's Remove, else the last's.
-    if (hadFocus) {
-        QWidget* next = focusWidgetAfterRemoval(index);
-        next->setFocus();
-        keepInView(next);
-    }
-    noteEdit();
+    history->removeRow(index);
 }
 
 QWidget* MainWindow::focusWidgetAfterRemoval(int index) {
@@ -321,12 +337,7 @@ void MainWindow::moveRowBy(QGroupBox* box, int step) {
     const int to = from + step;
     if (from < 0 || to < 0 || to >= rows.size())
         return;
-    moveRow(from, to);
-    // The pressed button keeps the focus, so the row can be moved again; the page scrolls only
-    // when the row would leave the view.
-    if (QWidget* focused = QApplication::focusWidget(); focused && box->isAncestorOf(focused))
-        keepInView(focused);
-    noteEdit();
+    history->moveRow(from, to);
 }
 
 void MainWindow::moveRow(int from, int to) {

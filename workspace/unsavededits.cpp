@@ -1,6 +1,7 @@
 // Telling unsaved edits apart, marking them in the title, and asking before they would be dropped.
 #include "workspace/mainwindow.h"
 
+#include "workspace/editorhistory.h"
 #include "workspace/servicecallscope.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,8 @@ void MainWindow::takeSnapshot(const EditorState& shown) {
     editedRows.clear();
     rowsReordered = false;
     setWindowModified(false);
+    // Undo steps know the saved rows' places: they end with them.
+    history->clear();
 }
 
 // After rows were added, removed or moved: only the order of the rows is compared here.
