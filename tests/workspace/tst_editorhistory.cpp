@@ -264,6 +264,12 @@ private slots:
         QTest::newRow("remove of an edited question, both undone")
             << QStringList{"type label 1 x", "remove 1", "undo", "undo"} << kOpened << false
             << "labelEdit 1";
+        QTest::newRow("remove of a moved question, both undone")
+            << QStringList{"down 0", "remove 1", "undo", "undo"} << kOpened << false
+            << "labelEdit 0";
+        QTest::newRow("remove of an added question, undone")
+            << QStringList{"add", "remove 3", "undo"} << kOpened + " | new  short_text" << true
+            << "labelEdit 3";
         QTest::newRow("move") << QStringList{"down 0", "undo"} << kOpened << false << "labelEdit 0";
         QTest::newRow("move redone")
             << QStringList{"down 0", "undo", "redo"}
