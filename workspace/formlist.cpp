@@ -1,6 +1,7 @@
 // The form list of the left panel: loading it, its messages and which row is current.
 #include "workspace/mainwindow.h"
 
+#include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
 #include <QJsonValue>
@@ -49,6 +50,7 @@ void MainWindow::retryList() {
 // Reloads the list. When open is set, the form selectId is opened (also when the list itself
 // could not be loaded); otherwise its row, if listed, is made current without opening it.
 bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
+    drafts->learnAccount();
     const ApiResult result = api.listForms();
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
@@ -84,6 +86,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         }
     }
     filterList(listFilter->text());
+    drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
     if (!formActionsOn && !currentId.isEmpty() && confirmOpenForm())
         feedbackLabel->clear();

@@ -3,6 +3,7 @@
 #include "profile/profilemenu.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
+#include "workspace/formdrafts.h"
 #include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Vellora[*]"));
     resize(1080, 720);
     wheelGuard = new WheelGuard(this);
+    drafts = new FormDrafts(this);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);

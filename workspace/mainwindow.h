@@ -23,6 +23,7 @@ class QAction;
 class QScrollArea;
 class QTimer;
 class QListWidgetItem;
+class FormDrafts;
 class InputHold;
 class WheelGuard;
 class QCloseEvent;
@@ -87,6 +88,7 @@ protected:
 
 private:
     friend class ServiceCalls;
+    friend class FormDrafts;
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
@@ -222,4 +224,5 @@ private:
     bool busy = false;
     bool signingIn = false;
     QPointer<QWidget> focusBeforeCall;
+    FormDrafts* drafts = nullptr; // the open form's unsaved edits on disk
 };

@@ -1,6 +1,7 @@
 // Telling unsaved edits apart, marking them in the title, and asking before they would be dropped.
 #include "workspace/mainwindow.h"
 
+#include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ void MainWindow::noteEdit() {
     for (auto it = editedRows.begin(); it != editedRows.end();)
         it = rowIndex(*it) < 0 ? editedRows.erase(it) : std::next(it);
     setWindowModified(hasUnsavedEdits());
+    drafts->noteChange();
 }
 
 void MainWindow::noteRowEdit(QGroupBox* box) {
@@ -59,11 +61,14 @@ void MainWindow::noteRowEdit(QGroupBox* box) {
     else
         editedRows.remove(box);
     setWindowModified(hasUnsavedEdits());
+    drafts->noteChange();
 }
 
 bool MainWindow::settleUnsavedEdits(bool* saved) {
     if (saved)
         *saved = false;
+    // Whatever is answered, the edits are on disk first (or their stale draft gone).
+    drafts->sync();
     if (!hasUnsavedEdits())
         return true;
     const QString title = titleEdit->text().isEmpty() ? tr("Untitled form") : titleEdit->text();
@@ -82,6 +87,7 @@ bool MainWindow::settleUnsavedEdits(bool* saved) {
         return true;
     }
     case QMessageBox::Discard:
+        drafts->discard();
         return true;
     default:
         return false;
