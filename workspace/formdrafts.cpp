@@ -99,7 +99,10 @@ void FormDrafts::saved(const EditorState& sent) {
 void FormDrafts::offer(const EditorState& opened) {
     writeTimer.stop();
     baseDigest = digestOf(opened);
-    if (!store || !window->formIsOurs())
+    if (!window->formIsOurs())
+        return;
+    learnAccount();
+    if (!store)
         return;
     const DraftStore::Read kept = store->read(window->currentId);
     switch (kept.outcome) {
@@ -173,6 +176,7 @@ void FormDrafts::tellDamaged(const QString& setAsidePath) {
 }
 
 void FormDrafts::keepOnly(const QJsonArray& forms) {
+    learnAccount();
     if (!store)
         return;
     QStringList ids;

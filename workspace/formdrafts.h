@@ -18,8 +18,9 @@ class FormDrafts : public QObject {
 public:
     explicit FormDrafts(MainWindow* window);
 
-    // Asks the service who is signed in, unless known (with the window's service call held).
-    // Without an answer no draft is read or written until a later list load learns it.
+    // Asks the service who is signed in, unless known (with the window's service call held; only
+    // once the service has just answered, so a slow service is not waited for twice). Without an
+    // answer no draft is read or written until a later list load or open learns it.
     void learnAccount();
     // After signing in again: the account may be another one now.
     void forgetAccount();

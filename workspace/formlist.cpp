@@ -50,7 +50,6 @@ void MainWindow::retryList() {
 // Reloads the list. When open is set, the form selectId is opened (also when the list itself
 // could not be loaded); otherwise its row, if listed, is made current without opening it.
 bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
-    drafts->learnAccount();
     const ApiResult result = api.listForms();
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
