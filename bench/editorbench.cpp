@@ -65,8 +65,8 @@ public:
         server.becomeService();
         server.otherwise([this](const FakeServer::Request& request) { return serve(request); });
         server.on("GET", QStringLiteral("/api/me"),
-                  FakeServer::Reply::json(QJsonObject{
-                      {"user", QJsonObject{{"email", "bench@example.com"}}}}));
+                  FakeServer::Reply::json(
+                      QJsonObject{{"user", QJsonObject{{"email", "bench@example.com"}}}}));
     }
     void add(const QString& id, int questions) {
         forms.insert(id, QJsonObject{{"id", id},

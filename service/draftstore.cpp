@@ -37,8 +37,7 @@ std::optional<Draft> draftFrom(const QJsonObject& object, const QString& service
     const auto text = [&object](const char* key) { return object.value(QLatin1String(key)); };
     if (text("format").toInt(-1) != DraftStore::kFormat || text("service") != service ||
         text("account") != account || text("form") != formId || !text("title").isString() ||
-        !text("description").isString() || !text("fields").isArray() ||
-        !text("base").isString())
+        !text("description").isString() || !text("fields").isArray() || !text("base").isString())
         return std::nullopt;
     Draft draft;
     draft.formId = formId;

@@ -72,8 +72,9 @@ void FormDrafts::sync() {
         return;
     }
     const EditorState shown = window->editorState();
-    const Draft draft{window->currentId,          QDateTime::currentDateTimeUtc(), shown.title,
-                      shown.description,          shown.fields,                    baseDigest};
+    const Draft draft{window->currentId, QDateTime::currentDateTimeUtc(),
+                      shown.title,       shown.description,
+                      shown.fields,      baseDigest};
     if (store->write(draft)) {
         toldWriteFailure = false;
         return;
@@ -157,6 +158,7 @@ void FormDrafts::restore(const Draft& draft) {
     for (const FieldRow& row : std::as_const(window->rows))
         window->noteRowEdit(row.box);
     window->noteEdit();
+    window->showFeedback(tr("Unsaved changes restored. Save to keep them."));
 }
 
 void FormDrafts::tellDamaged(const QString& setAsidePath) {

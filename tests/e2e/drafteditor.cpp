@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     if (window.rows.size() < 2)
         return 1;
 
-    window.findChild<QLineEdit*>(QStringLiteral("titleEdit"))->setText(QStringLiteral("Trip, edited"));
+    window.findChild<QLineEdit*>(QStringLiteral("titleEdit"))
+        ->setText(QStringLiteral("Trip, edited"));
     window.findChild<QLineEdit*>(QStringLiteral("descriptionEdit"))->setText(QString());
     window.rows[0].labelEdit->setText(QStringLiteral("Where to, exactly?"));
     window.rows[0].optionsEdit->setPlainText(QStringLiteral("Coast\nHills\nCity"));

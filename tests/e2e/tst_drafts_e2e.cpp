@@ -33,11 +33,16 @@ private slots:
         const ApiResult created = api.createForm("Trip");
         QVERIFY(created.ok());
         const QString id = created.body.value("id").toString();
-        const QJsonArray fields{
-            QJsonObject{{"id", "q1"}, {"type", "choice"}, {"label", "Where to?"},
-                        {"required", true}, {"options", QJsonArray{"Coast", "Hills"}}},
-            QJsonObject{{"id", "q2"}, {"type", "short_text"}, {"label", "Name"},
-                        {"required", false}, {"options", QJsonArray{}}}};
+        const QJsonArray fields{QJsonObject{{"id", "q1"},
+                                            {"type", "choice"},
+                                            {"label", "Where to?"},
+                                            {"required", true},
+                                            {"options", QJsonArray{"Coast", "Hills"}}},
+                                QJsonObject{{"id", "q2"},
+                                            {"type", "short_text"},
+                                            {"label", "Name"},
+                                            {"required", false},
+                                            {"options", QJsonArray{}}}};
         QVERIFY(api.saveForm(id, "Trip", "Plans for June", fields, -1).ok());
 
         QProcess editor;

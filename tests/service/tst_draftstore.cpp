@@ -32,8 +32,7 @@ QByteArray contents(const QString& path) {
 
 // Owner, group and others' rights (the "user" bits only repeat the owner's for us).
 QFile::Permissions rights(const QString& path) {
-    return QFileInfo(path).permissions() &
-           ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 // A readable draft file of ann's form f1; the damaged cases differ from it in one place each.
@@ -95,14 +94,20 @@ private slots:
     void namesCannotBeSteered_data() {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("formId");
-        QTest::newRow("parent folders") << "ann@example.com" << "../../../escaped";
-        QTest::newRow("absolute path") << "ann@example.com" << "/tmp/escaped";
-        QTest::newRow("slashes") << "ann@example.com" << "a/b/c";
-        QTest::newRow("dot dot") << "ann@example.com" << "..";
+        QTest::newRow("parent folders") << "ann@example.com"
+                                        << "../../../escaped";
+        QTest::newRow("absolute path") << "ann@example.com"
+                                       << "/tmp/escaped";
+        QTest::newRow("slashes") << "ann@example.com"
+                                 << "a/b/c";
+        QTest::newRow("dot dot") << "ann@example.com"
+                                 << "..";
         QTest::newRow("backslashes and nul") << "ann@example.com" << QString("a\\..\\b") + QChar(0);
         QTest::newRow("very long") << "ann@example.com" << QString(5000, 'x');
-        QTest::newRow("unsafe account") << "../../../escaped" << "f1";
-        QTest::newRow("account with slash") << "/tmp" << "/etc/passwd";
+        QTest::newRow("unsafe account") << "../../../escaped"
+                                        << "f1";
+        QTest::newRow("account with slash") << "/tmp"
+                                            << "/etc/passwd";
     }
     void namesCannotBeSteered() {
         QFETCH(QString, account);

@@ -5,6 +5,7 @@
 #include "service/session.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,18 +16,24 @@ const QString kAnn = QStringLiteral("ann@example.com");
 const QString kBob = QStringLiteral("bob@example.com");
 
 // Records as the editor reads them back, so a draft of the same content equals the service's.
-const QJsonArray kFields{
-    QJsonObject{{"id", "q1"}, {"type", "short_text"}, {"label", "Name"}, {"required", false},
-                {"options", QJsonArray{}}},
-    QJsonObject{{"id", "q2"}, {"type", "choice"}, {"label", "Colour"}, {"required", true},
-                {"options", QJsonArray{"Red", "Blue"}}}};
+const QJsonArray kFields{QJsonObject{{"id", "q1"},
+                                     {"type", "short_text"},
+                                     {"label", "Name"},
+                                     {"required", false},
+                                     {"options", QJsonArray{}}},
+                         QJsonObject{{"id", "q2"},
+                                     {"type", "choice"},
+                                     {"label", "Colour"},
+                                     {"required", true},
+                                     {"options", QJsonArray{"Red", "Blue"}}}};
 
 // A peer with forms f1 and f2, telling that email is signed in.
 void setUp(FormsPeer& peer, const QString& email) {
     peer.addForm("f1", "Survey", 0, kFields, false, "About you");
     peer.addForm("f2", "Other");
-    peer.server.on("GET", "/api/me", FakeServer::Reply::json(QJsonObject{
-                                         {"user", QJsonObject{{"name", "N"}, {"email", email}}}}));
+    peer.server.on("GET", "/api/me",
+                   FakeServer::Reply::json(
+                       QJsonObject{{"user", QJsonObject{{"name", "N"}, {"email", email}}}}));
 }
 
 DraftStore storeOf(const QString& email) {
@@ -39,13 +46,17 @@ Draft editedDraft(bool serviceChangedSince) {
     QJsonObject first = fields.at(0).toObject();
     first.insert("label", "Full name");
     fields.replace(0, first);
-    fields.append(QJsonObject{{"id", "q3"}, {"type", "number"}, {"label", "Age"},
-                              {"required", true}, {"options", QJsonArray{}}});
+    fields.append(QJsonObject{{"id", "q3"},
+                              {"type", "number"},
+                              {"label", "Age"},
+                              {"required", true},
+                              {"options", QJsonArray{}}});
     const QByteArray base = serviceChangedSince
                                 ? DraftStore::recordDigest("Old survey", "", {})
                                 : DraftStore::recordDigest("Survey", "About you", kFields);
-    return Draft{"f1",   QDateTime(QDate(2026, 3, 9), QTime(14, 5), Qt::UTC),
-                 "Survey, edited", "", fields, base};
+    return Draft{
+        "f1", QDateTime(QDate(2026, 3, 9), QTime(14, 5), Qt::UTC), "Survey, edited", "", fields,
+        base};
 }
 
 EditorState shown(MainWindow& window) {
@@ -166,9 +177,10 @@ private slots:
         QCOMPARE(seen.informative.contains("changed on the service"), changedSince);
 
         if (answer == "restoreButton") {
-            QCOMPARE(shown(*window),
-                     (EditorState{draft.title, draft.description, draft.fields}));
+            QCOMPARE(shown(*window), (EditorState{draft.title, draft.description, draft.fields}));
             QVERIFY(window->isWindowModified());
+            QCOMPARE(child<QLabel>(window.get(), "feedbackLabel")->text(),
+                     QString("Unsaved changes restored. Save to keep them."));
             // The service's record stays the saved state: putting it back clears the mark.
             child<QLineEdit>(window.get(), "titleEdit")->setText("Survey");
             child<QLineEdit>(window.get(), "descriptionEdit")->setText("About you");

@@ -1,8 +1,6 @@
 // The busy guard while a call waits, and signing in again after a 401.
 #include "workspacefixture.h"
 
-#include <algorithm>
-
 #include "service/session.h"
 
 #include <QAction>
@@ -14,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
