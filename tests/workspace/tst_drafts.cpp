@@ -71,7 +71,7 @@ struct SeenPrompt {
     QString informative;
 };
 
-// Answers the next message box with its button of that object name (or the standard button).
+// Answers the next message box with its button of that object name, or with Escape.
 void answerPrompt(const QString& buttonName, SeenPrompt* seen) {
     whenModal([=](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -79,6 +79,10 @@ void answerPrompt(const QString& buttonName, SeenPrompt* seen) {
         seen->shown = true;
         seen->text = box->text();
         seen->informative = box->informativeText();
+        if (buttonName == "escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
         auto* button = box->findChild<QPushButton*>(buttonName);
         QVERIFY(button);
         button->click();
@@ -154,6 +158,8 @@ private slots:
         QTest::newRow("restore") << "restoreButton" << false;
         QTest::newRow("restore, service changed") << "restoreButton" << true;
         QTest::newRow("discard") << "discardButton" << false;
+        // Closing the box must not lose the edits.
+        QTest::newRow("escape restores") << "escape" << false;
     }
     void offersTheDraft() {
         QFETCH(QString, answer);
@@ -176,7 +182,7 @@ private slots:
                                      locale.toString(local.time(), QLocale::ShortFormat)));
         QCOMPARE(seen.informative.contains("changed on the service"), changedSince);
 
-        if (answer == "restoreButton") {
+        if (answer != "discardButton") {
             QCOMPARE(shown(*window), (EditorState{draft.title, draft.description, draft.fields}));
             QVERIFY(window->isWindowModified());
             QCOMPARE(child<QLabel>(window.get(), "feedbackLabel")->text(),
