@@ -50,6 +50,7 @@ void FormDrafts::learnAccount() {
 void FormDrafts::forgetAccount() {
     flush();
     store.reset();
+    checkedForm.clear();
 }
 
 void FormDrafts::noteChange() {
@@ -65,7 +66,7 @@ void FormDrafts::flush() {
 
 void FormDrafts::sync() {
     writeTimer.stop();
-    if (!store || !window->formIsOurs() || window->currentId == unreadableForm)
+    if (!store || !window->formIsOurs() || window->currentId != checkedForm)
         return;
     if (!window->hasUnsavedEdits()) {
         store->remove(window->currentId);
@@ -88,7 +89,7 @@ void FormDrafts::sync() {
 
 void FormDrafts::discard() {
     writeTimer.stop();
-    if (store && !window->currentId.isEmpty() && window->currentId != unreadableForm)
+    if (store && !window->currentId.isEmpty() && window->currentId == checkedForm)
         store->remove(window->currentId);
 }
 
@@ -99,34 +100,32 @@ void FormDrafts::saved(const EditorState& sent) {
 
 void FormDrafts::offer(const EditorState& opened) {
     writeTimer.stop();
+    checkedForm.clear();
     baseDigest = digestOf(opened);
     if (!window->formIsOurs())
         return;
     learnAccount();
     if (!store)
         return;
-    const DraftStore::Read kept = store->read(window->currentId);
-    switch (kept.outcome) {
-    case DraftStore::Read::Outcome::None:
-        return;
-    case DraftStore::Read::Outcome::Damaged:
-        if (kept.setAsidePath.isEmpty())
-            unreadableForm = window->currentId;
+    const QString id = window->currentId;
+    const DraftStore::Read kept = store->read(id);
+    if (kept.outcome == DraftStore::Read::Outcome::Damaged) {
+        // A file that could not be moved aside stays where it is, never written over.
+        if (!kept.setAsidePath.isEmpty())
+            checkedForm = id;
         tellDamaged(kept.setAsidePath);
         return;
-    case DraftStore::Read::Outcome::Found:
-        break;
     }
-    const Draft& draft = kept.draft;
-    const EditorState content{draft.title, draft.description, draft.fields};
-    if (content == opened) {
-        store->remove(window->currentId);
+    checkedForm = id;
+    if (kept.outcome == DraftStore::Read::Outcome::None)
         return;
-    }
-    if (askToRestore(draft, draft.baseDigest != baseDigest))
+    const Draft& draft = kept.draft;
+    if (EditorState{draft.title, draft.description, draft.fields} == opened)
+        store->remove(id);
+    else if (askToRestore(draft, draft.baseDigest != baseDigest))
         restore(draft);
     else
-        store->remove(window->currentId);
+        store->remove(id);
 }
 
 bool FormDrafts::askToRestore(const Draft& draft, bool changedSince) {

@@ -55,6 +55,7 @@ private:
     // The service's record the open form's edits are made on.
     QByteArray baseDigest;
     bool toldWriteFailure = false;
-    // A form whose unreadable draft could not be moved aside: never written over.
-    QString unreadableForm;
+    // The open form once its kept draft (if any) was offered or set aside: only then may its
+    // file be written or removed, so a draft nobody was shown is never replaced.
+    QString checkedForm;
 };

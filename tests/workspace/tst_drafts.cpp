@@ -238,6 +238,38 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // Who is signed in was not known when the form opened, so its draft was not offered then.
+    void neverReplacesADraftNobodyWasShown() {
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        bool known = false;
+        peer.server.on("GET", "/api/me", [&known](const FakeServer::Request&) {
+            return known ? FakeServer::Reply::json(
+                               QJsonObject{{"user", QJsonObject{{"email", kAnn}}}})
+                         : failing("500");
+        });
+        DraftStore store = storeOf(kAnn);
+        const Draft draft = editedDraft(false);
+        QVERIFY(store.write(draft));
+        auto window = showWindow();
+        window->refresh("f1");
+        QVERIFY(!window->isWindowModified());
+        known = true;
+        window->refresh(QString()); // the list learns the account; f1 stays open
+
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        QTest::keyClicks(title, "!");
+        QTest::keyClick(title, Qt::Key_Backspace);
+        clickRow(*window, 1); // nothing unsaved: no question
+        QCOMPARE(store.read("f1").draft.title, draft.title);
+
+        SeenPrompt seen;
+        answerPrompt("restoreButton", &seen);
+        clickRow(*window, 0);
+        QVERIFY(seen.shown);
+        QCOMPARE(title->text(), draft.title);
+    }
+
     void keepsDraftsPerAccount() {
         FormsPeer peer;
         setUp(peer, kBob);
