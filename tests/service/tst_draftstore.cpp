@@ -14,7 +14,7 @@ const QString kService = QStringLiteral("http://127.0.0.1:8123");
 
 Draft sampleDraft(const QString& formId) {
     return Draft{formId,
-                 QDateTime(QDate(2026, 12, 14), QTime(9, 41, 7, 250), Qt::UTC),
+                 QDateTime::fromString("2026-12-14T09:41:07.250Z", Qt::ISODateWithMs),
                  QStringLiteral("Survey “edited”"),
                  QStringLiteral("Line one\nline two"),
                  QJsonArray{QJsonObject{{"id", "q1"},

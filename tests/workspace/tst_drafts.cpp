@@ -54,9 +54,12 @@ Draft editedDraft(bool serviceChangedSince) {
     const QByteArray base = serviceChangedSince
                                 ? DraftStore::recordDigest("Old survey", "", {})
                                 : DraftStore::recordDigest("Survey", "About you", kFields);
-    return Draft{
-        "f1", QDateTime(QDate(2026, 3, 9), QTime(14, 5), Qt::UTC), "Survey, edited", "", fields,
-        base};
+    return Draft{"f1",
+                 QDateTime::fromString("2026-03-09T14:05:00Z", Qt::ISODate),
+                 "Survey, edited",
+                 "",
+                 fields,
+                 base};
 }
 
 EditorState shown(MainWindow& window) {
