@@ -10,23 +10,28 @@
 //   remove   "Remove" on the middle question;
 //   add      "+ Add question";
 //   type     one character typed into the middle question (the unsaved mark updated);
+//   draft    the unsaved edits read from the editor and written to their draft file;
 //   save     "Save changes": the save, the list and the form re-opened.
 // The last line gives each figure at the largest N over the smallest. Exits with 1 when an edit
-// at the largest N costs more than 2x the smallest, or when opening is not linear in N (the cost
+// at the largest N costs more than 2x the smallest (the draft holds the whole form, so it is not
+// held to that), or when opening is not linear in N (the cost
 // per question at the largest N above 1.5x that at the middle one).
 #include "service/session.h"
 #include "support/fakeserver.h"
+#include "workspace/formdrafts.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,7 +41,7 @@
 
 namespace {
 
-const QStringList kEdits = {"open", "move", "remove", "add", "type", "save"};
+const QStringList kEdits = {"open", "move", "remove", "add", "type", "draft", "save"};
 
 QJsonArray makeQuestions(int count) {
     const char* const types[] = {"short_text", "choice", "number", "checkbox", "long_text"};
@@ -59,6 +64,9 @@ public:
     Peer() {
         server.becomeService();
         server.otherwise([this](const FakeServer::Request& request) { return serve(request); });
+        server.on("GET", QStringLiteral("/api/me"),
+                  FakeServer::Reply::json(
+                      QJsonObject{{"user", QJsonObject{{"email", "bench@example.com"}}}}));
     }
     void add(const QString& id, int questions) {
         forms.insert(id, QJsonObject{{"id", id},
@@ -131,6 +139,8 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Draft files go to a throwaway folder, not the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     int runs = 9;
     QList<int> sizes;
     const QStringList args = app.arguments().mid(1);
@@ -153,8 +163,8 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf("%8s %10s %10s %10s %10s %10s %10s   (ms, median of %d)\n", "questions", "open",
-                "move", "remove", "add", "type", "save", runs);
+    std::printf("%8s %10s %10s %10s %10s %10s %10s %10s   (ms, median of %d)\n", "questions",
+                "open", "move", "remove", "add", "type", "draft", "save", runs);
     QMap<int, QMap<QString, double>> figures;
     for (int n : sizes) {
         const QString id = QStringLiteral("f%1").arg(n);
@@ -181,6 +191,10 @@ int main(int argc, char** argv) {
             one["type"] = timed(window, [&] { label->insert(QStringLiteral("x")); });
             if (!window.isWindowModified())
                 std::fprintf(stderr, "the unsaved mark did not show\n");
+            auto* drafts = window.findChild<FormDrafts*>();
+            one["draft"] = timed(window, [&] { drafts->sync(); });
+            if (!QFile::exists(drafts->pathForOpenForm()))
+                std::fprintf(stderr, "the draft was not written\n");
             auto* save = window.findChild<QAbstractButton*>(QStringLiteral("saveButton"));
             one["save"] = timed(window, [&] { save->click(); });
             if (window.isWindowModified())
@@ -205,7 +219,7 @@ int main(int argc, char** argv) {
     for (const QString& edit : kEdits) {
         const double ratio = figures[largest][edit] / figures[smallest][edit];
         std::printf(" %9.2fx", ratio);
-        if (edit != QLatin1String("open") && ratio > 2.0)
+        if (edit != QLatin1String("open") && edit != QLatin1String("draft") && ratio > 2.0)
             withinBudget = false;
     }
     std::printf("\n");

@@ -2,6 +2,7 @@
 #include "workspace/mainwindow.h"
 
 #include "signin/logindialog.h"
+#include "workspace/formdrafts.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -39,6 +40,8 @@ bool MainWindow::askToSignInAgain() {
     dialog.showExpiredSession();
     const bool signedIn = dialog.exec() == QDialog::Accepted;
     signingIn = false;
+    if (signedIn)
+        drafts->forgetAccount();
     return signedIn;
 }
 

@@ -1,6 +1,7 @@
 // The form list of the left panel: loading it, its messages and which row is current.
 #include "workspace/mainwindow.h"
 
+#include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
 #include <QJsonValue>
@@ -84,6 +85,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         }
     }
     filterList(listFilter->text());
+    drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
     if (!formActionsOn && !currentId.isEmpty() && confirmOpenForm())
         feedbackLabel->clear();

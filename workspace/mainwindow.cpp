@@ -4,6 +4,7 @@
 #include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/editorhistory.h"
+#include "workspace/formdrafts.h"
 #include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(1080, 720);
     wheelGuard = new WheelGuard(this);
     history = new EditorHistory(this);
+    drafts = new FormDrafts(this);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);

@@ -24,6 +24,7 @@ class EditorHistory;
 class QScrollArea;
 class QTimer;
 class QListWidgetItem;
+class FormDrafts;
 class InputHold;
 class WheelGuard;
 class QCloseEvent;
@@ -90,6 +91,7 @@ protected:
 private:
     friend class ServiceCalls;
     friend class EditorHistory;
+    friend class FormDrafts;
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
@@ -231,4 +233,5 @@ private:
     bool busy = false;
     bool signingIn = false;
     QPointer<QWidget> focusBeforeCall;
+    FormDrafts* drafts = nullptr; // the open form's unsaved edits on disk
 };

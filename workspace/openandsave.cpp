@@ -1,6 +1,7 @@
 // Opening a form into the editor and writing it back.
 #include "workspace/mainwindow.h"
 
+#include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
 #include <QJsonValue>
@@ -23,6 +24,7 @@ void MainWindow::openForm(const QString& id) {
 }
 
 bool MainWindow::openHeld(const QString& id) {
+    drafts->flush();
     const ApiResult result =
         calls.run(QString(), ServiceCalls::Retry::No, [&] { return api.getForm(id); });
     if (!result.ok()) {
@@ -49,9 +51,11 @@ bool MainWindow::openHeld(const QString& id) {
     shareToken = form.value(QLatin1String("token")).toString();
     const QJsonArray shown = showFields(form.value(QLatin1String("fields")).toArray(), sameForm);
     renderStatus();
-    takeSnapshot(EditorState{titleEdit->text(), descriptionEdit->text(), shown});
+    const EditorState opened{titleEdit->text(), descriptionEdit->text(), shown};
+    takeSnapshot(opened);
     showEditor(true);
     returnToSpot(sameForm ? spot : EditorSpot{});
+    drafts->offer(opened);
     return true;
 }
 
@@ -101,6 +105,7 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
         takeSnapshot(sent);
     else
         noteEdit();
+    drafts->saved(sent);
     if (reopen)
         loadList(id, true);
     return true;

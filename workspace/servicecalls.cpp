@@ -1,35 +1,12 @@
 #include "workspace/servicecalls.h"
 
 #include "workspace/mainwindow.h"
+#include "workspace/plaincursor.h"
 #include "workspace/servicecallscope.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <optional>
-
-namespace {
-
-// Shows the ordinary cursor while a held call waits for the user.
-class PlainCursor {
-public:
-    explicit PlainCursor(bool held) : held(held) {
-        if (held)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    ~PlainCursor() {
-        if (held)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    }
-    PlainCursor(const PlainCursor&) = delete;
-    PlainCursor& operator=(const PlainCursor&) = delete;
-
-private:
-    bool held;
-};
-
-} // namespace
 
 ApiResult ServiceCalls::run(const QString& what, Retry retry,
                             const std::function<ApiResult()>& call) {

@@ -2,6 +2,7 @@
 #include "workspace/mainwindow.h"
 
 #include "workspace/editorhistory.h"
+#include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ void MainWindow::noteEdit() {
     for (auto it = editedRows.begin(); it != editedRows.end();)
         it = rowIndex(*it) < 0 ? editedRows.erase(it) : std::next(it);
     setWindowModified(hasUnsavedEdits());
+    drafts->noteChange();
 }
 
 void MainWindow::noteRowEdit(QGroupBox* box) {
@@ -62,11 +64,14 @@ void MainWindow::noteRowEdit(QGroupBox* box) {
     else
         editedRows.remove(box);
     setWindowModified(hasUnsavedEdits());
+    drafts->noteChange();
 }
 
 bool MainWindow::settleUnsavedEdits(bool* saved) {
     if (saved)
         *saved = false;
+    // Whatever is answered, the edits are on disk first (or their stale draft gone).
+    drafts->sync();
     if (!hasUnsavedEdits())
         return true;
     const QString title = titleEdit->text().isEmpty() ? tr("Untitled form") : titleEdit->text();
@@ -85,6 +90,7 @@ bool MainWindow::settleUnsavedEdits(bool* saved) {
         return true;
     }
     case QMessageBox::Discard:
+        drafts->discard();
         return true;
     default:
         return false;

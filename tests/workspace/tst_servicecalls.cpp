@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const FakeServer::Reply kExpired =
@@ -131,9 +133,13 @@ private slots:
         if (action != "retry list")
             QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), signIn ? 1 : 0);
         if (signIn) {
-            QCOMPARE(peer.server.requests().last().path, QString("/api/forms"));
-            QCOMPARE(peer.server.requests().last().header("Authorization"),
-                     QByteArray("Bearer fresh-token"));
+            // Asking who is now signed in (for the drafts) may follow the list.
+            const QList<FakeServer::Request>& sent = peer.server.requests();
+            const auto last = std::find_if(sent.rbegin(), sent.rend(), [](const auto& request) {
+                return request.path != QLatin1String("/api/me");
+            });
+            QCOMPARE(last->path, QString("/api/forms"));
+            QCOMPARE(last->header("Authorization"), QByteArray("Bearer fresh-token"));
         } else {
             QCOMPARE(peer.server.requests().last().path, path);
         }

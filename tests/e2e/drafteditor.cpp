@@ -1,0 +1,41 @@
+// Test helper: opens a form of the development service in the real main window, edits it and
+// says "edited", then waits to be killed. Signed in with $VELLORA_TEST_TOKEN at $TOVRANE_API.
+//
+//   vellora-draft-editor FORM_ID
+#include "service/session.h"
+#include "workspace/mainwindow.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+    if (argc != 2)
+        return 2;
+    Session::token = qEnvironmentVariable("VELLORA_TEST_TOKEN");
+    MainWindow window;
+    window.show();
+    window.refresh(QString::fromLocal8Bit(argv[1]));
+    if (window.rows.size() < 2)
+        return 1;
+
+    window.findChild<QLineEdit*>(QStringLiteral("titleEdit"))
+        ->setText(QStringLiteral("Trip, edited"));
+    window.findChild<QLineEdit*>(QStringLiteral("descriptionEdit"))->setText(QString());
+    window.rows[0].labelEdit->setText(QStringLiteral("Where to, exactly?"));
+    window.rows[0].optionsEdit->setPlainText(QStringLiteral("Coast\nHills\nCity"));
+    window.rows[1].removeButton->click();
+    window.findChild<QPushButton*>(QStringLiteral("addQuestionButton"))->click();
+    window.rows.last().labelEdit->setText(QStringLiteral("Anything else? 🙂"));
+    window.rows.first().downButton->click();
+
+    std::puts("edited");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
