@@ -1,6 +1,7 @@
 #include "responses/responsesreply.h"
 
 #include "responses/answertext.h"
+#include "responses/lenientreply.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -233,7 +234,10 @@ std::optional<ResponseTable> readTable(const char* json, size_t size, bool padde
     else
         parser = &own.emplace();
     dom::element root;
-    if (parser->parse(json, size, !padded).get(root) != simdjson::SUCCESS)
+    const simdjson::error_code error = parser->parse(json, size, !padded).get(root);
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR)
+        return readWellFormedWithQt(QByteArrayView(json, qsizetype(size)), questions);
+    if (error != simdjson::SUCCESS)
         return std::nullopt;
     // The document holds copies of every string.
     release();
