@@ -102,11 +102,15 @@ QByteArray answerText(const QJsonValue& value) {
 
 std::optional<ResponseTable> readWellFormedWithQt(QByteArrayView reply,
                                                   const QJsonArray& questions) {
+    // The walk's copy and tokens go before Qt's document is built: the two never take memory
+    // at once.
+    if (!writtenAsJson(reply))
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(reply.data(), reply.size()), &error);
     const QJsonValue records = document.object().value(QLatin1String("responses"));
-    if (error.error != QJsonParseError::NoError || !records.isArray() || !writtenAsJson(reply))
+    if (error.error != QJsonParseError::NoError || !records.isArray())
         return std::nullopt;
     QList<QString> ids;
     for (const QJsonValue& question : questions)

@@ -237,8 +237,13 @@ std::optional<ResponseTable> readTable(const char* json, size_t size, bool padde
         parser = &own.emplace();
     dom::element root;
     const simdjson::error_code error = parser->parse(json, size, !padded).get(root);
-    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR)
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR) {
+        // The parser's buffers are of no more use.
+        own.reset();
+        if (lock.owns_lock())
+            lock.unlock();
         return readWellFormedWithQt(QByteArrayView(json, qsizetype(size)), questions);
+    }
     if (error != simdjson::SUCCESS)
         return std::nullopt;
     // The document holds copies of every string.
