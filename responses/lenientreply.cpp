@@ -17,8 +17,8 @@ namespace od = simdjson::ondemand;
 namespace {
 
 // Whether the escapes of the string whose text starts at text (behind its opening quote) are
-// JSON's own: Qt takes "\x" for "x". Qt has checked that the string ends and that "\u" has its
-// four hex digits.
+// JSON's own: Qt takes "\x" for "x". simdjson has found where the string ends; Qt checks the four
+// hex digits of "\u".
 bool escapesAreJson(const char* text) {
     for (; *text != '"'; ++text) {
         if (*text == '\\' &&
@@ -35,8 +35,8 @@ bool numberIsJson(std::string_view token) {
     return number.match(QString::fromLatin1(token.data(), qsizetype(token.size()))).hasMatch();
 }
 
-// Whether every string, key and number in value is written as JSON writes it; its structure Qt has
-// checked. Walked with simdjson's tokens, so that Qt's few lenient readings do not pass.
+// Whether every string, key and number in value is written as JSON writes it (the structure Qt
+// checks, too). Walked with simdjson's tokens, so that Qt's few lenient readings do not pass.
 bool writtenAsJson(od::value value) {
     od::json_type type;
     if (value.type().get(type) != simdjson::SUCCESS)
