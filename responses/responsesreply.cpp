@@ -1,6 +1,7 @@
 #include "responses/responsesreply.h"
 
 #include "responses/answertext.h"
+#include "responses/lenientreply.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,7 +9,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,24 +29,22 @@ constexpr int kSkips = 2;
 // The answer text of a number: whole numbers within 64 bits as themselves, anything else as the
 // double it reads as (numberText).
 void appendNumber(std::string& out, dom::element value) {
-    QByteArray text;
-    switch (value.type()) {
-    case dom::element_type::INT64:
-        text = QByteArray::number(qlonglong(int64_t(value)));
-        break;
-    case dom::element_type::UINT64: // beyond the signed range: a double, as Qt reads it
-        text = numberText(double(uint64_t(value))).toUtf8();
-        break;
-    default:
-        text = numberText(double(value)).toUtf8();
-        break;
+    if (value.type() == dom::element_type::INT64) {
+        char digits[24];
+        const std::to_chars_result written =
+            std::to_chars(std::begin(digits), std::end(digits), int64_t(value));
+        out.append(digits, written.ptr);
+        return;
     }
+    // Beyond the signed range, too: a double, as Qt reads it.
+    const QByteArray text = numberText(double(value)).toUtf8();
     out.append(text.constData(), size_t(text.size()));
 }
 
-// Where one cell's text sits in the current row's scratch text.
+// One cell's text: a string of the parsed document, or a stretch of the row's scratch text.
 struct Span {
-    size_t begin = 0;
+    const char* text = nullptr; // in the document; scratch when null
+    size_t begin = 0;           // in scratch
     size_t size = 0;
 };
 
@@ -63,7 +64,7 @@ private:
     std::unordered_map<std::string_view, int> slotOfId; // id → slot, viewing slotIds
     std::vector<int> slotOfQuestion;                    // question index → slot
     std::vector<int> nextSlot;                          // learned order: the slot after each slot
-    // The current response: its cells' texts in scratch, and where each slot's text is.
+    // The current response: its number and boolean texts in scratch, and each slot's text.
     std::string scratch;
     Span at;
     std::vector<Span> answerOfSlot;
@@ -123,7 +124,8 @@ void TableBuilder::addRow(dom::element record) {
         }
     }
     const auto cell = [this](const Span& span) {
-        return QByteArrayView(scratch.data() + span.begin, qsizetype(span.size));
+        return QByteArrayView(span.text ? span.text : scratch.data() + span.begin,
+                              qsizetype(span.size));
     };
     table->addCell(cell(at));
     for (const int slot : slotOfQuestion)
@@ -156,16 +158,17 @@ int TableBuilder::slotOf(std::string_view key, int previous) {
     return it->second;
 }
 
-// The answer text of value, appended to scratch: strings, numbers and booleans have one; null,
-// arrays and objects none.
+// The answer text of value: strings as they are in the document, numbers and booleans written to
+// scratch; null, arrays and objects have none.
 Span TableBuilder::answerText(dom::element value) {
     Span span;
     span.begin = scratch.size();
     switch (value.type()) {
     case dom::element_type::STRING: {
         const std::string_view text(value);
-        scratch.append(text);
-        break;
+        span.text = text.data();
+        span.size = text.size();
+        return span;
     }
     case dom::element_type::INT64:
     case dom::element_type::UINT64:
@@ -233,7 +236,15 @@ std::optional<ResponseTable> readTable(const char* json, size_t size, bool padde
     else
         parser = &own.emplace();
     dom::element root;
-    if (parser->parse(json, size, !padded).get(root) != simdjson::SUCCESS)
+    const simdjson::error_code error = parser->parse(json, size, !padded).get(root);
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR) {
+        // The parser's buffers are of no more use.
+        own.reset();
+        if (lock.owns_lock())
+            lock.unlock();
+        return readWellFormedWithQt(QByteArrayView(json, qsizetype(size)), questions);
+    }
+    if (error != simdjson::SUCCESS)
         return std::nullopt;
     // The document holds copies of every string.
     release();

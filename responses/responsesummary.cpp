@@ -9,6 +9,7 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <iterator>
 #include <string>
@@ -27,22 +28,18 @@ QuestionSummary::Kind kindOf(const QString& type) {
     return QuestionSummary::Kind::List;
 }
 
-// QString::toDouble (C locale), with the common case of a short whole number read directly: its
-// value is exact either way, and the general parser costs a lot per answer on large forms.
+// QString::toDouble (C locale), with the common case of a plain decimal number read directly:
+// both round correctly, and the general parser costs a lot per answer on large forms.
 double numberFromText(QByteArrayView text, bool* ok) {
-    const qsizetype size = text.size();
-    qsizetype i = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (size > i && size - i <= 15) {
-        qint64 value = 0;
-        for (; i < size; ++i) {
-            const char c = text[i];
-            if (c < '0' || c > '9')
-                break;
-            value = value * 10 + (c - '0');
-        }
-        if (i == size) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const qsizetype sign = text.startsWith('-') ? 1 : 0;
+    if (text.size() > sign && text[sign] >= '0' && text[sign] <= '9') {
+        double value = 0;
+        const std::from_chars_result read = std::from_chars(begin, end, value);
+        if (read.ec == std::errc() && read.ptr == end) {
             *ok = true;
-            return text[0] == '-' ? -double(value) : double(value);
+            return value;
         }
     }
     return QString::fromUtf8(text).toDouble(ok);

@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTest>
 
@@ -28,10 +29,17 @@ std::optional<QJsonArray> qtRecords(const QByteArray& reply) {
     return records.toArray();
 }
 
+// Qt's text as UTF-8 holds it: half a surrogate pair reads as U+FFFD.
+QString asUtf8Holds(const QString& text) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return QString::fromUtf8(encoder.encode(text));
+}
+
 // An answer's text the way the window defines it: the value as a variant, as text.
 QString qtText(const QJsonValue& value) {
-    return value.isString() || value.isDouble() || value.isBool() ? value.toVariant().toString()
-                                                                  : QString();
+    return value.isString() || value.isDouble() || value.isBool()
+               ? asUtf8Holds(value.toVariant().toString())
+               : QString();
 }
 
 // Every cell of table must read as Qt reads the same reply.
@@ -44,7 +52,7 @@ void compareWithQt(const QByteArray& reply, const QJsonArray& questions) {
     for (int row = 0; row < table->rowCount(); ++row) {
         const QJsonObject record = records->at(row).toObject();
         const QJsonValue at = record.value(QLatin1String("at"));
-        QCOMPARE(table->text(row, 0), at.isString() ? at.toString() : QString());
+        QCOMPARE(table->text(row, 0), at.isString() ? asUtf8Holds(at.toString()) : QString());
         const QJsonObject answers = record.value(QLatin1String("answers")).toObject();
         for (int q = 0; q < questions.size(); ++q) {
             const QString id = questions.at(q)[QLatin1String("id")].toString();
@@ -132,10 +140,26 @@ void TestResponsesReply::readsWellFormedRepliesOnly_data() {
         {"point without digits", R"({"responses":[{"answers":{"a":1.}}]})", false},
         {"point first", R"({"responses":[{"answers":{"a":.5}}]})", false},
         {"control character in a string", "{\"responses\":[{\"at\":\"a\x01\tb\"}]}", false},
-        // Well-formed, but past what the reader holds: no service writes these.
+        // Well-formed, though beyond what simdjson holds: read as Qt reads them.
         {"integer beyond 64 bits", R"({"responses":[{"answers":{"a":123456789012345678901234}}]})",
+         true},
+        {"negative integer beyond 64 bits",
+         R"({"responses":[{"answers":{"a":-123456789012345678901234567890}}]})", true},
+        {"half a surrogate pair", R"({"responses":[{"at":"half \ud800 pair"}]})", true},
+        {"low half alone", R"({"responses":[{"answers":{"a":"\udc00 x \ud800\ud800"}}]})", true},
+        {"half a pair in a key", R"({"responses":[{"answers":{"\ud800":1,"a":"b"}}]})", true},
+        {"big integer and a bad escape",
+         R"({"responses":[{"answers":{"a":123456789012345678901234,"b":"\x41"}}]})", false},
+        {"big integer and a point without digits",
+         R"({"responses":[{"answers":{"a":123456789012345678901234,"b":1.}}]})", false},
+        {"half a pair and a bad escape", R"({"responses":[{"at":"\ud800","answers":{"\x":1}}]})",
          false},
-        {"half a surrogate pair", R"({"responses":[{"at":"half \ud800 pair"}]})", false},
+        {"half a pair and a point first", R"({"responses":[{"at":"\ud800","answers":{"a":-.5}}]})",
+         false},
+        {"half a pair and an unknown escape in a skipped member",
+         R"({"other":"\q","responses":[{"at":"\ud800"}]})", false},
+        {"big integer and a structural fault",
+         R"({"responses":[{"answers":{"a":123456789012345678901234,"b":[1 2]}}]})", false},
         // Qt refuses a number too small for a double; it reads as 0 here.
         {"number too small", R"({"responses":[{"answers":{"a":-1e-400}}]})", true},
     };
@@ -180,6 +204,12 @@ void TestResponsesReply::answerText_data() {
         {"-9223372036854775808", "-9223372036854775808"},
         {"9223372036854775808", "9223372036854776000"},
         {"123456789012345678901234.0", "1.2345678901234569e+23"},
+        {"123456789012345678901234567890", "1.2345678901234568e+29"},
+        {"18446744073709551616", "18446744073709552000"},
+        {"-9223372036854775809", "-9223372036854775808"},
+        {R"("\ud800")", "\xEF\xBF\xBD"},
+        {R"("a\udc00\u0041\ud83d")", "a\xEF\xBF\xBD"
+                                     "A\xEF\xBF\xBD"},
         {"1e-400", "0"},
         {"true", "true"},
         {"false", "false"},
