@@ -67,6 +67,20 @@ AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
     return header;
 }
 
+std::optional<AccountHeader> AccountHeader::find(const QMenu* menu) {
+    AccountHeader header;
+    header.action = menu->findChild<QWidgetAction*>(QStringLiteral("accountHeaderAction"));
+    if (!header.action)
+        return std::nullopt;
+    header.widget = header.action->defaultWidget();
+    header.nameLabel = header.widget->findChild<QLabel*>(QStringLiteral("nameLabel"));
+    header.emailLabel = header.widget->findChild<QLabel*>(QStringLiteral("emailLabel"));
+    header.planLabel = header.widget->findChild<QLabel*>(QStringLiteral("planLabel"));
+    if (!header.nameLabel || !header.emailLabel || !header.planLabel)
+        return std::nullopt;
+    return header;
+}
+
 void AccountHeader::fill(const QJsonObject& account, QToolButton* button) const {
     const QJsonObject user = account.value(QLatin1String("user")).toObject();
     const QString name = user.value(QLatin1String("name")).toString();
@@ -77,8 +91,9 @@ void AccountHeader::fill(const QJsonObject& account, QToolButton* button) const 
                               .value(QLatin1String("included"))
                               .toBool();
 
-    if (!name.isEmpty())
-        nameLabel->setText(QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
+    // A nameless account shows "User", not the name of the account signed in before.
+    nameLabel->setText(QStringLiteral("<b>%1</b>")
+                           .arg(name.isEmpty() ? ProfileMenu::tr("User") : name.toHtmlEscaped()));
     emailLabel->setText(email);
     planLabel->setText(planText(plan, included));
     // "&" in a name is text, not a keyboard shortcut.

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -20,6 +22,8 @@ struct AccountHeader {
     // The header in its initial state ("User", no email, no plan) as an entry of menu; the plan
     // line in accent. Every line has a colour of its own that reads on the menu.
     static AccountHeader build(const QString& accent, QMenu* menu);
+    // The header that build put into menu; empty when there is none.
+    static std::optional<AccountHeader> find(const QMenu* menu);
 
     // Fills the lines and the button's initials from the account reply. Texts from the service are
     // never read as markup.

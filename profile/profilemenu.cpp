@@ -80,6 +80,15 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     return button;
 }
 
+void ProfileMenu::refreshAccount(QWidget* parent, QWidget* button) {
+    auto* toolButton = qobject_cast<QToolButton*>(button);
+    auto* menu = button->findChild<QMenu*>(QStringLiteral("profileMenu"));
+    if (!toolButton || !menu)
+        return;
+    if (const std::optional<AccountHeader> header = AccountHeader::find(menu))
+        header->request(parent, toolButton);
+}
+
 void ProfileMenu::holdServiceEntries(QWidget* button, bool hold) {
     auto* menu = button->findChild<QMenu*>(QStringLiteral("profileMenu"));
     if (!menu)

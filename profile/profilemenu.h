@@ -32,6 +32,10 @@ public:
     // out, while the window waits for a call of its own.
     static void holdServiceEntries(QWidget* button, bool hold);
 
+    // After signing in again (perhaps as another account): asks the service for the account
+    // anew and refills the header and the button's initials. parent as for makeButton.
+    static void refreshAccount(QWidget* parent, QWidget* button);
+
     // Starts the fresh instance after sign-out; tests replace it to observe the restart.
     static inline std::function<void()> restart;
 };

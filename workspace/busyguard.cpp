@@ -1,6 +1,7 @@
 // The busy guard around the window's service calls, and the sign-in dialog after a 401.
 #include "workspace/mainwindow.h"
 
+#include "profile/profilemenu.h"
 #include "signin/logindialog.h"
 #include "workspace/formdrafts.h"
 
@@ -40,8 +41,11 @@ bool MainWindow::askToSignInAgain() {
     dialog.showExpiredSession();
     const bool signedIn = dialog.exec() == QDialog::Accepted;
     signingIn = false;
-    if (signedIn)
+    if (signedIn) {
         drafts->forgetAccount();
+        // The account may be another one now: the menu's header follows it.
+        ProfileMenu::refreshAccount(this, accountButton);
+    }
     return signedIn;
 }
 

@@ -180,6 +180,12 @@ private slots:
                 return FakeServer::Reply::json(R"({"forms":[{"id":"b1","title":"Bob"}]})");
             return FakeServer::Reply::json(R"({"forms":[{"id":"f1","title":"Survey"}]})");
         });
+        peer.server.on("GET", "/api/me", [](const FakeServer::Request& request) {
+            if (request.header("Authorization") == "Bearer fresh-token")
+                return FakeServer::Reply::json(R"({"user":{"email":"bob@example.com"}})");
+            return FakeServer::Reply::json(
+                R"({"user":{"name":"Ann Lee","email":"ann@example.com"}})");
+        });
         auto window = showWindow();
         window->refresh("f1");
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
@@ -194,6 +200,9 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
         QCOMPARE(editorStackIndex(*window), 1);
         QCOMPARE(listText(*window, 0), QString("Bob\n0 responses"));
+        // The account menu follows the account now signed in.
+        QTRY_COMPARE(child<QLabel>(window.get(), "emailLabel")->text(), QString("bob@example.com"));
+        QCOMPARE(child<QLabel>(window.get(), "nameLabel")->text(), QString("<b>User</b>"));
         for (const char* name :
              {"saveButton", "publishButton", "duplicateButton", "deleteButton", "responsesButton"})
             QVERIFY2(!child<QPushButton>(window.get(), name)->isEnabled(), name);
