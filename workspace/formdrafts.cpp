@@ -46,12 +46,15 @@ void FormDrafts::learnAccount() {
         me.body.value(QLatin1String("user")).toObject().value(QLatin1String("email")).toString();
     if (me.ok() && !email.isEmpty())
         store.emplace(Session::apiBase(), email);
+    // Signed in again as another account: the open form's draft was offered to the one before.
+    if (store && store->folder() != checkedFolder)
+        checkedForm.clear();
 }
 
 void FormDrafts::forgetAccount() {
     flush();
+    checkedFolder = store ? store->folder() : QString();
     store.reset();
-    checkedForm.clear();
 }
 
 void FormDrafts::noteChange() {
@@ -108,6 +111,7 @@ void FormDrafts::offer(const EditorState& opened) {
     learnAccount();
     if (!store)
         return;
+    checkedFolder = store->folder();
     const QString id = window->currentId;
     const DraftStore::Read kept = store->read(id);
     if (kept.outcome == DraftStore::Read::Outcome::Damaged) {

@@ -289,9 +289,9 @@ private slots:
 
         int refused = 0;
         peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
-            return refused++ == 0 ? FakeServer::Reply::json(
-                                        QJsonObject{{"detail", "Not signed in."}}, 401)
-                                  : peer.serve(request);
+            return refused++ == 0
+                       ? FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401)
+                       : peer.serve(request);
         });
         answerSignIn(kAnn);
         window->refresh(QString()); // the list's call meets the expired sign-in
@@ -317,9 +317,9 @@ private slots:
         QTRY_VERIFY(QFile::exists(path));
         int refused = 0;
         peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
-            return refused++ == 0 ? FakeServer::Reply::json(
-                                        QJsonObject{{"detail", "Not signed in."}}, 401)
-                                  : peer.serve(request);
+            return refused++ == 0
+                       ? FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401)
+                       : peer.serve(request);
         });
         answerSignIn(kAnn);
         window->refresh(QString());

@@ -394,7 +394,8 @@ private slots:
         QCOMPARE(window->rows.size(), 2);
     }
 
-    // The list filter's undo and redo keys are its own: the editor's history never moves from there.
+    // The list filter's undo and redo keys are its own: the editor's history never moves from
+    // there.
     void listFilterKeepsItsKeys_data() {
         QTest::addColumn<QKeySequence>("keys");
         QTest::newRow("Ctrl+Z") << QKeySequence(QKeySequence::Undo);
