@@ -337,6 +337,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!modalAnswersPending(), 12000); // the unused answer gives up
     }
 
+    // Who is signed in was not known when the form opened (no draft of it was kept): once it is
+    // known, the form's edits are kept like any others.
+    void keepsEditsOnceTheAccountIsKnown() {
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        bool known = false;
+        peer.server.on("GET", "/api/me", [&known](const FakeServer::Request&) {
+            return known ? FakeServer::Reply::json(
+                               QJsonObject{{"user", QJsonObject{{"email", kAnn}}}})
+                         : failing("500");
+        });
+        auto window = showWindow();
+        window->refresh("f1");
+        known = true;
+        window->refresh(QString()); // the list learns the account; f1 stays open
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "!");
+        QTRY_VERIFY(QFile::exists(storeOf(kAnn).pathFor("f1")));
+    }
+
     void keepsDraftsPerAccount() {
         FormsPeer peer;
         setUp(peer, kBob);
