@@ -5,6 +5,7 @@
 #include "workspace/mainwindow.h"
 #include "workspace/plaincursor.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QLocale>
@@ -49,6 +50,14 @@ void FormDrafts::learnAccount() {
     // Signed in again as another account: the open form's draft was offered to the one before.
     if (store && store->folder() != checkedFolder)
         checkedForm.clear();
+    // A form opened before the account was known, with no draft to offer: its edits are kept
+    // from now on.
+    if (store && checkedForm.isEmpty() && window->formIsOurs() &&
+        !QFileInfo::exists(store->pathFor(window->currentId))) {
+        checkedForm = window->currentId;
+        checkedFolder = store->folder();
+        noteChange();
+    }
 }
 
 void FormDrafts::forgetAccount() {
