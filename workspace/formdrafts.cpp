@@ -5,6 +5,7 @@
 #include "workspace/mainwindow.h"
 #include "workspace/plaincursor.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QLocale>
@@ -46,12 +47,23 @@ void FormDrafts::learnAccount() {
         me.body.value(QLatin1String("user")).toObject().value(QLatin1String("email")).toString();
     if (me.ok() && !email.isEmpty())
         store.emplace(Session::apiBase(), email);
+    // Signed in again as another account: the open form's draft was offered to the one before.
+    if (store && store->folder() != checkedFolder)
+        checkedForm.clear();
+    // A form opened before the account was known, with no draft to offer: its edits are kept
+    // from now on.
+    if (store && checkedForm.isEmpty() && window->formIsOurs() &&
+        !QFileInfo::exists(store->pathFor(window->currentId))) {
+        checkedForm = window->currentId;
+        checkedFolder = store->folder();
+        noteChange();
+    }
 }
 
 void FormDrafts::forgetAccount() {
     flush();
+    checkedFolder = store ? store->folder() : QString();
     store.reset();
-    checkedForm.clear();
 }
 
 void FormDrafts::noteChange() {
@@ -108,6 +120,7 @@ void FormDrafts::offer(const EditorState& opened) {
     learnAccount();
     if (!store)
         return;
+    checkedFolder = store->folder();
     const QString id = window->currentId;
     const DraftStore::Read kept = store->read(id);
     if (kept.outcome == DraftStore::Read::Outcome::Damaged) {

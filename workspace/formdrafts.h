@@ -58,4 +58,6 @@ private:
     // The open form once its kept draft (if any) was offered or set aside: only then may its
     // file be written or removed, so a draft nobody was shown is never replaced.
     QString checkedForm;
+    // The account folder checkedForm was checked in, kept over a sign-in again.
+    QString checkedFolder;
 };

@@ -273,6 +273,92 @@ private slots:
         QCOMPARE(title->text(), draft.title);
     }
 
+    // Signed in again as the same account while editing: later edits still reach the draft, and
+    // a save removes it, so no stale draft is offered when the form opens again.
+    void keepsTheDraftAfterSigningInAgain() {
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        auto window = showWindow();
+        window->refresh("f1");
+        const QString path = storeOf(kAnn).pathFor("f1");
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "!");
+        QTRY_VERIFY(QFile::exists(path));
+
+        int refused = 0;
+        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
+            return refused++ == 0
+                       ? FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401)
+                       : peer.serve(request);
+        });
+        answerSignIn(kAnn);
+        window->refresh(QString()); // the list's call meets the expired sign-in
+        QCOMPARE(window->currentId, QString("f1"));
+
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "?");
+        QTRY_COMPARE(storeOf(kAnn).read("f1").draft.title, QString("Survey!?"));
+    }
+
+    // The same, then saved: the form opens again without offering the edits from before.
+    void savedAfterSigningInAgainLeavesNoDraft() {
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        auto window = showWindow();
+        window->refresh("f1");
+        const QString path = storeOf(kAnn).pathFor("f1");
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "!");
+        QTRY_VERIFY(QFile::exists(path));
+        int refused = 0;
+        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
+            return refused++ == 0
+                       ? FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401)
+                       : peer.serve(request);
+        });
+        answerSignIn(kAnn);
+        window->refresh(QString());
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "?");
+
+        // Answered only if a prompt comes, which it must not: the edits were just saved.
+        SeenPrompt seen;
+        answerPrompt("restoreButton", &seen);
+        click(*window, "saveButton"); // saves "Survey!?" and opens the form again
+        QVERIFY2(!seen.shown, qPrintable(seen.text));
+        QCOMPARE(title->text(), QString("Survey!?"));
+        QVERIFY(!QFile::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!modalAnswersPending(), 12000); // the unused answer gives up
+    }
+
+    // Who is signed in was not known when the form opened (no draft of it was kept): once it is
+    // known, the form's edits are kept like any others.
+    void keepsEditsOnceTheAccountIsKnown() {
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        bool known = false;
+        peer.server.on("GET", "/api/me", [&known](const FakeServer::Request&) {
+            return known ? FakeServer::Reply::json(
+                               QJsonObject{{"user", QJsonObject{{"email", kAnn}}}})
+                         : failing("500");
+        });
+        auto window = showWindow();
+        window->refresh("f1");
+        known = true;
+        window->refresh(QString()); // the list learns the account; f1 stays open
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, "!");
+        QTRY_VERIFY(QFile::exists(storeOf(kAnn).pathFor("f1")));
+    }
+
     void keepsDraftsPerAccount() {
         FormsPeer peer;
         setUp(peer, kBob);

@@ -394,6 +394,27 @@ private slots:
         QCOMPARE(window->rows.size(), 2);
     }
 
+    // The list filter's undo and redo keys are its own: the editor's history never moves from
+    // there.
+    void listFilterKeepsItsKeys_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+Z") << QKeySequence(QKeySequence::Undo);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+    void listFilterKeepsItsKeys() {
+        QFETCH(QKeySequence, keys);
+        act(*window, "type label 0 ab");
+        act(*window, "type label 1 cd");
+        act(*window, "undo"); // something to redo too
+        const QString before = shown(*window);
+        auto* filter = child<QLineEdit>(window.get(), "listFilter");
+        filter->setFocus();
+        press(*window, keys);
+        QCOMPARE(shown(*window), before);
+        QCOMPARE(QApplication::focusWidget(), filter);
+    }
+
     // While a call waits, the history is held with the rows.
     void heldDuringASave() {
         act(*window, "type label 0 ab");
