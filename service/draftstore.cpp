@@ -1,5 +1,6 @@
 #include "service/draftstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,8 @@ DraftStore::Read DraftStore::read(const QString& formId) const {
 bool DraftStore::write(const Draft& draft) {
     error.clear();
     if (!makePrivateFolder(rootFolder()) || !makePrivateFolder(accountFolder)) {
-        error = QStringLiteral("Couldn't create the folder %1.").arg(accountFolder);
+        error = QCoreApplication::translate("DraftStore", "Couldn't create the folder %1.")
+                    .arg(accountFolder);
         return false;
     }
     const QJsonObject object{
