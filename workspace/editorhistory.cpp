@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -473,6 +474,14 @@ RowContent EditorHistory::rowContent(int index) const {
 }
 
 bool EditorHistory::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving a field ends its run of typing, as in a text editor; a menu or another window
+    // taking the focus for a moment does not.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!applying && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            runEnded = true;
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -218,6 +218,9 @@ private slots:
         QTest::newRow("undo in one field takes back another's typing")
             << QStringList{"type label 0 ab", "focus label 1", "undo"} << kOpened << false
             << "labelEdit 0";
+        QTest::newRow("typing again after leaving the field is a new step")
+            << QStringList{"type label 0 ab", "focus label 1", "type label 0 c", "undo"} << nameAb
+            << true << "labelEdit 0";
         QTest::newRow("typed and erased again is no step")
             << QStringList{"required 0", "type title a", "erase title", "undo"} << kOpened << false
             << "requiredCheck 0";
