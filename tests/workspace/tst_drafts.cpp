@@ -275,7 +275,13 @@ private slots:
 
     // Signed in again as the same account while editing: later edits still reach the draft, and
     // a save removes it, so no stale draft is offered when the form opens again.
+    void keepsTheDraftAfterSigningInAgain_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("edited on") << false;
+        QTest::newRow("then saved") << true;
+    }
     void keepsTheDraftAfterSigningInAgain() {
+        QFETCH(bool, save);
         FormsPeer peer;
         setUp(peer, kAnn);
         auto window = showWindow();
@@ -300,33 +306,10 @@ private slots:
         title->setFocus();
         title->end(false);
         QTest::keyClicks(title, "?");
-        QTRY_COMPARE(storeOf(kAnn).read("f1").draft.title, QString("Survey!?"));
-    }
-
-    // The same, then saved: the form opens again without offering the edits from before.
-    void savedAfterSigningInAgainLeavesNoDraft() {
-        FormsPeer peer;
-        setUp(peer, kAnn);
-        auto window = showWindow();
-        window->refresh("f1");
-        const QString path = storeOf(kAnn).pathFor("f1");
-        auto* title = child<QLineEdit>(window.get(), "titleEdit");
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "!");
-        QTRY_VERIFY(QFile::exists(path));
-        int refused = 0;
-        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
-            return refused++ == 0
-                       ? FakeServer::Reply::json(QJsonObject{{"detail", "Not signed in."}}, 401)
-                       : peer.serve(request);
-        });
-        answerSignIn(kAnn);
-        window->refresh(QString());
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "?");
-
+        if (!save) {
+            QTRY_COMPARE(storeOf(kAnn).read("f1").draft.title, QString("Survey!?"));
+            return;
+        }
         // Answered only if a prompt comes, which it must not: the edits were just saved.
         SeenPrompt seen;
         answerPrompt("restoreButton", &seen);
