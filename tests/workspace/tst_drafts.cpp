@@ -92,6 +92,13 @@ void answerPrompt(const QString& buttonName, SeenPrompt* seen) {
     });
 }
 
+// Types text at the end of edit, as a user who clicked into it.
+void typeAtEnd(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, text);
+}
+
 } // namespace
 
 class DraftsTest : public QObject {
@@ -122,9 +129,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
 
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "!");
+        typeAtEnd(title, "!");
         QTest::keyClicks(window->rows[1].labelEdit, "s");
         QTRY_VERIFY(QFile::exists(path));
         const Draft written = storeOf(kAnn).read("f1").draft;
@@ -288,9 +293,7 @@ private slots:
         window->refresh("f1");
         const QString path = storeOf(kAnn).pathFor("f1");
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "!");
+        typeAtEnd(title, "!");
         QTRY_VERIFY(QFile::exists(path));
 
         int refused = 0;
@@ -303,9 +306,7 @@ private slots:
         window->refresh(QString()); // the list's call meets the expired sign-in
         QCOMPARE(window->currentId, QString("f1"));
 
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "?");
+        typeAtEnd(title, "?");
         if (!save) {
             QTRY_COMPARE(storeOf(kAnn).read("f1").draft.title, QString("Survey!?"));
             return;
@@ -336,9 +337,7 @@ private slots:
         known = true;
         window->refresh(QString()); // the list learns the account; f1 stays open
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
-        title->setFocus();
-        title->end(false);
-        QTest::keyClicks(title, "!");
+        typeAtEnd(title, "!");
         QTRY_VERIFY(QFile::exists(storeOf(kAnn).pathFor("f1")));
     }
 
