@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,7 +52,7 @@ struct Span {
 class TableBuilder {
 public:
     explicit TableBuilder(const QJsonArray& questions);
-    ResponseTable build(dom::array records, size_t replySize);
+    ResponseTable build(const dom::element* begin, const dom::element* end, size_t bytesGuess);
 
 private:
     void addRow(dom::element record);
@@ -91,15 +92,39 @@ TableBuilder::TableBuilder(const QJsonArray& questions) {
     answerOfSlot.resize(slotIds.size());
 }
 
-ResponseTable TableBuilder::build(dom::array records, size_t replySize) {
+ResponseTable TableBuilder::build(const dom::element* begin, const dom::element* end,
+                                  size_t bytesGuess) {
     ResponseTable result(int(slotOfQuestion.size()) + 1);
-    // The lines come out a little smaller than the reply on most forms.
-    result.reserve(qsizetype(replySize));
+    result.reserve(qsizetype(bytesGuess));
     table = &result;
-    for (dom::element record : records)
-        addRow(record);
+    for (const dom::element* record = begin; record != end; ++record)
+        addRow(*record);
     table = nullptr;
     return result;
+}
+
+// From this many records on, the two halves of the table are built side by side: the document is
+// only read, and the second half is appended to the first at the end.
+constexpr size_t kRecordsForTwoBuilders = 2048;
+
+ResponseTable buildTable(dom::array records, size_t replySize, const QJsonArray& questions) {
+    std::vector<dom::element> all;
+    all.reserve(records.size());
+    for (const dom::element record : records)
+        all.push_back(record);
+    const dom::element* const begin = all.data();
+    const dom::element* const end = begin + all.size();
+    // The lines come out a little smaller than the reply on most forms.
+    if (all.size() < kRecordsForTwoBuilders)
+        return TableBuilder(questions).build(begin, end, replySize);
+    const dom::element* const middle = begin + all.size() / 2;
+    ResponseTable second;
+    std::thread secondHalf(
+        [&] { second = TableBuilder(questions).build(middle, end, replySize / 2); });
+    ResponseTable first = TableBuilder(questions).build(begin, middle, replySize);
+    secondHalf.join();
+    first.append(std::move(second));
+    return first;
 }
 
 void TableBuilder::addRow(dom::element record) {
@@ -251,7 +276,7 @@ std::optional<ResponseTable> readTable(const char* json, size_t size, bool padde
     const std::optional<dom::array> records = recordsOf(root);
     if (!records)
         return std::nullopt;
-    return TableBuilder(questions).build(*records, size);
+    return buildTable(*records, size, questions);
 }
 
 } // namespace

@@ -77,6 +77,18 @@ void ResponseTable::addCell(QByteArrayView text) {
     ++cellsInRow;
 }
 
+void ResponseTable::append(ResponseTable&& other) {
+    const qsizetype offset = lines.size();
+    const qsizetype cellOffset = qsizetype(rowStart.size()) * columns;
+    lines.append(other.lines);
+    other.lines = QByteArray();
+    rowStart.reserve(rowStart.size() + other.rowStart.size());
+    for (const qsizetype start : other.rowStart)
+        rowStart.push_back(offset + start);
+    for (const qsizetype cell : other.guardedCells)
+        guardedCells.push_back(cellOffset + cell);
+}
+
 void ResponseTable::endRow() {
     lines.append('\n');
     cellsInRow = 0;

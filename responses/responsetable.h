@@ -51,6 +51,8 @@ public:
     void reserve(qsizetype bytes) { lines.reserve(bytes); }
     void addCell(QByteArrayView text);
     void endRow();
+    // Appends the rows of other, a table of as many columns built apart (both at a row's end).
+    void append(ResponseTable&& other);
 
 private:
     int columns;

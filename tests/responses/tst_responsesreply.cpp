@@ -258,14 +258,18 @@ void TestResponsesReply::textsAndEscapes() {
 
 void TestResponsesReply::irregularRecordsReadAsQtReadsThem_data() {
     QTest::addColumn<int>("questionCount");
-    QTest::newRow("few questions") << 5;
-    QTest::newRow("many questions") << 40;
+    QTest::addColumn<int>("recordCount");
+    QTest::newRow("few questions") << 5 << 400;
+    QTest::newRow("many questions") << 40 << 400;
+    // Enough records for the table to be built in two halves.
+    QTest::newRow("many records") << 12 << 5001;
 }
 
 // Keys in any order, answers skipped, repeated or to questions no longer in the form, shared
 // ids, records and members of the wrong type: every cell reads as Qt reads it.
 void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
     QFETCH(int, questionCount);
+    QFETCH(int, recordCount);
     QRandomGenerator random(7);
     QJsonArray questions;
     for (int q = 0; q < questionCount; ++q) {
@@ -287,7 +291,7 @@ void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
                                  R"({"nested":{"a":"b"}})",
                                  R"("")"};
     QByteArray reply = "{\"before\":{\"responses\":1},\"responses\":[";
-    for (int r = 0; r < 400; ++r) {
+    for (int r = 0; r < recordCount; ++r) {
         if (r)
             reply += ',';
         const int shape = random.bounded(20);
