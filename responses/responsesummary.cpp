@@ -65,35 +65,64 @@ private:
     std::deque<std::string> held;
 };
 
-// The options with their counts, the given ones first, then the chosen texts split into their
-// pieces. Sorted once and added in order: with one distinct text per response, inserting each
-// into the map on its own costs several times the rest of the summary.
+// QString's order (UTF-16 code units) on valid UTF-8 text. Byte order is code point order; the
+// two differ only where a character beyond U+FFFF (lead byte F0-F4) meets one of U+E000-U+FFFF
+// (lead EE or EF), which UTF-16's surrogates put first. Equal bytes before the first difference
+// put both strings at a character boundary there, so comparing lead bytes is enough.
+bool utf16Less(std::string_view a, std::string_view b) {
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (inB == b.end())
+        return false;
+    if (inA == a.end())
+        return true;
+    const auto rank = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xEE || byte == 0xEF ? byte + 0x10 : int(byte);
+    };
+    return rank(*inA) < rank(*inB);
+}
+
+// The options with their counts, then the chosen texts split into their pieces, in QMap key
+// order. The pieces are sorted as UTF-8 and become QStrings once each, appended in order: with
+// one distinct text per response, sorting QStrings or inserting each into the map on its own
+// costs several times the rest of the summary.
 QMap<QString, int> countPieces(const QMap<QString, int>& options,
                                const std::unordered_map<std::string_view, int>& texts) {
     const std::string_view separator(", ");
-    std::vector<std::pair<QString, int>> pieces;
-    pieces.reserve(size_t(options.size()) + texts.size());
-    for (auto it = options.cbegin(); it != options.cend(); ++it)
-        pieces.emplace_back(it.key(), it.value());
+    std::vector<std::pair<std::string_view, int>> pieces;
+    pieces.reserve(texts.size());
     for (const auto& [text, count] : texts) {
-        if (text.find(separator) == std::string_view::npos) {
-            pieces.emplace_back(QString::fromUtf8(text.data(), qsizetype(text.size())), count);
-            continue;
-        }
-        const QStringList split = QString::fromUtf8(text.data(), qsizetype(text.size()))
-                                      .split(QStringLiteral(", "), Qt::KeepEmptyParts);
-        for (const QString& piece : split)
-            pieces.emplace_back(piece, count);
+        size_t from = 0;
+        for (size_t at = text.find(separator); at != std::string_view::npos;
+             from = at + separator.size(), at = text.find(separator, from))
+            pieces.emplace_back(text.substr(from, at - from), count);
+        pieces.emplace_back(text.substr(from), count);
     }
     std::sort(pieces.begin(), pieces.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+              [](const auto& a, const auto& b) { return utf16Less(a.first, b.first); });
+
     QMap<QString, int> counts;
-    for (const auto& [piece, count] : pieces) {
-        if (!counts.isEmpty() && std::prev(counts.end()).key() == piece)
+    const auto add = [&counts](const QString& key, int count) {
+        if (!counts.isEmpty() && std::prev(counts.end()).key() == key)
             std::prev(counts.end()).value() += count;
         else
-            counts.insert(counts.cend(), piece, count);
+            counts.insert(counts.cend(), key, count);
+    };
+    auto option = options.cbegin();
+    for (size_t i = 0; i < pieces.size();) {
+        int total = 0;
+        size_t next = i;
+        for (; next < pieces.size() && pieces[next].first == pieces[i].first; ++next)
+            total += pieces[next].second;
+        const QString piece =
+            QString::fromUtf8(pieces[i].first.data(), qsizetype(pieces[i].first.size()));
+        for (; option != options.cend() && option.key() < piece; ++option)
+            add(option.key(), option.value());
+        add(piece, total);
+        i = next;
     }
+    for (; option != options.cend(); ++option)
+        add(option.key(), option.value());
     return counts;
 }
 

@@ -83,6 +83,12 @@ void TestResponseSummary::summary_data() {
     QTest::newRow("rows by code unit, no responses")
         << QByteArray(R"([{"id":"d","type":"dropdown","label":"L","options":["b","a","C"]}])")
         << QByteArray("[]") << "L: [C]=0 [a]=0 [b]=0 max 1";
+    // UTF-16 puts characters beyond U+FFFF (surrogate pairs) before U+E000-U+FFFF.
+    QTest::newRow("rows by code unit beyond ASCII")
+        << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["\uff21","\u00e9"]}])")
+        << QByteArray(R"([{"answers":{"d":"\ud83d\ude00, \uff21"}},{"answers":{"d":"z"}},
+                          {"answers":{"d":"\ue000"}},{"answers":{"d":"\u4e2d, \ud83d\ude00"}}])")
+        << QString::fromUtf8("L: [z]=1 [é]=0 [中]=1 [😀]=2 []=1 [Ａ]=1 max 2");
     QTest::newRow("answer outside the options gets a row")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["Yes","No"]}])")
         << QByteArray(R"([{"answers":{"d":"Maybe"}}])") << "L: [Maybe]=1 [No]=0 [Yes]=0 max 1";
