@@ -1,4 +1,5 @@
-// The responses reply read into the table, then summarised, shown and exported.
+// The responses reply read into the table (whole and in pieces alike), then summarised, shown and
+// exported.
 //
 // Input: a JSON array of question records on the first line (the nine types when it is not
 // one), then the reply body.
@@ -49,9 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         questions = nineTypes();
     const QByteArray reply = input.mid(lineEnd + 1);
 
-    const std::optional<ResponseTable> table = readResponsesReply(reply, questions);
+    const std::optional<ResponseTable> table = readResponsesReply(reply, questions, SIZE_MAX);
+    // Read in pieces cut between every two records, the reply reads the same.
+    const std::optional<ResponseTable> inPieces = readResponsesReply(reply, questions, 0);
+    FUZZ_CHECK(table.has_value() == inPieces.has_value());
     if (!table)
         return 0;
+    FUZZ_CHECK(table->csvLines() == inPieces->csvLines());
     // Where Qt reads a plain reply (no escapes, one "responses" key) as a list of records too,
     // the table has one row per record. (Qt also takes some malformed numbers such as -.3 that
     // the table reader rightly refuses, so only this direction holds.)

@@ -19,8 +19,12 @@ bool writeCsv(QIODevice& device, const ResponsesTableModel& model, CsvRows rows)
         return false;
     // The rows are kept as CSV lines already.
     const ResponseTable& table = model.table();
-    if (rows == CsvRows::All || model.filter().isEmpty())
-        return device.write(table.csvLines()) == table.csvLines().size();
+    if (rows == CsvRows::All || model.filter().isEmpty()) {
+        for (const QByteArray& part : table.csvParts())
+            if (device.write(part) != part.size())
+                return false;
+        return true;
+    }
     QByteArray shown;
     for (int row = 0; row < model.rowCount(); ++row)
         shown.append(table.csvLine(model.responseAt(row)));

@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -51,8 +52,10 @@ struct Span {
 
 class TableBuilder {
 public:
-    explicit TableBuilder(const QJsonArray& questions);
-    ResponseTable build(const dom::element* begin, const dom::element* end, size_t bytesGuess);
+    // bytesGuess: the size the table's lines will probably reach, to grow them once.
+    TableBuilder(const QJsonArray& questions, size_t bytesGuess);
+    void addRows(dom::array records);
+    ResponseTable take() { return std::move(table); }
 
 private:
     void addRow(dom::element record);
@@ -60,7 +63,7 @@ private:
     Span answerText(dom::element value);
     int slotOf(std::string_view key, int previous);
 
-    ResponseTable* table = nullptr;
+    ResponseTable table;
     std::vector<std::string> slotIds;                   // distinct question ids, UTF-8
     std::unordered_map<std::string_view, int> slotOfId; // id → slot, viewing slotIds
     std::vector<int> slotOfQuestion;                    // question index → slot
@@ -71,7 +74,9 @@ private:
     std::vector<Span> answerOfSlot;
 };
 
-TableBuilder::TableBuilder(const QJsonArray& questions) {
+TableBuilder::TableBuilder(const QJsonArray& questions, size_t bytesGuess)
+    : table(int(questions.size()) + 1) {
+    table.reserve(qsizetype(bytesGuess));
     std::vector<std::string> ids;
     for (const QJsonValue& question : questions)
         ids.push_back(question.toObject().value(QLatin1String("id")).toString().toStdString());
@@ -92,39 +97,9 @@ TableBuilder::TableBuilder(const QJsonArray& questions) {
     answerOfSlot.resize(slotIds.size());
 }
 
-ResponseTable TableBuilder::build(const dom::element* begin, const dom::element* end,
-                                  size_t bytesGuess) {
-    ResponseTable result(int(slotOfQuestion.size()) + 1);
-    result.reserve(qsizetype(bytesGuess));
-    table = &result;
-    for (const dom::element* record = begin; record != end; ++record)
-        addRow(*record);
-    table = nullptr;
-    return result;
-}
-
-// From this many records on, the two halves of the table are built side by side: the document is
-// only read, and the second half is appended to the first at the end.
-constexpr size_t kRecordsForTwoBuilders = 2048;
-
-ResponseTable buildTable(dom::array records, size_t replySize, const QJsonArray& questions) {
-    std::vector<dom::element> all;
-    all.reserve(records.size());
+void TableBuilder::addRows(dom::array records) {
     for (const dom::element record : records)
-        all.push_back(record);
-    const dom::element* const begin = all.data();
-    const dom::element* const end = begin + all.size();
-    // The lines come out a little smaller than the reply on most forms.
-    if (all.size() < kRecordsForTwoBuilders)
-        return TableBuilder(questions).build(begin, end, replySize);
-    const dom::element* const middle = begin + all.size() / 2;
-    ResponseTable second;
-    std::thread secondHalf(
-        [&] { second = TableBuilder(questions).build(middle, end, replySize / 2); });
-    ResponseTable first = TableBuilder(questions).build(begin, middle, replySize);
-    secondHalf.join();
-    first.append(std::move(second));
-    return first;
+        addRow(record);
 }
 
 void TableBuilder::addRow(dom::element record) {
@@ -152,10 +127,10 @@ void TableBuilder::addRow(dom::element record) {
         return QByteArrayView(span.text ? span.text : scratch.data() + span.begin,
                               qsizetype(span.size));
     };
-    table->addCell(cell(at));
+    table.addCell(cell(at));
     for (const int slot : slotOfQuestion)
-        table->addCell(cell(answerOfSlot[size_t(slot)]));
-    table->endRow();
+        table.addCell(cell(answerOfSlot[size_t(slot)]));
+    table.endRow();
 }
 
 void TableBuilder::readAnswers(dom::object answers) {
@@ -230,29 +205,36 @@ qsizetype bomLength(QByteArrayView reply) {
     return reply.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
-// Replies up to this size are read by one parser kept for the process: fresh memory for its
-// buffers (about three times the reply) costs more in page faults than the parse itself,
-// and the next reply of that form reuses them. Larger ones get a parser of their own, so that a
-// rare huge reply does not keep its memory for the rest of the session.
-constexpr size_t kKeptParserCapacity = size_t(32) << 20;
+// Replies up to this size are read whole by one parser kept for the process: fresh memory for its
+// buffers (about three times the reply) costs more in page faults than the parse itself, and the
+// next reply reuses them. Larger ones are read in pieces, and when that fails, whole by a parser of
+// their own, so that a rare odd reply does not keep its memory for the rest of the session.
+constexpr size_t kKeptParserCapacity = size_t(1) << 20;
 
-// The parser kept for the process and the lock that lends it to one reader at a time. Never
-// destroyed: a reading thread whose fetch was cancelled may still hold it while the program exits.
+// A piece parser whose buffers grew beyond this (for one huge record) lets them go after use.
+constexpr size_t kKeptPieceCapacity = size_t(8) << 20;
+
+// A parser kept for the process and the lock that lends it to one reader at a time.
 struct KeptParser {
     std::mutex mutex;
     dom::parser parser;
 };
-KeptParser& keptParser() {
-    static KeptParser* const kept = new KeptParser;
-    return *kept;
+
+enum class Kept { Whole, FirstPieces, LastPieces };
+
+// Never destroyed: a reading thread whose fetch was cancelled may still hold one while the program
+// exits.
+KeptParser& keptParser(Kept which) {
+    static KeptParser* const kept = new KeptParser[3];
+    return kept[int(which)];
 }
 
 // Parses size bytes at json (padded behind, unless padded is false) and builds the table from
 // them; release runs once the parsed document holds all it needs of the bytes.
 template <typename Release>
-std::optional<ResponseTable> readTable(const char* json, size_t size, bool padded,
+std::optional<ResponseTable> readWhole(const char* json, size_t size, bool padded,
                                        const QJsonArray& questions, Release release) {
-    KeptParser& kept = keptParser();
+    KeptParser& kept = keptParser(Kept::Whole);
     std::unique_lock<std::mutex> lock(kept.mutex, std::defer_lock);
     std::optional<dom::parser> own;
     dom::parser* parser = &kept.parser;
@@ -276,22 +258,170 @@ std::optional<ResponseTable> readTable(const char* json, size_t size, bool padde
     const std::optional<dom::array> records = recordsOf(root);
     if (!records)
         return std::nullopt;
-    return buildTable(*records, size, questions);
+    // The lines come out a little smaller than the reply on most forms.
+    TableBuilder builder(questions, size);
+    builder.addRows(*records);
+    return builder.take();
+}
+
+// A large reply is read in pieces of about pieceBytes, so that the parsed document never holds more
+// than two of them, and the two halves of the reply are read side by side. The reply is cut at
+// commas guessed to stand between two records: a "}", then the comma, then a "{". Each piece is
+// read as a document of its own: the bytes before the first cut closed by "]}", those after the
+// last cut opened by {"":[ and those between both. A wrong guess (a comma in a string or between
+// deeper values) makes a piece that is not JSON, as does a reply that is not JSON; the reply is
+// then read whole, which decides. When every piece reads, so does the reply, as their sum: each
+// piece starts in the state its cut leaves the reply in, inside the root object's last member, an
+// array, behind one of its values; and its records stand at the depth they have in the reply.
+std::vector<size_t> guessCuts(std::string_view json, size_t pieceBytes) {
+    constexpr std::string_view space = " \t\n\r";
+    std::vector<size_t> cuts;
+    if (pieceBytes >= json.size())
+        return cuts;
+    size_t at = pieceBytes;
+    while ((at = json.find('}', at)) != std::string_view::npos) {
+        const size_t comma = json.find_first_not_of(space, at + 1);
+        if (comma == std::string_view::npos || json[comma] != ',') {
+            at = comma;
+            continue;
+        }
+        const size_t open = json.find_first_not_of(space, comma + 1);
+        if (open == std::string_view::npos || json[open] != '{') {
+            at = open;
+            continue;
+        }
+        cuts.push_back(comma);
+        at = comma + pieceBytes;
+    }
+    return cuts;
+}
+
+// The records of one piece of the "responses" array: of the first piece, the array of its root's
+// last member, which must be "responses"; of later ones, the array of the first member, which a
+// piece between others must hold alone. Empty otherwise, or when a "responses" member after the
+// array replaces it: then the reply is read whole.
+std::optional<dom::array> recordsOfPiece(dom::element root, bool first, bool last) {
+    dom::object members;
+    if (root.get(members) != simdjson::SUCCESS)
+        return std::nullopt;
+    std::optional<dom::element> records;
+    std::string_view lastKey;
+    size_t count = 0;
+    for (const dom::key_value_pair member : members) {
+        if (first)
+            records = member.value;
+        else if (count == 0)
+            records = member.value;
+        else if (!last || member.key == "responses")
+            return std::nullopt;
+        lastKey = member.key;
+        ++count;
+    }
+    dom::array array;
+    if ((first && lastKey != "responses") || !records || records->get(array) != simdjson::SUCCESS)
+        return std::nullopt;
+    return array;
+}
+
+// Reads the pieces [first, end) of json, cut at cuts, into builder; false when one of them does not
+// read as its piece of the "responses" array, or when failed is set by the other reader.
+bool readPieces(std::string_view json, const std::vector<size_t>& cuts, size_t first, size_t end,
+                TableBuilder& builder, dom::parser& parser, const std::atomic<bool>& failed) {
+    constexpr std::string_view opener = R"({"":[)", closer = "]}";
+    const size_t lastPiece = cuts.size();
+    std::vector<char> text; // padded behind for the parser; what the padding holds does not matter
+    for (size_t piece = first; piece < end && !failed; ++piece) {
+        const bool isFirst = piece == 0, isLast = piece == lastPiece;
+        const size_t begin = isFirst ? 0 : cuts[piece - 1] + 1;
+        const std::string_view bytes =
+            json.substr(begin, (isLast ? json.size() : cuts[piece]) - begin);
+        const size_t size =
+            (isFirst ? 0 : opener.size()) + bytes.size() + (isLast ? 0 : closer.size());
+        if (text.size() < size + simdjson::SIMDJSON_PADDING)
+            text.resize(size + simdjson::SIMDJSON_PADDING);
+        char* out = text.data();
+        if (!isFirst)
+            out = std::copy(opener.begin(), opener.end(), out);
+        out = std::copy(bytes.begin(), bytes.end(), out);
+        if (!isLast)
+            std::copy(closer.begin(), closer.end(), out);
+        dom::element root;
+        if (parser.parse(text.data(), size, false).get(root) != simdjson::SUCCESS)
+            return false;
+        const std::optional<dom::array> records = recordsOfPiece(root, isFirst, isLast);
+        if (!records)
+            return false;
+        builder.addRows(*records);
+    }
+    return !failed;
+}
+
+// Reads the pieces [first, end) with one of the kept piece parsers; sets failed when they do not
+// read.
+bool readPiecesWith(Kept which, std::string_view json, const std::vector<size_t>& cuts,
+                    size_t first, size_t end, TableBuilder& builder, std::atomic<bool>& failed) {
+    KeptParser& kept = keptParser(which);
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    const bool read = readPieces(json, cuts, first, end, builder, kept.parser, failed);
+    if (!read)
+        failed = true;
+    if (kept.parser.capacity() > kKeptPieceCapacity)
+        kept.parser = dom::parser();
+    return read;
+}
+
+std::optional<ResponseTable> readInPieces(std::string_view json, const std::vector<size_t>& cuts,
+                                          const QJsonArray& questions) {
+    const size_t pieces = cuts.size() + 1, half = pieces / 2;
+    std::atomic<bool> failed{false};
+    // Each half's lines come out a little smaller than its half of the reply on most forms; the
+    // second half's stay where they are built, as a part of the table of their own.
+    TableBuilder second(questions, json.size() / 2);
+    bool secondRead = false;
+    std::thread secondHalf([&] {
+        secondRead = readPiecesWith(Kept::LastPieces, json, cuts, half, pieces, second, failed);
+    });
+    TableBuilder first(questions, json.size() / 2);
+    const bool firstRead = readPiecesWith(Kept::FirstPieces, json, cuts, 0, half, first, failed);
+    secondHalf.join();
+    if (!firstRead || !secondRead)
+        return std::nullopt;
+    ResponseTable table = first.take();
+    table.append(second.take());
+    return table;
+}
+
+template <typename Release>
+std::optional<ResponseTable> readReply(const char* json, size_t size, bool padded,
+                                       const QJsonArray& questions, size_t pieceBytes,
+                                       Release release) {
+    const std::vector<size_t> cuts = guessCuts(std::string_view(json, size), pieceBytes);
+    if (!cuts.empty()) {
+        std::optional<ResponseTable> table =
+            readInPieces(std::string_view(json, size), cuts, questions);
+        if (table) {
+            release();
+            return table;
+        }
+    }
+    return readWhole(json, size, padded, questions, release);
 }
 
 } // namespace
 
-std::optional<ResponseTable> readResponsesReply(QByteArrayView reply, const QJsonArray& questions) {
+std::optional<ResponseTable> readResponsesReply(QByteArrayView reply, const QJsonArray& questions,
+                                                size_t pieceBytes) {
     reply = reply.sliced(bomLength(reply));
     // The parser reads a padded copy of the bytes.
-    return readTable(reply.data(), size_t(reply.size()), false, questions, [] {});
+    return readReply(reply.data(), size_t(reply.size()), false, questions, pieceBytes, [] {});
 }
 
-std::optional<ResponseTable> takeResponsesReply(QByteArray reply, const QJsonArray& questions) {
+std::optional<ResponseTable> takeResponsesReply(QByteArray reply, const QJsonArray& questions,
+                                                size_t pieceBytes) {
     const qsizetype skip = bomLength(reply);
     const size_t size = size_t(reply.size() - skip);
     // The parser may read up to SIMDJSON_PADDING bytes past the end.
     reply.reserve(reply.size() + qsizetype(simdjson::SIMDJSON_PADDING));
-    return readTable(reply.constData() + skip, size, true, questions,
+    return readReply(reply.constData() + skip, size, true, questions, pieceBytes,
                      [&reply] { reply = QByteArray(); });
 }

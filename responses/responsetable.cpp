@@ -6,13 +6,15 @@
 #include <cstring>
 
 ResponseTable::RowReader::RowReader(const ResponseTable& table, int row)
-    : table(table), at(table.lines.constData() + table.rowStart[size_t(row)]),
-      cell(qsizetype(row) * table.columns),
-      guard(std::lower_bound(table.guardedCells.begin(), table.guardedCells.end(), cell)) {}
+    : table(table), cell(qsizetype(row) * table.columns),
+      guard(std::lower_bound(table.guardedCells.begin(), table.guardedCells.end(), cell)) {
+    const QByteArray& part = table.partOf(row);
+    at = part.constData() + table.rowStart[size_t(row)];
+    limit = part.constData() + part.size();
+}
 
 QByteArrayView ResponseTable::RowReader::field(bool* doubled) {
     const char* const begin = at + 1;
-    const char* const limit = table.lines.constData() + table.lines.size();
     const char* end = begin;
     *doubled = false;
     // Every field is closed by a quote that is followed by "," or "\n"; inner quotes come in
@@ -61,13 +63,31 @@ QString ResponseTable::text(int row, int column) const {
     return QString::fromUtf8(reader.next(scratch));
 }
 
+const QByteArray& ResponseTable::partOf(int row) const {
+    const auto next = std::upper_bound(firstRowOfPart.begin(), firstRowOfPart.end(), row);
+    return parts[size_t(next - firstRowOfPart.begin() - 1)];
+}
+
 QByteArrayView ResponseTable::csvLine(int row) const {
+    const QByteArray& part = partOf(row);
     const qsizetype begin = rowStart[size_t(row)];
-    const qsizetype end = row + 1 < rowCount() ? rowStart[size_t(row) + 1] : lines.size();
-    return QByteArrayView(lines.constData() + begin, end - begin);
+    // The next row starts behind this one, unless it starts the next part.
+    const qsizetype next = row + 1 < rowCount() ? rowStart[size_t(row) + 1] : 0;
+    const qsizetype end = next > begin ? next : part.size();
+    return QByteArrayView(part.constData() + begin, end - begin);
+}
+
+QByteArray ResponseTable::csvLines() const {
+    if (parts.size() == 1)
+        return parts.front();
+    QByteArray all;
+    for (const QByteArray& part : parts)
+        all.append(part);
+    return all;
 }
 
 void ResponseTable::addCell(QByteArrayView text) {
+    QByteArray& lines = parts.back();
     if (cellsInRow == 0)
         rowStart.push_back(lines.size());
     else
@@ -78,18 +98,26 @@ void ResponseTable::addCell(QByteArrayView text) {
 }
 
 void ResponseTable::append(ResponseTable&& other) {
-    const qsizetype offset = lines.size();
-    const qsizetype cellOffset = qsizetype(rowStart.size()) * columns;
-    lines.append(other.lines);
-    other.lines = QByteArray();
-    rowStart.reserve(rowStart.size() + other.rowStart.size());
-    for (const qsizetype start : other.rowStart)
-        rowStart.push_back(offset + start);
+    if (other.rowCount() == 0)
+        return;
+    const int rows = rowCount();
+    const qsizetype cellOffset = qsizetype(rows) * columns;
+    if (rows == 0) {
+        parts.clear();
+        firstRowOfPart.clear();
+    }
+    for (size_t part = 0; part < other.parts.size(); ++part) {
+        parts.push_back(std::move(other.parts[part]));
+        firstRowOfPart.push_back(rows + other.firstRowOfPart[part]);
+    }
+    other.parts.assign(1, QByteArray());
+    other.firstRowOfPart.assign(1, 0);
+    rowStart.insert(rowStart.end(), other.rowStart.begin(), other.rowStart.end());
     for (const qsizetype cell : other.guardedCells)
         guardedCells.push_back(cellOffset + cell);
 }
 
 void ResponseTable::endRow() {
-    lines.append('\n');
+    parts.back().append('\n');
     cellsInRow = 0;
 }

@@ -34,6 +34,7 @@ public:
 
         const ResponseTable& table;
         const char* at;                               // the next field's opening quote
+        const char* limit;                            // the end of the row's part
         qsizetype cell;                               // the next cell's index
         std::vector<qsizetype>::const_iterator guard; // the next guarded cell
     };
@@ -41,14 +42,17 @@ public:
     // One cell's text.
     QString text(int row, int column) const;
 
-    // Every row as a CSV line.
-    const QByteArray& csvLines() const { return lines; }
+    // Every row as a CSV line, in the parts the table was built in: a table appended to another
+    // stays a part of its own rather than being copied.
+    const std::vector<QByteArray>& csvParts() const { return parts; }
+    // Every row as a CSV line, in one array (a copy when there are several parts).
+    QByteArray csvLines() const;
     // One row's CSV line, with its "\n".
     QByteArrayView csvLine(int row) const;
 
     // Building, row by row: columnCount() cells, then endRow(). bytes is a guess of the size of
     // all lines, to grow the storage once.
-    void reserve(qsizetype bytes) { lines.reserve(bytes); }
+    void reserve(qsizetype bytes) { parts.back().reserve(bytes); }
     void addCell(QByteArrayView text);
     void endRow();
     // Appends the rows of other, a table of as many columns built apart (both at a row's end).
@@ -57,8 +61,11 @@ public:
 private:
     int columns;
     qsizetype cellsInRow = 0;
-    QByteArray lines;
-    std::vector<qsizetype> rowStart;
+    // Never empty; rows are added to the last part.
+    std::vector<QByteArray> parts{QByteArray()};
+    std::vector<int> firstRowOfPart{0};
+    std::vector<qsizetype> rowStart; // in its part
+    const QByteArray& partOf(int row) const;
     // Cells (row × columns + column) whose field starts with a formula guard, ascending; the
     // apostrophe is not part of their text.
     std::vector<qsizetype> guardedCells;

@@ -42,9 +42,11 @@ QString qtText(const QJsonValue& value) {
                : QString();
 }
 
-// Every cell of table must read as Qt reads the same reply.
-void compareWithQt(const QByteArray& reply, const QJsonArray& questions) {
-    const std::optional<ResponseTable> table = readResponsesReply(reply, questions);
+// Piece sizes to read with: whole, cut between every two records, and a few records a piece.
+constexpr size_t kPieceSizes[] = {SIZE_MAX, 0, 4096};
+
+void compareWithQt(const QByteArray& reply, const QJsonArray& questions, size_t pieceBytes) {
+    const std::optional<ResponseTable> table = readResponsesReply(reply, questions, pieceBytes);
     const std::optional<QJsonArray> records = qtRecords(reply);
     QVERIFY(table && records);
     QCOMPARE(table->rowCount(), records->size());
@@ -58,6 +60,15 @@ void compareWithQt(const QByteArray& reply, const QJsonArray& questions) {
             const QString id = questions.at(q)[QLatin1String("id")].toString();
             QCOMPARE(table->text(row, q + 1), qtText(answers.value(id)));
         }
+    }
+}
+
+// Every cell of the table must read as Qt reads the same reply, whatever the piece size.
+void compareWithQt(const QByteArray& reply, const QJsonArray& questions) {
+    for (const size_t pieceBytes : kPieceSizes) {
+        compareWithQt(reply, questions, pieceBytes);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -162,6 +173,26 @@ void TestResponsesReply::readsWellFormedRepliesOnly_data() {
          R"({"responses":[{"answers":{"a":123456789012345678901234,"b":[1 2]}}]})", false},
         // Qt refuses a number too small for a double; it reads as 0 here.
         {"number too small", R"({"responses":[{"answers":{"a":-1e-400}}]})", true},
+        // Large replies are cut into pieces at "},{" (cut here wherever they stand): where that
+        // is not between two records, or the reply is not JSON, it is read whole.
+        {"pieces", R"({"responses":[{"at":"1"},{"at":"2"},{"at":"3"}],"count":3})", true},
+        {"pieces with spaces", " {\"responses\":[ {} ,\n {\"at\":\"y\"}\t,{}] } ", true},
+        {"cut inside a string", R"({"responses":[{"at":"},{"},{"at":"},{\"},{"}]})", true},
+        {"cut inside an answer", R"({"responses":[{"answers":{"a":[{},{}]}},{}]})", true},
+        {"cut in a member before", R"({"other":[{},{}],"responses":[{},{}]})", true},
+        {"cut in a member after", R"({"responses":[{},{}],"other":[{},{}],"x":[{},{}]})", true},
+        {"cut array then responses", R"({"responses":[{},{}],"x":[{},{}],"responses":[{}]})", true},
+        {"cut in a nested responses", R"({"a":{"responses":[{},{}]},"responses":[{}]})", true},
+        {"pieces, bad record", R"({"responses":[{},{"at":x},{}]})", false},
+        {"pieces, unclosed array", R"({"responses":[{},{}})", false},
+        {"pieces, root closed early", R"({"responses":[{}]},{}]})", false},
+        {"pieces, root closed in the middle", R"({"responses":[{},{}]},{"responses":[{},{}]})",
+         false},
+        {"pieces, unclosed string", R"({"responses":[{"at":"},{"},{"at":"x}]})", false},
+        {"pieces, top-level array", R"([{},{},{}])", false},
+        {"pieces, big integer",
+         R"({"responses":[{},{"answers":{"a":123456789012345678901234}},{}]})", true},
+        {"pieces, unknown escape", R"({"responses":[{},{"at":"\q"},{}]})", false},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << QByteArray(row.reply) << row.read;
@@ -172,7 +203,8 @@ void TestResponsesReply::readsWellFormedRepliesOnly() {
     QFETCH(QByteArray, reply);
     QFETCH(bool, read);
     const QJsonArray questions = jsonArray(R"([{"id":"a"}])");
-    QCOMPARE(readResponsesReply(reply, questions).has_value(), read);
+    for (const size_t pieceBytes : kPieceSizes)
+        QCOMPARE(readResponsesReply(reply, questions, pieceBytes).has_value(), read);
     if (read && qtRecords(reply))
         compareWithQt(reply, questions);
 }
@@ -327,14 +359,23 @@ void TestResponsesReply::irregularRecordsReadAsQtReadsThem() {
     }
     reply += "]}";
     compareWithQt(reply, questions);
-    // Handed over, with or without room behind it, it reads the same.
+    // Handed over, with or without room behind it, whole or in pieces, it reads the same.
     const QByteArray expected = readResponsesReply(reply, questions)->csvLines();
-    QByteArray exact(reply.constData(), reply.size());
-    exact.squeeze();
-    QCOMPARE(takeResponsesReply(std::move(exact), questions)->csvLines(), expected);
-    QByteArray roomy = "\xEF\xBB\xBF" + reply;
-    roomy.reserve(roomy.size() + 64);
-    QCOMPARE(takeResponsesReply(std::move(roomy), questions)->csvLines(), expected);
+    for (const size_t pieceBytes : kPieceSizes) {
+        QByteArray exact(reply.constData(), reply.size());
+        exact.squeeze();
+        QCOMPARE(takeResponsesReply(std::move(exact), questions, pieceBytes)->csvLines(), expected);
+        QByteArray roomy = "\xEF\xBB\xBF" + reply;
+        roomy.reserve(roomy.size() + 64);
+        const std::optional<ResponseTable> table =
+            takeResponsesReply(std::move(roomy), questions, pieceBytes);
+        QCOMPARE(table->csvLines(), expected);
+        // Row by row, too, across the parts the halves were built in.
+        QByteArray lines;
+        for (int row = 0; row < table->rowCount(); ++row)
+            lines += table->csvLine(row);
+        QCOMPARE(lines, expected);
+    }
 }
 
 // Arrays in an answer may nest as deep as Qt's reader allows, and no deeper.
@@ -354,15 +395,17 @@ void TestResponsesReply::deepNestingIsRefusedNotCrashed() {
 void TestResponsesReply::everyCutOffReplyIsRefused() {
     const QByteArray reply = R"({"a":[1,{"b":null}],"responses":[ {"at":"x\"y","answers":)"
                              R"({"a":-1.5e3,"b":[true,false],"c":"caf\u00e9 \ud83d\ude00 ü"}},)"
-                             R"("z",{"answers":{"a":"q"}}]})";
+                             R"({"at":"},{"} , {"at":7},"z",{"answers":{"a":"q"}}]})";
     const QJsonArray questions = jsonArray(R"([{"id":"a"},{"id":"c"}])");
-    QVERIFY(readResponsesReply(reply, questions));
-    for (qsizetype size = 0; size < reply.size(); ++size) {
-        // Exactly size bytes, with no terminating zero behind them.
-        const std::unique_ptr<char[]> copy(new char[size_t(size)]);
-        std::memcpy(copy.get(), reply.constData(), size_t(size));
-        QVERIFY2(!readResponsesReply(QByteArrayView(copy.get(), size), questions),
-                 qPrintable(QString::number(size)));
+    for (const size_t pieceBytes : kPieceSizes) {
+        QVERIFY(readResponsesReply(reply, questions, pieceBytes));
+        for (qsizetype size = 0; size < reply.size(); ++size) {
+            // Exactly size bytes, with no terminating zero behind them.
+            const std::unique_ptr<char[]> copy(new char[size_t(size)]);
+            std::memcpy(copy.get(), reply.constData(), size_t(size));
+            QVERIFY2(!readResponsesReply(QByteArrayView(copy.get(), size), questions, pieceBytes),
+                     qPrintable(QString::number(size)));
+        }
     }
 }
 
