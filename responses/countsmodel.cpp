@@ -1,11 +1,7 @@
 #include "responses/countsmodel.h"
 
 CountsModel::CountsModel(const QuestionSummary& summary, QObject* parent)
-    : QAbstractTableModel(parent), maximum(summary.maximum) {
-    counts.reserve(summary.counts.size());
-    for (auto it = summary.counts.cbegin(); it != summary.counts.cend(); ++it)
-        counts.append({it.key(), it.value()});
-}
+    : QAbstractTableModel(parent), counts(summary.counts), maximum(summary.maximum) {}
 
 int CountsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(counts.size());

@@ -5,8 +5,10 @@
 #include "service/questiontypes.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +16,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,19 +51,20 @@ double numberFromText(QByteArrayView text, bool* ok) {
 // when the table's field had quotes undone into scratch.
 class TextCounts {
 public:
-    void add(std::string_view text, const std::string& scratch) {
+    void add(QByteArrayView text, const std::string& scratch) {
         auto it = counts.find(text);
         if (it == counts.end()) {
             if (text.data() == scratch.data())
-                text = held.emplace_back(text);
-            it = counts.emplace(text, 0).first;
+                text = held.emplace_back(text.data(), size_t(text.size()));
+            it = counts.insert(text, 0);
         }
-        ++it->second;
+        ++*it;
     }
-    const std::unordered_map<std::string_view, int>& all() const { return counts; }
+    const QHash<QByteArrayView, int>& all() const { return counts; }
 
 private:
-    std::unordered_map<std::string_view, int> counts;
+    // Entries are kept in blocks rather than a node each: one per distinct text adds up.
+    QHash<QByteArrayView, int> counts;
     std::deque<std::string> held;
 };
 
@@ -82,40 +85,61 @@ bool utf16Less(std::string_view a, std::string_view b) {
     return rank(*inA) < rank(*inB);
 }
 
-// The options with their counts, then the chosen texts split into their pieces, in QMap key
-// order. The pieces are sorted as UTF-8 and become QStrings once each, appended in order: with
-// one distinct text per response, sorting QStrings or inserting each into the map on its own
-// costs several times the rest of the summary.
-QMap<QString, int> countPieces(const QMap<QString, int>& options,
-                               const std::unordered_map<std::string_view, int>& texts) {
+// One ", "-separated piece of the chosen texts of a question, and how often it was chosen.
+struct Piece {
+    Piece(std::string_view text, int count)
+        : text(text), count(count), byteOrdered(std::all_of(text.begin(), text.end(), [](char c) {
+              return static_cast<unsigned char>(c) < 0xEE;
+          })) {}
+    std::string_view text;
+    int count;
+    bool byteOrdered; // no character from U+E000 on: bytes compare as QString does
+};
+
+bool pieceLess(const Piece& a, const Piece& b) {
+    return a.byteOrdered && b.byteOrdered ? a.text < b.text : utf16Less(a.text, b.text);
+}
+
+// The texts split into their pieces, sorted in QString's order (equal pieces next to each other).
+std::vector<Piece> sortedPieces(const QHash<QByteArrayView, int>& texts) {
     const std::string_view separator(", ");
-    std::vector<std::pair<std::string_view, int>> pieces;
-    pieces.reserve(texts.size());
-    for (const auto& [text, count] : texts) {
+    std::vector<Piece> pieces;
+    pieces.reserve(size_t(texts.size()));
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const std::string_view text(it.key().data(), size_t(it.key().size()));
+        const int count = it.value();
         size_t from = 0;
         for (size_t at = text.find(separator); at != std::string_view::npos;
              from = at + separator.size(), at = text.find(separator, from))
             pieces.emplace_back(text.substr(from, at - from), count);
         pieces.emplace_back(text.substr(from), count);
     }
-    std::sort(pieces.begin(), pieces.end(),
-              [](const auto& a, const auto& b) { return utf16Less(a.first, b.first); });
+    std::sort(pieces.begin(), pieces.end(), pieceLess);
+    return pieces;
+}
 
-    QMap<QString, int> counts;
-    const auto add = [&counts](const QString& key, int count) {
-        if (!counts.isEmpty() && std::prev(counts.end()).key() == key)
-            std::prev(counts.end()).value() += count;
+// The options with their counts, then the sorted pieces, each text once, in QString's order.
+// Each piece becomes a QString once and is appended in order: with one distinct text per
+// response, sorting QStrings or inserting each into a map costs several times the rest of the
+// summary.
+QList<QPair<QString, int>> countPieces(const QMap<QString, int>& options,
+                                       const std::vector<Piece>& pieces) {
+    QList<QPair<QString, int>> counts;
+    counts.reserve(options.size() + qsizetype(pieces.size()));
+    const auto add = [&counts](const QString& text, int count) {
+        if (!counts.isEmpty() && counts.back().first == text)
+            counts.back().second += count;
         else
-            counts.insert(counts.cend(), key, count);
+            counts.append({text, count});
     };
     auto option = options.cbegin();
     for (size_t i = 0; i < pieces.size();) {
         int total = 0;
         size_t next = i;
-        for (; next < pieces.size() && pieces[next].first == pieces[i].first; ++next)
-            total += pieces[next].second;
+        for (; next < pieces.size() && pieces[next].text == pieces[i].text; ++next)
+            total += pieces[next].count;
         const QString piece =
-            QString::fromUtf8(pieces[i].first.data(), qsizetype(pieces[i].first.size()));
+            QString::fromUtf8(pieces[i].text.data(), qsizetype(pieces[i].text.size()));
         for (; option != options.cend() && option.key() < piece; ++option)
             add(option.key(), option.value());
         add(piece, total);
@@ -126,66 +150,106 @@ QMap<QString, int> countPieces(const QMap<QString, int>& options,
     return counts;
 }
 
-} // namespace
+// What a stretch of rows adds to one question's summary.
+struct Tally {
+    // Counts: each distinct text, split once the rows are read (most responses repeat a few).
+    TextCounts texts;
+    std::vector<Piece> pieces; // Counts: the texts split and sorted
+    double sum = 0;            // Average
+    int numeric = 0;
+    QStringList samples; // List: the first answers
+};
 
-QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table) {
-    const qsizetype questionCount = questions.size();
-    QList<QuestionSummary> summaries(questionCount);
-    // Distinct choice answers are counted whole and split once at the end: most responses repeat
-    // the same few texts.
-    std::vector<TextCounts> choiceTexts(static_cast<size_t>(questionCount));
-    for (qsizetype q = 0; q < questionCount; ++q) {
-        const QJsonObject question = questions.at(q).toObject();
-        QuestionSummary& summary = summaries[q];
-        summary.title = questionTitle(question);
-        summary.kind = kindOf(question.value(QLatin1String("type")).toString());
-        if (summary.kind == QuestionSummary::Kind::Counts) {
-            const QJsonArray options = question.value(QLatin1String("options")).toArray();
-            for (const QJsonValue& option : options)
-                summary.counts.insert(option.toString(), 0);
-        }
-    }
-
+// Reads rows [begin, end) of the table into one tally per question of the given kinds.
+std::vector<Tally> tallyRows(const ResponseTable& table, int begin, int end,
+                             const std::vector<QuestionSummary::Kind>& kinds) {
+    std::vector<Tally> tallies(kinds.size());
     std::string scratch;
-    for (int row = 0; row < table.rowCount(); ++row) {
+    for (int row = begin; row < end; ++row) {
         ResponseTable::RowReader cells(table, row);
         cells.skip(); // "Submitted"
-        for (qsizetype q = 0; q < questionCount; ++q) {
-            QuestionSummary& summary = summaries[q];
+        for (size_t q = 0; q < kinds.size(); ++q) {
+            Tally& tally = tallies[q];
             // Past the first few answers a list question needs nothing more.
-            if (summary.kind == QuestionSummary::Kind::List &&
-                summary.samples.size() >= QuestionSummary::kMaxSamples) {
+            if (kinds[q] == QuestionSummary::Kind::List &&
+                tally.samples.size() >= QuestionSummary::kMaxSamples) {
                 cells.skip();
                 continue;
             }
             const QByteArrayView text = cells.next(scratch);
             if (text.isEmpty())
                 continue;
-            switch (summary.kind) {
+            switch (kinds[q]) {
             case QuestionSummary::Kind::Counts:
-                choiceTexts[size_t(q)].add(std::string_view(text.data(), size_t(text.size())),
-                                           scratch);
+                tally.texts.add(text, scratch);
                 break;
             case QuestionSummary::Kind::Average: {
                 bool ok = false;
                 const double value = numberFromText(text, &ok);
                 if (ok) {
-                    summary.sum += value;
-                    ++summary.numeric;
+                    tally.sum += value;
+                    ++tally.numeric;
                 }
                 break;
             }
             case QuestionSummary::Kind::List:
-                summary.samples.append(QString::fromUtf8(text));
+                tally.samples.append(QString::fromUtf8(text));
                 break;
             }
         }
     }
+    for (Tally& tally : tallies)
+        tally.pieces = sortedPieces(tally.texts.all());
+    return tallies;
+}
+
+// From this many rows on, the two halves of the table are read side by side.
+constexpr int kRowsForTwoReaders = 2048;
+
+} // namespace
+
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table) {
+    const qsizetype questionCount = questions.size();
+    QList<QuestionSummary> summaries(questionCount);
+    std::vector<QuestionSummary::Kind> kinds;
+    // Each question's options, equal ones once, sorted.
+    std::vector<QMap<QString, int>> optionsOf(static_cast<size_t>(questionCount));
+    for (qsizetype q = 0; q < questionCount; ++q) {
+        const QJsonObject question = questions.at(q).toObject();
+        QuestionSummary& summary = summaries[q];
+        summary.title = questionTitle(question);
+        summary.kind = kindOf(question.value(QLatin1String("type")).toString());
+        kinds.push_back(summary.kind);
+        if (summary.kind == QuestionSummary::Kind::Counts) {
+            const QJsonArray options = question.value(QLatin1String("options")).toArray();
+            for (const QJsonValue& option : options)
+                optionsOf[size_t(q)].insert(option.toString(), 0);
+        }
+    }
+
+    const int rows = table.rowCount();
+    const int half = rows < kRowsForTwoReaders ? rows : rows / 2;
+    std::vector<Tally> second(kinds.size());
+    std::thread secondHalf;
+    if (half < rows)
+        secondHalf = std::thread([&] { second = tallyRows(table, half, rows, kinds); });
+    const std::vector<Tally> first = tallyRows(table, 0, half, kinds);
+    if (secondHalf.joinable())
+        secondHalf.join();
 
     for (qsizetype q = 0; q < questionCount; ++q) {
         QuestionSummary& summary = summaries[q];
-        summary.counts = countPieces(summary.counts, choiceTexts[size_t(q)].all());
-        for (const int count : std::as_const(summary.counts))
+        const Tally &a = first[size_t(q)], &b = second[size_t(q)];
+        summary.sum = a.sum + b.sum;
+        summary.numeric = a.numeric + b.numeric;
+        summary.samples =
+            a.samples + b.samples.mid(0, QuestionSummary::kMaxSamples - a.samples.size());
+        std::vector<Piece> pieces;
+        pieces.reserve(a.pieces.size() + b.pieces.size());
+        std::merge(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
+                   std::back_inserter(pieces), pieceLess);
+        summary.counts = countPieces(optionsOf[size_t(q)], pieces);
+        for (const auto& [text, count] : std::as_const(summary.counts))
             summary.maximum = std::max(summary.maximum, count);
     }
     return summaries;

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 #include <QList>
-#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +17,10 @@ struct QuestionSummary {
     Kind kind = Kind::List;
     QString title;
 
-    // Counts: option or ", "-separated answer piece → how often it was chosen, in QMap key order
-    // (UTF-16 code units, case-sensitive); maximum is the largest count, at least 1.
-    QMap<QString, int> counts;
+    // Counts: each option and ", "-separated answer piece once, with how often it was chosen, in
+    // QString's order (UTF-16 code units, case-sensitive); maximum is the largest count, at
+    // least 1.
+    QList<QPair<QString, int>> counts;
     int maximum = 1;
 
     // Average: the answers that read as a number.

@@ -15,8 +15,8 @@ QString describe(const QuestionSummary& summary) {
     switch (summary.kind) {
     case QuestionSummary::Kind::Counts: {
         QStringList rows;
-        for (auto it = summary.counts.cbegin(); it != summary.counts.cend(); ++it)
-            rows << QStringLiteral("[%1]=%2").arg(it.key()).arg(it.value());
+        for (const auto& [option, count] : summary.counts)
+            rows << QStringLiteral("[%1]=%2").arg(option).arg(count);
         text += rows.join(QLatin1Char(' ')) + QStringLiteral(" max %1").arg(summary.maximum);
         break;
     }
@@ -197,20 +197,37 @@ void TestResponseSummary::header() {
 }
 
 // Repeated answer texts are counted whole and split once; the totals still come out per piece.
+// The two halves of the table are read apart and come together as one.
 void TestResponseSummary::largeForm() {
     const QJsonArray questions = jsonArray(R"([
         {"id":"c","type":"checkbox","label":"C","options":["Red","Blue","Yes, please"]},
         {"id":"r","type":"rating","label":"R"},
-        {"id":"s","type":"short_text","label":"S"}])");
+        {"id":"s","type":"short_text","label":"S"},
+        {"id":"d","type":"choice","label":"D","options":["z"]}])");
     const char* const colours[] = {"Red", "Blue", "Red, Blue", "Yes, please", "Green, "};
+    // Distinct texts, some in both halves, in an order that UTF-8 bytes would get wrong.
+    const QString prefixes[] = {QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
+                                QStringLiteral("b"), QStringLiteral("A")};
+    QMap<QString, int> distinct{{QStringLiteral("z"), 0}};
     QJsonArray responses;
     for (int i = 0; i < 50000; ++i) {
         QJsonObject answers{{"c", colours[i % 5]}, {"r", i % 7 == 0 ? QJsonValue("4") : i % 5}};
         if (i >= 24998) // the list fills from the second half onwards
             answers.insert("s", QStringLiteral("s%1").arg(i));
+        const QString text = prefixes[i % 4] + QString::number(i % 20000);
+        answers.insert("d", text);
+        ++distinct[text];
         responses.append(QJsonObject{{"answers", answers}});
     }
-    QCOMPARE(describeAll(questions, responses),
+    const QList<QuestionSummary> summaries =
+        summarizeResponses(questions, tableOf(questions, responses));
+    QList<QPair<QString, int>> expected;
+    for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
+        expected.append({it.key(), it.value()});
+    QCOMPARE(summaries.at(3).counts, expected);
+    QCOMPARE(summaries.at(3).maximum, 3);
+    QCOMPARE(describe(summaries.at(0)) + " | " + describe(summaries.at(1)) + " | " +
+                 describe(summaries.at(2)),
              QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
                             "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
                             " | R: Average 2.3 · 50000 responses"
