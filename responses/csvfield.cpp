@@ -56,12 +56,10 @@ bool guardsFormula(QByteArrayView text) {
     }
 }
 
-bool appendCsvField(QByteArray& out, QByteArrayView text) {
-    const bool guarded = guardsFormula(text);
-    const qsizetype quotes = std::count(text.begin(), text.end(), '"');
-    const qsizetype old = out.size();
-    out.resize(old + 2 + (guarded ? 1 : 0) + text.size() + quotes);
-    char* to = out.data() + old;
+CsvField::CsvField(QByteArrayView text)
+    : text(text), quotes(std::count(text.begin(), text.end(), '"')), guarded(guardsFormula(text)) {}
+
+char* CsvField::write(char* to) const {
     *to++ = '"';
     if (guarded)
         *to++ = '\'';
@@ -76,6 +74,14 @@ bool appendCsvField(QByteArray& out, QByteArrayView text) {
                 *to++ = '"';
         }
     }
-    *to = '"';
-    return guarded;
+    *to++ = '"';
+    return to;
+}
+
+bool appendCsvField(QByteArray& out, QByteArrayView text) {
+    const CsvField field(text);
+    const qsizetype old = out.size();
+    out.resize(old + field.size());
+    field.write(out.data() + old);
+    return field.guarded;
 }

@@ -1,6 +1,7 @@
 #include "responses/responsesreply.h"
 
 #include "responses/answertext.h"
+#include "responses/csvfield.h"
 #include "responses/lenientreply.h"
 
 #include <QJsonObject>
@@ -72,6 +73,7 @@ private:
     std::string scratch;
     Span at;
     std::vector<Span> answerOfSlot;
+    std::vector<CsvField> fields; // the row's cells, written at once
 };
 
 TableBuilder::TableBuilder(const QJsonArray& questions, size_t bytesGuess)
@@ -127,10 +129,11 @@ void TableBuilder::addRow(dom::element record) {
         return QByteArrayView(span.text ? span.text : scratch.data() + span.begin,
                               qsizetype(span.size));
     };
-    table.addCell(cell(at));
+    fields.clear();
+    fields.emplace_back(cell(at));
     for (const int slot : slotOfQuestion)
-        table.addCell(cell(answerOfSlot[size_t(slot)]));
-    table.endRow();
+        fields.emplace_back(cell(answerOfSlot[size_t(slot)]));
+    table.addRow(fields);
 }
 
 void TableBuilder::readAnswers(dom::object answers) {

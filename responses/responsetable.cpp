@@ -97,6 +97,27 @@ void ResponseTable::addCell(QByteArrayView text) {
     ++cellsInRow;
 }
 
+void ResponseTable::addRow(const std::vector<CsvField>& fields) {
+    // Sized once, written in place: fields, the commas between them and the line's end.
+    QByteArray& lines = parts.back();
+    const qsizetype start = lines.size();
+    qsizetype size = qsizetype(fields.size());
+    for (const CsvField& field : fields)
+        size += field.size();
+    const qsizetype firstCell = qsizetype(rowStart.size()) * columns;
+    rowStart.push_back(start);
+    lines.resize(start + size);
+    char* to = lines.data() + start;
+    for (size_t cell = 0; cell < fields.size(); ++cell) {
+        if (cell > 0)
+            *to++ = ',';
+        if (fields[cell].guarded)
+            guardedCells.push_back(firstCell + qsizetype(cell));
+        to = fields[cell].write(to);
+    }
+    *to = '\n';
+}
+
 void ResponseTable::append(ResponseTable&& other) {
     if (other.rowCount() == 0)
         return;

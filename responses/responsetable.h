@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "responses/csvfield.h"
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,8 @@ public:
     void reserve(qsizetype bytes) { parts.back().reserve(bytes); }
     void addCell(QByteArrayView text);
     void endRow();
+    // Or a whole row at once: columnCount() fields.
+    void addRow(const std::vector<CsvField>& fields);
     // Appends the rows of other, a table of as many columns built apart (both at a row's end).
     void append(ResponseTable&& other);
 
