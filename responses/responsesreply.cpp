@@ -3,6 +3,7 @@
 #include "responses/answertext.h"
 #include "responses/csvfield.h"
 #include "responses/lenientreply.h"
+#include "responses/replypieces.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -267,91 +268,13 @@ std::optional<ResponseTable> readWhole(const char* json, size_t size, bool padde
     return builder.take();
 }
 
-// A large reply is read in pieces of about pieceBytes, so that the parsed document never holds more
-// than two of them, and the two halves of the reply are read side by side. The reply is cut at
-// commas guessed to stand between two records: a "}", then the comma, then a "{". Each piece is
-// read as a document of its own: the bytes before the first cut closed by "]}", those after the
-// last cut opened by {"":[ and those between both. A wrong guess (a comma in a string or between
-// deeper values) makes a piece that is not JSON, as does a reply that is not JSON; the reply is
-// then read whole, which decides. When every piece reads, so does the reply, as their sum: each
-// piece starts in the state its cut leaves the reply in, inside the root object's last member, an
-// array, behind one of its values; and its records stand at the depth they have in the reply.
-std::vector<size_t> guessCuts(std::string_view json, size_t pieceBytes) {
-    constexpr std::string_view space = " \t\n\r";
-    std::vector<size_t> cuts;
-    if (pieceBytes >= json.size())
-        return cuts;
-    size_t at = pieceBytes;
-    while ((at = json.find('}', at)) != std::string_view::npos) {
-        const size_t comma = json.find_first_not_of(space, at + 1);
-        if (comma == std::string_view::npos || json[comma] != ',') {
-            at = comma;
-            continue;
-        }
-        const size_t open = json.find_first_not_of(space, comma + 1);
-        if (open == std::string_view::npos || json[open] != '{') {
-            at = open;
-            continue;
-        }
-        cuts.push_back(comma);
-        at = comma + pieceBytes;
-    }
-    return cuts;
-}
-
-// The records of one piece of the "responses" array: of the first piece, the array of its root's
-// last member, which must be "responses"; of later ones, the array of the first member, which a
-// piece between others must hold alone. Empty otherwise, or when a "responses" member after the
-// array replaces it: then the reply is read whole.
-std::optional<dom::array> recordsOfPiece(dom::element root, bool first, bool last) {
-    dom::object members;
-    if (root.get(members) != simdjson::SUCCESS)
-        return std::nullopt;
-    std::optional<dom::element> records;
-    std::string_view lastKey;
-    size_t count = 0;
-    for (const dom::key_value_pair member : members) {
-        if (first)
-            records = member.value;
-        else if (count == 0)
-            records = member.value;
-        else if (!last || member.key == "responses")
-            return std::nullopt;
-        lastKey = member.key;
-        ++count;
-    }
-    dom::array array;
-    if ((first && lastKey != "responses") || !records || records->get(array) != simdjson::SUCCESS)
-        return std::nullopt;
-    return array;
-}
-
-// Reads the pieces [first, end) of json, cut at cuts, into builder; false when one of them does not
-// read as its piece of the "responses" array, or when failed is set by the other reader.
-bool readPieces(std::string_view json, const std::vector<size_t>& cuts, size_t first, size_t end,
-                TableBuilder& builder, dom::parser& parser, const std::atomic<bool>& failed) {
-    constexpr std::string_view opener = R"({"":[)", closer = "]}";
-    const size_t lastPiece = cuts.size();
-    std::vector<char> text; // padded behind for the parser; what the padding holds does not matter
+// Reads the pieces [first, end) into builder; false when one of them does not read as its piece of
+// the "responses" array, or when failed is set by the other reader.
+bool readPieces(const ReplyPieces& pieces, size_t first, size_t end, TableBuilder& builder,
+                dom::parser& parser, const std::atomic<bool>& failed) {
+    std::vector<char> text;
     for (size_t piece = first; piece < end && !failed; ++piece) {
-        const bool isFirst = piece == 0, isLast = piece == lastPiece;
-        const size_t begin = isFirst ? 0 : cuts[piece - 1] + 1;
-        const std::string_view bytes =
-            json.substr(begin, (isLast ? json.size() : cuts[piece]) - begin);
-        const size_t size =
-            (isFirst ? 0 : opener.size()) + bytes.size() + (isLast ? 0 : closer.size());
-        if (text.size() < size + simdjson::SIMDJSON_PADDING)
-            text.resize(size + simdjson::SIMDJSON_PADDING);
-        char* out = text.data();
-        if (!isFirst)
-            out = std::copy(opener.begin(), opener.end(), out);
-        out = std::copy(bytes.begin(), bytes.end(), out);
-        if (!isLast)
-            std::copy(closer.begin(), closer.end(), out);
-        dom::element root;
-        if (parser.parse(text.data(), size, false).get(root) != simdjson::SUCCESS)
-            return false;
-        const std::optional<dom::array> records = recordsOfPiece(root, isFirst, isLast);
+        const std::optional<dom::array> records = pieces.parse(piece, parser, text);
         if (!records)
             return false;
         builder.addRows(*records);
@@ -361,11 +284,11 @@ bool readPieces(std::string_view json, const std::vector<size_t>& cuts, size_t f
 
 // Reads the pieces [first, end) with one of the kept piece parsers; sets failed when they do not
 // read.
-bool readPiecesWith(Kept which, std::string_view json, const std::vector<size_t>& cuts,
-                    size_t first, size_t end, TableBuilder& builder, std::atomic<bool>& failed) {
+bool readPiecesWith(Kept which, const ReplyPieces& pieces, size_t first, size_t end,
+                    TableBuilder& builder, std::atomic<bool>& failed) {
     KeptParser& kept = keptParser(which);
     const std::lock_guard<std::mutex> lock(kept.mutex);
-    const bool read = readPieces(json, cuts, first, end, builder, kept.parser, failed);
+    const bool read = readPieces(pieces, first, end, builder, kept.parser, failed);
     if (!read)
         failed = true;
     if (kept.parser.capacity() > kKeptPieceCapacity)
@@ -373,19 +296,20 @@ bool readPiecesWith(Kept which, std::string_view json, const std::vector<size_t>
     return read;
 }
 
-std::optional<ResponseTable> readInPieces(std::string_view json, const std::vector<size_t>& cuts,
+// Reads the two halves of the pieces side by side; empty when a piece does not read.
+std::optional<ResponseTable> readInPieces(const ReplyPieces& pieces, size_t replySize,
                                           const QJsonArray& questions) {
-    const size_t pieces = cuts.size() + 1, half = pieces / 2;
+    const size_t count = pieces.count(), half = count / 2;
     std::atomic<bool> failed{false};
     // Each half's lines come out a little smaller than its half of the reply on most forms; the
     // second half's stay where they are built, as a part of the table of their own.
-    TableBuilder second(questions, json.size() / 2);
+    TableBuilder second(questions, replySize / 2);
     bool secondRead = false;
     std::thread secondHalf([&] {
-        secondRead = readPiecesWith(Kept::LastPieces, json, cuts, half, pieces, second, failed);
+        secondRead = readPiecesWith(Kept::LastPieces, pieces, half, count, second, failed);
     });
-    TableBuilder first(questions, json.size() / 2);
-    const bool firstRead = readPiecesWith(Kept::FirstPieces, json, cuts, 0, half, first, failed);
+    TableBuilder first(questions, replySize / 2);
+    const bool firstRead = readPiecesWith(Kept::FirstPieces, pieces, 0, half, first, failed);
     secondHalf.join();
     if (!firstRead || !secondRead)
         return std::nullopt;
@@ -394,14 +318,15 @@ std::optional<ResponseTable> readInPieces(std::string_view json, const std::vect
     return table;
 }
 
+// A large reply is read in pieces, so that the parsed document never holds more than two of them;
+// one that does not read so, or a small one, is read whole.
 template <typename Release>
 std::optional<ResponseTable> readReply(const char* json, size_t size, bool padded,
                                        const QJsonArray& questions, size_t pieceBytes,
                                        Release release) {
-    const std::vector<size_t> cuts = guessCuts(std::string_view(json, size), pieceBytes);
-    if (!cuts.empty()) {
-        std::optional<ResponseTable> table =
-            readInPieces(std::string_view(json, size), cuts, questions);
+    const ReplyPieces pieces(std::string_view(json, size), pieceBytes);
+    if (pieces.count() > 1) {
+        std::optional<ResponseTable> table = readInPieces(pieces, size, questions);
         if (table) {
             release();
             return table;
