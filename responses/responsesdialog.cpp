@@ -169,6 +169,8 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     tableView->setAccessibleName(tr("Responses"));
     tableView->setModel(model);
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // A long question title shows its start, cut short with an ellipsis, rather than its middle.
+    tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(tableView, 1);
 
