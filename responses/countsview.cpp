@@ -15,6 +15,7 @@ namespace {
 constexpr int kBarHeight = 18;
 constexpr int kRowHeight = 22;
 constexpr int kRowsInView = 12;
+constexpr int kRowsMeasured = 100;
 
 // Draws a count as the progress bar of the style: filled to its share of the largest count,
 // with the count as its text.
@@ -63,6 +64,9 @@ QTableView* createCountsView(const QuestionSummary& summary, QWidget* parent) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(kRowHeight);
     view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Sized to the texts in view and a hundred more, not a thousand: a question with a distinct
+    // answer per response would measure a thousand texts each time the window opens.
+    view->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Texts and cells have the dialog's background, like labels.

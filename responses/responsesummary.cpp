@@ -118,14 +118,15 @@ std::vector<Piece> sortedPieces(const QHash<QByteArrayView, int>& texts) {
     return pieces;
 }
 
-// The options with their counts, then the sorted pieces, each text once, in QString's order.
-// Each piece becomes a QString once and is appended in order: with one distinct text per
-// response, sorting QStrings or inserting each into a map costs several times the rest of the
-// summary.
+// The options with their counts, then the pieces of both sorted runs, each text once, in
+// QString's order. Each piece becomes a QString once and is appended in order: with one distinct
+// text per response, sorting QStrings or inserting each into a map costs several times the rest
+// of the summary.
 QList<QPair<QString, int>> countPieces(const QMap<QString, int>& options,
-                                       const std::vector<Piece>& pieces) {
+                                       const std::vector<Piece>& first,
+                                       const std::vector<Piece>& second) {
     QList<QPair<QString, int>> counts;
-    counts.reserve(options.size() + qsizetype(pieces.size()));
+    counts.reserve(options.size() + qsizetype(first.size() + second.size()));
     const auto add = [&counts](const QString& text, int count) {
         if (!counts.isEmpty() && counts.back().first == text)
             counts.back().second += count;
@@ -133,17 +134,20 @@ QList<QPair<QString, int>> countPieces(const QMap<QString, int>& options,
             counts.append({text, count});
     };
     auto option = options.cbegin();
-    for (size_t i = 0; i < pieces.size();) {
+    auto a = first.cbegin(), b = second.cbegin();
+    while (a != first.cend() || b != second.cend()) {
+        // The smaller of the two runs' next pieces, with every equal piece of both.
+        const std::string_view text =
+            b == second.cend() || (a != first.cend() && !pieceLess(*b, *a)) ? a->text : b->text;
         int total = 0;
-        size_t next = i;
-        for (; next < pieces.size() && pieces[next].text == pieces[i].text; ++next)
-            total += pieces[next].count;
-        const QString piece =
-            QString::fromUtf8(pieces[i].text.data(), qsizetype(pieces[i].text.size()));
+        for (; a != first.cend() && a->text == text; ++a)
+            total += a->count;
+        for (; b != second.cend() && b->text == text; ++b)
+            total += b->count;
+        const QString piece = QString::fromUtf8(text.data(), qsizetype(text.size()));
         for (; option != options.cend() && option.key() < piece; ++option)
             add(option.key(), option.value());
         add(piece, total);
-        i = next;
     }
     for (; option != options.cend(); ++option)
         add(option.key(), option.value());
@@ -244,11 +248,7 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
         summary.numeric = a.numeric + b.numeric;
         summary.samples =
             a.samples + b.samples.mid(0, QuestionSummary::kMaxSamples - a.samples.size());
-        std::vector<Piece> pieces;
-        pieces.reserve(a.pieces.size() + b.pieces.size());
-        std::merge(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
-                   std::back_inserter(pieces), pieceLess);
-        summary.counts = countPieces(optionsOf[size_t(q)], pieces);
+        summary.counts = countPieces(optionsOf[size_t(q)], a.pieces, b.pieces);
         for (const auto& [text, count] : std::as_const(summary.counts))
             summary.maximum = std::max(summary.maximum, count);
     }
