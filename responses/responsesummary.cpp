@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
