@@ -6,6 +6,7 @@
 
 #include "service/session.h"
 #include "signin/logindialog.h"
+#include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
     auto* emailLabel = window.findChild<QLabel*>(QStringLiteral("emailLabel"));
     if (!accountButton || !emailLabel)
         return fail(QStringLiteral("the profile button is missing"));
-    if (!settle([&] { return !window.rows.isEmpty() && !emailLabel->text().isEmpty(); }))
+    if (!settle([&] {
+            return window.findChild<FormEditor*>()->rowCount() > 0 && !emailLabel->text().isEmpty();
+        }))
         return fail(QStringLiteral("the form or the account did not load"));
     save(window.grab(), QStringLiteral("main-window"));
 

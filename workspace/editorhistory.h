@@ -1,85 +1,46 @@
 #pragma once
 
-#include <QJsonObject>
+#include "document/formdocument.h"
+
 #include <QObject>
 #include <QString>
 
-class MainWindow;
 class QAction;
-class QGroupBox;
-class QLineEdit;
 class QUndoCommand;
 class QUndoStack;
 class QWidget;
-struct FieldRow;
 
 // Undo and redo of the open form's edits, one step per user action; a run of typing in one field
-// is one step. Steps name rows by position and question id, never by widget: a removed row comes
-// back as new widgets. Steps change the rows in place, like the edits they undo, and leave the
-// unsaved mark to the window's comparison with the saved form.
+// is one step. Every edit of the form goes through here as a step that changes the document; the
+// views show what the document does. The history starts anew when a form is opened or saved, or
+// when content was put in that undo must not take back.
 class EditorHistory : public QObject {
     Q_OBJECT
 public:
-    // The texts a step can restore.
-    enum class Field { Title, Description, Label, Options };
-    // Where a text lives: row and questionId only for Label and Options.
-    struct TextSpot {
-        Field field = Field::Title;
-        int row = -1;
-        QString questionId;
-        bool operator==(const TextSpot& other) const {
-            return field == other.field && row == other.row && questionId == other.questionId;
-        }
-    };
-    // What a row holds, to build it again: its record (with its id) and its options text as
-    // typed, hidden or not.
-    struct RowContent {
-        QJsonObject record;
-        QString optionsText;
-    };
-
     // Adds the Undo and Redo actions to window.
-    explicit EditorHistory(MainWindow* window);
+    EditorHistory(FormDocument* document, QWidget* window);
 
     // Undo and Redo buttons for the editor's header.
     QWidget* makeButtons(QWidget* parent);
-    // The form's title and description: their typing is recorded from now on.
-    void watchFormTexts(QLineEdit* title, QLineEdit* description);
-    // A row just built or filled anew: its texts and type as shown are the base of the next step,
-    // and its text fields leave Ctrl+Z and the redo keys to the window.
-    void rowShown(const FieldRow& row);
+    // A text field of the editor: leaving it ends its run of typing, and Ctrl+Z and the redo keys
+    // typed in it are the window's (the field's own undo knows nothing of the form).
+    void watchField(QWidget* field);
 
-    // Records a change the user made to a row's text, type or Required after the fact.
-    void recordText(const QGroupBox* box, Field field);
-    void recordType(const FieldRow& row, const QString& optionsBefore);
-    void recordRequired(const QGroupBox* box);
+    // The edits, each one step.
+    void editText(FormDocument::Text which, int index, const QString& text);
+    void changeType(int index, const QString& type);
+    void setRequired(int index, bool required);
+    void insertQuestion(int index, const QuestionContent& question, const QString& what);
+    void removeQuestion(int index);
+    void moveQuestion(int from, int to);
+    // The whole content replaced as one step (a merge result).
+    void replaceContent(const FormContent& content, const QString& what);
 
-    // Performs a row operation as an undoable step.
-    void removeRow(int index);
-    void moveRow(int from, int to);
-    void insertRow(int index, const RowContent& content, const QString& what);
-
-    // A new history: after an open or a save, or when content was put in the editor that undo
-    // must not take back.
     void clear();
-    // Nothing happens while a service call waits, or when no form is open.
+    // While a service call waits the history is held like the rows: undo and redo do nothing.
+    void setHeld(bool held) { this->held = held; }
     void undo();
     void redo();
-
-    // For the steps: the primitive changes, each followed by the unsaved mark's update and focus
-    // on the field changed.
-    void showText(const TextSpot& spot, const QString& text, int cursor);
-    void showType(int row, const QString& questionId, int typeIndex, const QString& optionsText);
-    void showRequired(int row, const QString& questionId, bool required);
-    // Builds the row at index from content; with savedSlot >= 0 it takes back the saved row's
-    // place in the unsaved-edits comparison.
-    void putRow(int index, const RowContent& content, int savedSlot, const QJsonObject& saved);
-    // Removes the row at index. The focus goes to where the row was when it was in the row, or
-    // always with focusFollows (an undo or redo).
-    void takeRow(int index, bool focusFollows);
-    // Moves a row; the focus goes to its text with focusRow, else it stays on the pressed button.
-    void shiftRow(int from, int to, bool focusRow);
-    RowContent rowContent(int index) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,17 +48,15 @@ protected:
 private:
     void push(QUndoCommand* step);
     void updateActions();
-    // The index of the row of questionId, expected at row.
-    int findRow(int row, const QString& questionId) const;
-    // Undoes or redoes one step.
     void travel(void (QUndoStack::*move)());
 
-    MainWindow* window;
+    FormDocument* document;
     QUndoStack* stack;
     QAction* undoAction;
     QAction* redoAction;
-    // Set while a step changes the editor: the change signals it fires record nothing.
-    bool applying = false;
+    bool held = false;
+    // Set while undo or redo runs: the focus moving with it ends no run.
+    bool travelling = false;
     // The next typing starts a new step even in the field typed in last.
     bool runEnded = false;
 };

@@ -1,8 +1,9 @@
 // Where the user is in the editor: kept over a save's re-open of the same form.
 #include "workspace/mainwindow.h"
 
+#include "workspace/formeditor.h"
+
 #include <QApplication>
-#include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -14,20 +15,14 @@ MainWindow::EditorSpot MainWindow::editorSpot() const {
     if (!focused || !editorPage->isAncestorOf(focused))
         return spot;
     spot.widgetName = focused->objectName();
-    for (const FieldRow& row : rows) {
-        if (row.box->isAncestorOf(focused))
-            spot.questionId = row.id;
-    }
+    spot.questionId = editor->questionIdOf(focused);
     return spot;
 }
 
 void MainWindow::returnToSpot(const EditorSpot& spot) {
     QWidget* target = nullptr;
     if (!spot.questionId.isEmpty()) {
-        for (const FieldRow& row : std::as_const(rows)) {
-            if (row.id == spot.questionId)
-                target = row.box->findChild<QWidget*>(spot.widgetName);
-        }
+        target = editor->widgetIn(spot.questionId, spot.widgetName);
     } else if (!spot.widgetName.isEmpty()) {
         target = editorPage->findChild<QWidget*>(spot.widgetName);
     }

@@ -1,6 +1,7 @@
 // The actions on whole forms: new, delete, duplicate, and copying the public link.
 #include "workspace/mainwindow.h"
 
+#include "document/formdocument.h"
 #include "workspace/servicecallscope.h"
 
 #include <QClipboard>
@@ -43,22 +44,21 @@ void MainWindow::doNew() {
 void MainWindow::doDelete() {
     if (busy || !formIsOurs())
         return;
-    const QString id = currentId;
+    const QString id = currentId();
     if (QMessageBox::question(this, tr("Vellora"), tr("Delete this form and its responses?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     ServiceCallScope call(this);
-    if (!call || currentId != id)
+    if (!call || currentId() != id)
         return;
     const ApiResult result =
         calls.run(tr("Couldn't delete the form."), Retry::No, [&] { return api.deleteForm(id); });
-    if (result.ok() && currentId == id)
+    if (result.ok() && currentId() == id)
         closeDeletedForm();
 }
 
 void MainWindow::closeDeletedForm() {
-    currentId.clear();
-    setWindowModified(false);
+    document->forget();
     showPlaceholder(QString());
     loadList(QString(), false);
 }
@@ -69,9 +69,9 @@ void MainWindow::doDuplicate() {
     ServiceCallScope call(this);
     if (!call)
         return;
-    const QString sourceId = currentId;
-    // The copy carries the editor as it stands, saved or not.
-    const EditorState source = editorState();
+    const QString sourceId = currentId();
+    // The copy carries the form as it stands, saved or not.
+    const FormContent source = document->content();
     const QString title = source.title + tr(" (copy)");
     const QString failed = tr("Couldn't duplicate the form.");
 
@@ -81,7 +81,7 @@ void MainWindow::doDuplicate() {
         return;
     const QString copyId = newFormId(created);
     const ApiResult saved = calls.run(QString(), Retry::No, [&] {
-        return api.saveForm(copyId, title, source.description, source.fields, 0);
+        return api.saveForm(copyId, title, source.description, source.fieldsToWire(), 0);
     });
     if (saved.ok()) {
         loadList(copyId, true);

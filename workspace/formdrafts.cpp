@@ -1,10 +1,10 @@
 #include "workspace/formdrafts.h"
 
+#include "document/formdocument.h"
 #include "service/session.h"
-#include "workspace/editorhistory.h"
-#include "workspace/mainwindow.h"
 #include "workspace/plaincursor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -18,8 +18,8 @@ namespace {
 // How long after an edit its draft is written at the latest.
 constexpr int kWriteDelayMs = 1000;
 
-QByteArray digestOf(const EditorState& state) {
-    return DraftStore::recordDigest(state.title, state.description, state.fields);
+QString windowTitle() {
+    return QCoreApplication::translate("MainWindow", "Vellora");
 }
 
 // "Monday, 14 December 2026 09:41" in the user's locale and time zone.
@@ -32,8 +32,16 @@ QString localWhen(const QDateTime& utc) {
 
 } // namespace
 
-FormDrafts::FormDrafts(MainWindow* window) : QObject(window), window(window) {
+FormDrafts::FormDrafts(FormDocument* document, Host* host, QObject* parent)
+    : QObject(parent), document(document), host(host) {
     setObjectName(QStringLiteral("formDrafts"));
+    // Every edit of the open form, whatever made it.
+    for (auto change : {&FormDocument::typeChanged, &FormDocument::requiredChanged,
+                        &FormDocument::questionInserted, &FormDocument::questionRemoved})
+        connect(document, change, this, &FormDrafts::noteChange);
+    connect(document, &FormDocument::textChanged, this, &FormDrafts::noteChange);
+    connect(document, &FormDocument::questionMoved, this, &FormDrafts::noteChange);
+    connect(document, &FormDocument::contentReset, this, &FormDrafts::noteChange);
     writeTimer.setSingleShot(true);
     writeTimer.setInterval(kWriteDelayMs);
     connect(&writeTimer, &QTimer::timeout, this, &FormDrafts::sync);
@@ -42,7 +50,7 @@ FormDrafts::FormDrafts(MainWindow* window) : QObject(window), window(window) {
 void FormDrafts::learnAccount() {
     if (store)
         return;
-    const ApiResult me = window->api.me();
+    const ApiResult me = host->whoIsSignedIn();
     const QString email =
         me.body.value(QLatin1String("user")).toObject().value(QLatin1String("email")).toString();
     if (me.ok() && !email.isEmpty())
@@ -52,9 +60,9 @@ void FormDrafts::learnAccount() {
         checkedForm.clear();
     // A form opened before the account was known, with no draft to offer: its edits are kept
     // from now on.
-    if (store && checkedForm.isEmpty() && window->formIsOurs() &&
-        !QFileInfo::exists(store->pathFor(window->currentId))) {
-        checkedForm = window->currentId;
+    if (store && checkedForm.isEmpty() && host->formIsOurs() &&
+        !QFileInfo::exists(store->pathFor(document->id()))) {
+        checkedForm = document->id();
         checkedFolder = store->folder();
         noteChange();
     }
@@ -79,49 +87,48 @@ void FormDrafts::flush() {
 
 void FormDrafts::sync() {
     writeTimer.stop();
-    if (!store || !window->formIsOurs() || window->currentId != checkedForm)
+    if (!store || !host->formIsOurs() || document->id() != checkedForm)
         return;
-    if (!window->hasUnsavedEdits()) {
-        store->remove(window->currentId);
+    if (!document->isModified()) {
+        store->remove(document->id());
         return;
     }
-    const EditorState shown = window->editorState();
-    const Draft draft{window->currentId, QDateTime::currentDateTimeUtc(),
-                      shown.title,       shown.description,
-                      shown.fields,      baseDigest};
+    const FormContent& shown = document->content();
+    const Draft draft{document->id(),    QDateTime::currentDateTimeUtc(), shown.title,
+                      shown.description, document->draftFields(),         baseDigest};
     if (store->write(draft)) {
         toldWriteFailure = false;
         return;
     }
     // Said once until a write succeeds again: the edits themselves are still on screen.
     if (!toldWriteFailure)
-        window->showFeedback(tr("Couldn't keep a copy of your unsaved changes on this computer: %1")
-                                 .arg(store->errorString()));
+        host->showFeedback(tr("Couldn't keep a copy of your unsaved changes on this computer: %1")
+                               .arg(store->errorString()));
     toldWriteFailure = true;
 }
 
 void FormDrafts::discard() {
     writeTimer.stop();
-    if (store && !window->currentId.isEmpty() && window->currentId == checkedForm)
-        store->remove(window->currentId);
+    if (store && !document->id().isEmpty() && document->id() == checkedForm)
+        store->remove(document->id());
 }
 
-void FormDrafts::saved(const EditorState& sent) {
-    baseDigest = digestOf(sent);
+void FormDrafts::saved() {
+    baseDigest = document->baseDigest();
     sync();
 }
 
-void FormDrafts::offer(const EditorState& opened) {
+void FormDrafts::offer() {
     writeTimer.stop();
     checkedForm.clear();
-    baseDigest = digestOf(opened);
-    if (!window->formIsOurs())
+    baseDigest = document->baseDigest();
+    if (!host->formIsOurs())
         return;
     learnAccount();
     if (!store)
         return;
     checkedFolder = store->folder();
-    const QString id = window->currentId;
+    const QString id = document->id();
     const DraftStore::Read kept = store->read(id);
     if (kept.outcome == DraftStore::Read::Outcome::Damaged) {
         // A file that could not be moved aside stays where it is, never written over.
@@ -134,7 +141,11 @@ void FormDrafts::offer(const EditorState& opened) {
     if (kept.outcome == DraftStore::Read::Outcome::None)
         return;
     const Draft& draft = kept.draft;
-    if (EditorState{draft.title, draft.description, draft.fields} == opened)
+    const FormContent& opened = document->content();
+    const FormContent inDraft =
+        FormDocument::fromDraft(draft.title, draft.description, draft.fields);
+    if (inDraft.title == opened.title && inDraft.description == opened.description &&
+        inDraft.fieldsToWire() == opened.fieldsToWire())
         store->remove(id);
     else if (askToRestore(draft, draft.baseDigest != baseDigest))
         restore(draft);
@@ -143,10 +154,10 @@ void FormDrafts::offer(const EditorState& opened) {
 }
 
 bool FormDrafts::askToRestore(const Draft& draft, bool changedSince) {
-    const PlainCursor cursor(window->busy);
-    QMessageBox box(QMessageBox::Question, MainWindow::tr("Vellora"),
+    const PlainCursor cursor(host->callUnderWay());
+    QMessageBox box(QMessageBox::Question, windowTitle(),
                     tr("Restore unsaved changes from %1?").arg(localWhen(draft.takenAt)),
-                    QMessageBox::NoButton, window);
+                    QMessageBox::NoButton, host->messageParent());
     box.setObjectName(QStringLiteral("restoreDraftBox"));
     box.setTextFormat(Qt::PlainText);
     if (changedSince)
@@ -164,29 +175,26 @@ bool FormDrafts::askToRestore(const Draft& draft, bool changedSince) {
 }
 
 void FormDrafts::restore(const Draft& draft) {
-    window->titleEdit->setText(draft.title);
-    window->descriptionEdit->setText(draft.description);
-    // Rows are refilled in place, so each is compared with the service's record at its place.
-    window->showFields(draft.fields, true);
-    for (const FieldRow& row : std::as_const(window->rows))
-        window->noteRowEdit(row.box);
-    window->noteEdit();
-    // The restored content is where undo starts: it must not take the draft back.
-    window->history->clear();
-    window->showFeedback(tr("Unsaved changes restored. Save to keep them."));
+    FormContent content = FormDocument::fromDraft(draft.title, draft.description, draft.fields);
+    // Published is the service's to say, not the draft's.
+    content.published = document->content().published;
+    document->resetContent(content);
+    emit restored();
+    host->showFeedback(tr("Unsaved changes restored. Save to keep them."));
 }
 
 void FormDrafts::tellDamaged(const QString& setAsidePath) {
-    const PlainCursor cursor(window->busy);
+    const PlainCursor cursor(host->callUnderWay());
     const QString text =
         setAsidePath.isEmpty()
             ? tr("The unsaved changes kept for this form couldn't be read, and the file couldn't "
                  "be moved aside. It stays at:\n%1")
-                  .arg(store->pathFor(window->currentId))
+                  .arg(store->pathFor(document->id()))
             : tr("The unsaved changes kept for this form couldn't be read, so they weren't "
                  "restored. The file was set aside at:\n%1")
                   .arg(setAsidePath);
-    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Vellora"), text, QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok,
+                    host->messageParent());
     box.setObjectName(QStringLiteral("damagedDraftBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -203,11 +211,11 @@ void FormDrafts::keepOnly(const QJsonArray& forms) {
             return;
         ids.append(id.toString());
     }
-    if (!window->currentId.isEmpty())
-        ids.append(window->currentId);
+    if (!document->id().isEmpty())
+        ids.append(document->id());
     store->keepOnly(ids);
 }
 
 QString FormDrafts::pathForOpenForm() const {
-    return store ? store->pathFor(window->currentId) : QString();
+    return store ? store->pathFor(document->id()) : QString();
 }

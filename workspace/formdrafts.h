@@ -1,7 +1,7 @@
 #pragma once
 
+#include "service/apiresult.h"
 #include "service/draftstore.h"
-#include "workspace/editorstate.h"
 
 #include <QJsonArray>
 #include <QObject>
@@ -9,14 +9,31 @@
 
 #include <optional>
 
-class MainWindow;
+class FormDocument;
+class QWidget;
 
 // Keeps the open form's unsaved edits in a draft file of the signed-in account, so a crash loses
 // at most the last second or so, and offers a kept draft when its form is opened again.
 class FormDrafts : public QObject {
     Q_OBJECT
 public:
-    explicit FormDrafts(MainWindow* window);
+    // What the drafts need of the window that shows the document.
+    class Host {
+    public:
+        // The service's answer about who is signed in.
+        virtual ApiResult whoIsSignedIn() = 0;
+        // A form is open and known to be the signed-in account's.
+        virtual bool formIsOurs() const = 0;
+        virtual bool callUnderWay() const = 0;
+        virtual void showFeedback(const QString& text) = 0;
+        virtual QWidget* messageParent() = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    // Follows document's edits.
+    FormDrafts(FormDocument* document, Host* host, QObject* parent);
 
     // Asks the service who is signed in, unless known (with the window's service call held; only
     // once the service has just answered, so a slow service is not waited for twice). Without an
@@ -33,10 +50,11 @@ public:
     void sync();
     // The user dropped the open form's edits.
     void discard();
-    // A save of sent went through: the service now holds sent.
-    void saved(const EditorState& sent);
-    // The form just opened and reads as opened: offers its draft, or sets an unreadable one aside.
-    void offer(const EditorState& opened);
+    // A save went through: the document's base is what the service now holds.
+    void saved();
+    // The form was just opened into the document: offers its draft, or sets an unreadable one
+    // aside.
+    void offer();
     // A list loaded: the drafts of forms it no longer holds go (the open form's stays). A list
     // with an entry without an id is not trusted for this.
     void keepOnly(const QJsonArray& forms);
@@ -44,12 +62,17 @@ public:
     // The open form's draft file; empty when no account is known.
     QString pathForOpenForm() const;
 
+signals:
+    // A draft's content was put in the document: undo must not take it back.
+    void restored();
+
 private:
     bool askToRestore(const Draft& draft, bool changedSince);
     void restore(const Draft& draft);
     void tellDamaged(const QString& setAsidePath);
 
-    MainWindow* window;
+    FormDocument* document;
+    Host* host;
     std::optional<DraftStore> store;
     QTimer writeTimer;
     // The service's record the open form's edits are made on.

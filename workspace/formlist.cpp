@@ -1,6 +1,7 @@
 // The form list of the left panel: loading it, its messages and which row is current.
 #include "workspace/mainwindow.h"
 
+#include "document/formdocument.h"
 #include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
@@ -31,7 +32,7 @@ void MainWindow::refresh(const QString& selectId) {
         return;
     // Opening a form drops what the editor holds.
     if (!selectId.isEmpty() && !settleUnsavedEdits()) {
-        selectListRow(currentId);
+        selectListRow(currentId());
         return;
     }
     ServiceCallScope call(this);
@@ -44,7 +45,7 @@ void MainWindow::retryList() {
     ServiceCallScope call(this);
     if (!call)
         return;
-    loadList(currentId, false);
+    loadList(currentId(), false);
 }
 
 // Reloads the list. When open is set, the form selectId is opened (also when the list itself
@@ -87,7 +88,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     filterList(listFilter->text());
     drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
-    if (!formActionsOn && !currentId.isEmpty() && confirmOpenForm())
+    if (!formActionsOn && !currentId().isEmpty() && confirmOpenForm())
         feedbackLabel->clear();
     if (formList->count() == 0)
         showListMessage(tr("No forms yet"), false);
@@ -99,7 +100,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         if (listed)
             openHeld(selectId);
         // An id that is not listed leaves no row current and the editor as it is.
-        selectListRow(listed ? currentId : QString());
+        selectListRow(listed ? currentId() : QString());
     } else {
         selectListRow(selectId);
     }
@@ -107,27 +108,26 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
 }
 
 bool MainWindow::reloadAfterSignIn() {
-    if (!loadList(currentId, false, false)) {
+    if (!loadList(currentId(), false, false)) {
         // Nothing is sent for the open form until a list shows it is this account's.
-        if (!currentId.isEmpty()) {
+        if (!currentId().isEmpty()) {
             enableFormActions(false);
             feedbackLabel->setText(tr("Couldn't check that this form is in the account now "
                                       "signed in. Reload the list to go on."));
         }
-        return currentId.isEmpty();
+        return currentId().isEmpty();
     }
     return confirmOpenForm();
 }
 
 bool MainWindow::confirmOpenForm() {
-    if (currentId.isEmpty())
+    if (currentId().isEmpty())
         return true;
-    if (rowOf(formList, currentId) >= 0) {
+    if (rowOf(formList, currentId()) >= 0) {
         enableFormActions(true);
         return true;
     }
-    currentId.clear();
-    setWindowModified(false);
+    document->forget();
     enableFormActions(false);
     feedbackLabel->setText(
         tr("This form isn't in the account now signed in. Copy what you need, then open another "

@@ -11,11 +11,11 @@ void MainWindow::openCurrentListRow() {
     if (!item)
         return;
     const QString id = item->data(Qt::UserRole).toString();
-    if (id == currentId)
+    if (id == currentId())
         return;
     openForm(id);
     // A cancelled, refused or failed open leaves the list on the form that is really open.
-    selectListRow(currentId);
+    selectListRow(currentId());
 }
 
 void MainWindow::filterList(const QString& text) {

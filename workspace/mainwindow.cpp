@@ -1,10 +1,11 @@
 #include "workspace/mainwindow.h"
 
+#include "document/formdocument.h"
 #include "profile/profilemenu.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/editorhistory.h"
-#include "workspace/formdrafts.h"
+#include "workspace/formeditor.h"
 #include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -53,8 +54,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Vellora[*]"));
     resize(1080, 720);
     wheelGuard = new WheelGuard(this);
-    history = new EditorHistory(this);
-    drafts = new FormDrafts(this);
+    document = new FormDocument(this);
+    document->setObjectName(QStringLiteral("formDocument"));
+    history = new EditorHistory(document, this);
+    drafts = new FormDrafts(document, this, this);
+    connect(document, &FormDocument::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(document, &FormDocument::publicationChanged, this, &MainWindow::renderStatus);
+    // The restored content is where undo starts: it must not take the draft back.
+    connect(drafts, &FormDrafts::restored, history, &EditorHistory::clear);
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);
@@ -90,6 +97,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     editorScroll->setWidgetResizable(true);
     editorScroll->setFrameShape(QFrame::NoFrame);
     editorScroll->setWidget(buildEditorPage());
+    editor = new FormEditor(document, history, wheelGuard,
+                            {titleEdit, descriptionEdit, fieldsBox,
+                             editorPage->findChild<QWidget*>(QStringLiteral("addQuestionButton")),
+                             editorScroll},
+                            this);
     editorStack->addWidget(editorScroll);
     splitter->addWidget(editorStack);
     splitter->setSizes({260, 820});
@@ -218,7 +230,6 @@ QWidget* MainWindow::buildEditorPage() {
     titleEdit->setAccessibleName(tr("Form title"));
     titleEdit->setMaxLength(kAnyTextLength);
     titleEdit->setStyleSheet(QStringLiteral("font-size:18px;font-weight:600;padding:6px;"));
-    connect(titleEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
     layout->addWidget(titleEdit);
 
     descriptionEdit = new QLineEdit(editorPage);
@@ -226,20 +237,18 @@ QWidget* MainWindow::buildEditorPage() {
     descriptionEdit->setPlaceholderText(tr("Description (optional)"));
     descriptionEdit->setAccessibleName(tr("Description"));
     descriptionEdit->setMaxLength(kAnyTextLength);
-    connect(descriptionEdit, &QLineEdit::textChanged, this, &MainWindow::noteEdit);
     layout->addWidget(descriptionEdit);
-    history->watchFormTexts(titleEdit, descriptionEdit);
 
     fieldsBox = new QWidget(editorPage);
     fieldsBox->setObjectName(QStringLiteral("fieldsBox"));
-    fieldsLayout = new QVBoxLayout(fieldsBox);
+    auto* fieldsLayout = new QVBoxLayout(fieldsBox);
     fieldsLayout->setContentsMargins(0, 8, 0, 0);
     layout->addWidget(fieldsBox);
     rowsHold = new InputHold(fieldsBox);
 
     QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", editorPage);
     addButton->setStyleSheet(ButtonStyles::coloured(Colors::kBrand));
-    connect(addButton, &QPushButton::clicked, this, &MainWindow::addQuestion);
+    connect(addButton, &QPushButton::clicked, this, [this] { editor->addQuestion(); });
     layout->addWidget(addButton, 0, Qt::AlignLeft);
 
     shareRow = new QWidget(editorPage);
@@ -282,12 +291,21 @@ QWidget* MainWindow::buildEditorPage() {
     return editorPage;
 }
 
+QString MainWindow::currentId() const {
+    return document->id();
+}
+
+bool MainWindow::formIsOurs() const {
+    return document->isOpen() && formActionsOn;
+}
+
 void MainWindow::renderStatus() {
+    const bool published = document->isPublished();
     statusBadge->setText(published ? tr("Live") : tr("Draft"));
     statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));
     publishButton->setText(published ? tr("Unpublish") : tr("Publish"));
     if (published) {
-        shareLinkEdit->setText(api.shareUrl(shareToken));
+        shareLinkEdit->setText(api.shareUrl(document->shareToken()));
         shareRow->show();
     } else {
         shareRow->hide();
@@ -327,6 +345,7 @@ void MainWindow::holdBack(bool hold) {
     // in the number of questions; the editor's other parts are disabled (the form actions stay
     // off while they are off).
     rowsHold->hold(hold);
+    history->setHeld(hold);
     const auto parts = editorPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* part : parts) {
         if (part != fieldsBox && !formActions.contains(part))

@@ -4,42 +4,41 @@
 #include "profile/signoutguard.h"
 #include "responses/responsetable.h"
 #include "service/apiclient.h"
-#include "workspace/editorstate.h"
-#include "workspace/fieldrow.h"
+#include "workspace/formdrafts.h"
+#include "workspace/servicecallhost.h"
 #include "workspace/servicecalls.h"
 
-#include <QHash>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <optional>
 
 class QAction;
 class EditorHistory;
+class FormDocument;
+class FormEditor;
 class QScrollArea;
 class QTimer;
-class QListWidgetItem;
-class FormDrafts;
 class InputHold;
 class WheelGuard;
 class QCloseEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPoint;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
-// of the open form on the right.
-class MainWindow : public QMainWindow, public SignOutGuard, public ExpiredSignIn {
+// of the open form on the right. The open form is a FormDocument the editor shows; drafts, saving
+// and the responses window read it.
+class MainWindow : public QMainWindow,
+                   public SignOutGuard,
+                   public ExpiredSignIn,
+                   public ServiceCallHost,
+                   private FormDrafts::Host {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -57,19 +56,15 @@ public:
     void doDelete();
     void doDuplicate();
 
-    void addFieldRow(const QJsonObject& question);
-    void clearFields();
-    void rebuildFields(const QJsonArray& fields);
-    QJsonArray collectFields();
-
     // The responses window of the open form (built in responses/).
     void showResponses();
 
     // While one service call started from this window waits, every other action that would call
     // the service is held back (the account menu's too). False when a call is already under way:
     // the caller must not start.
-    bool beginServiceCall();
-    void endServiceCall();
+    bool beginServiceCall() override;
+    void endServiceCall() override;
+    bool callUnderWay() const override { return busy; }
 
     // Asks to save unsaved edits first; false when the user cancelled, or when a call still waits
     // (the user is told to wait).
@@ -78,20 +73,22 @@ public:
     bool signInAfterExpiry() override;
 
     ApiClient api;
-    // The open form: its id (empty when none), public link token and published state.
-    QString currentId;
-    QString shareToken;
-    bool published = false;
-    // The editor's question rows in screen order.
-    QList<FieldRow> rows;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class ServiceCalls;
-    friend class EditorHistory;
-    friend class FormDrafts;
+    // The open form's id; empty when none is open.
+    QString currentId() const;
+    // ServiceCallHost and FormDrafts::Host.
+    bool askToSignInAgain() override;
+    bool reloadAfterSignIn() override;
+    QWidget* messageParent() override { return this; }
+    ApiResult whoIsSignedIn() override { return api.me(); }
+    // A form is open and known to be the signed-in account's: only then is anything sent for it.
+    bool formIsOurs() const override;
+    // The feedback line under the editor; screen readers announce each new text.
+    void showFeedback(const QString& text) override;
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
@@ -107,15 +104,9 @@ private:
     void showListMessage(const QString& text, bool offerRetry);
     void selectListRow(const QString& id);
     void retryList();
-    // After signing in again (with the call held): reloads the list for the account now signed
-    // in. When the open form is not in a list that loaded, its text stays on screen but it is no
-    // longer open: nothing more is sent for it. False unless the open form (if any) is listed.
-    bool reloadAfterSignIn();
     // Whether the open form is in the list now shown: its actions come back on when it is;
     // otherwise it stops being open (its text stays) and the feedback line says why.
     bool confirmOpenForm();
-    // A form is open and known to be the signed-in account's: only then is anything sent for it.
-    bool formIsOurs() const { return !currentId.isEmpty() && formActionsOn; }
     // Opens the form of the list's current row unless it is already open (formlistfilter.cpp).
     void openCurrentListRow();
     void filterList(const QString& text);
@@ -136,33 +127,8 @@ private:
     void closeDeletedForm();
 
     // Service calls (busyguard.cpp).
-    // The sign-in dialog with the expiry message (never two at a time); true when signed in.
-    bool askToSignInAgain();
     // Closing or signing out while a call waits.
     void tellToWait();
-
-    // Question rows (questionrows.cpp). Each operation touches only the rows concerned.
-    void addQuestion();
-    void changeRowType(const FieldRow& row);
-    void removeRow(QGroupBox* box);
-    void moveRowBy(QGroupBox* box, int step);
-    int rowIndex(const QGroupBox* box) const;
-    void insertRowAt(int index, const QJsonObject& question);
-    void removeRowAt(int index);
-    void moveRow(int from, int to);
-    void fillRow(FieldRow& row, const QJsonObject& question);
-    QJsonArray showFields(const QJsonArray& fields, bool keepUnchanged);
-    void nameRow(int index);
-    void linkTabOrder(int index);
-    QWidget* focusWidgetAfterRemoval(int index);
-    void keepInView(QWidget* widget);
-    // Puts a copy of the row right below it, with a new id (questionrows.cpp).
-    void duplicateRow(QGroupBox* box);
-    // The row's context menu and Ctrl+D (rowmenu.cpp).
-    void addRowActions(const FieldRow& row);
-    void showRowMenu(QGroupBox* box, const QPoint& pos);
-    QJsonObject rowRecord(const FieldRow& row) const;
-    static QJsonObject recordAsShown(const QJsonObject& question);
 
     // Where the user is in the editor, kept over a save's re-open (editorspot.cpp).
     struct EditorSpot {
@@ -173,19 +139,8 @@ private:
     EditorSpot editorSpot() const;
     void returnToSpot(const EditorSpot& spot);
 
-    // The feedback line under the editor; screen readers announce each new text.
-    void showFeedback(const QString& text);
-
     // Unsaved edits (unsavededits.cpp).
-    EditorState editorState();
-    bool hasUnsavedEdits();
-    void takeSnapshot();
-    // Takes shown, read from the editor a moment ago, as its saved state (its fields in row
-    // order), so that the rows need not be read again.
-    void takeSnapshot(const EditorState& shown);
-    void noteEdit();
-    // An edit inside one row: compares that row alone with its saved record.
-    void noteRowEdit(QGroupBox* box);
+    bool hasUnsavedEdits() const;
     // Asks about unsaved edits before they would be dropped. True when the caller may go on;
     // saved (when given) tells whether the edits were saved on the way.
     bool settleUnsavedEdits(bool* saved = nullptr);
@@ -195,7 +150,6 @@ private:
     QLineEdit* titleEdit = nullptr;
     QLineEdit* descriptionEdit = nullptr;
     QWidget* fieldsBox = nullptr;
-    QVBoxLayout* fieldsLayout = nullptr;
     QWidget* editorPage = nullptr;
     QLabel* placeholderLabel = nullptr;
     QLabel* statusBadge = nullptr;
@@ -216,13 +170,8 @@ private:
     bool formActionsOn = true;
 
     ServiceCalls calls{this};
-    EditorState snapshot;
-    // The saved record of each row and the saved row order, so the unsaved mark never rereads
-    // the whole form on a keystroke.
-    QHash<const QGroupBox*, QJsonObject> savedRecords;
-    QList<const QGroupBox*> savedOrder;
-    QSet<const QGroupBox*> editedRows;
-    bool rowsReordered = false;
+    FormDocument* document = nullptr; // the open form
+    FormEditor* editor = nullptr;     // the editor's view of it
 
     WheelGuard* wheelGuard = nullptr;
     InputHold* rowsHold = nullptr;    // the question rows' input while a call waits

@@ -1,6 +1,8 @@
 // Opening a form into the editor and writing it back.
 #include "workspace/mainwindow.h"
 
+#include "document/formdocument.h"
+#include "workspace/editorhistory.h"
 #include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
@@ -32,30 +34,22 @@ bool MainWindow::openHeld(const QString& id) {
         if (result.unauthorized())
             return false;
         // An empty editor under this id would let a save wipe the stored form: nothing is open.
-        currentId.clear();
-        setWindowModified(false);
+        document->forget();
         showPlaceholder(tr("Couldn't open this form. Check your connection and try again."));
         return false;
     }
 
-    const QJsonObject form = result.body;
-    const bool sameForm = id == currentId;
+    const bool sameForm = id == currentId();
     const EditorSpot spot = editorSpot();
     if (!sameForm)
         feedbackLabel->clear(); // feedback about another form
-    currentId = id;
     enableFormActions(true);
-    titleEdit->setText(form.value(QLatin1String("title")).toString());
-    descriptionEdit->setText(form.value(QLatin1String("description")).toString());
-    published = form.value(QLatin1String("published")).toBool();
-    shareToken = form.value(QLatin1String("token")).toString();
-    const QJsonArray shown = showFields(form.value(QLatin1String("fields")).toArray(), sameForm);
-    renderStatus();
-    const EditorState opened{titleEdit->text(), descriptionEdit->text(), shown};
-    takeSnapshot(opened);
+    document->open(id, result.body);
+    // Undo steps are about the content before: they end here.
+    history->clear();
     showEditor(true);
     returnToSpot(sameForm ? spot : EditorSpot{});
-    drafts->offer(opened);
+    drafts->offer();
     return true;
 }
 
@@ -69,24 +63,24 @@ void MainWindow::save(int publish) {
 }
 
 void MainWindow::doPublishToggle() {
-    save(published ? 0 : 1);
+    save(document->isPublished() ? 0 : 1);
 }
 
-// Sends the whole editor. On success the form is re-opened from the service when reopen is set.
-// On failure every edit stays, and so do published and shareToken.
+// Sends the document. On success the form is re-opened from the service when reopen is set.
+// On failure every edit stays, and so do the published state and the link.
 bool MainWindow::saveHeld(int publish, bool reopen) {
     if (!formIsOurs())
         return false;
-    const QString id = currentId;
+    const QString id = currentId();
     showFeedback(tr("Saving…"));
-    const EditorState sent = editorState();
+    const FormContent sent = document->content();
     const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
 
     const ApiResult result = calls.run(QString(), ServiceCalls::Retry::No, [&] {
-        return api.saveForm(id, title, sent.description, sent.fields, publish);
+        return api.saveForm(id, title, sent.description, sent.fieldsToWire(), publish);
     });
     // Also after signing in again as an account that doesn't have this form.
-    if (currentId != id)
+    if (currentId() != id)
         return false;
     if (!result.ok()) {
         const QString detail = result.detail();
@@ -95,17 +89,13 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
         return false;
     }
 
-    published = result.body.value(QLatin1String("published")).toBool();
-    shareToken = result.body.value(QLatin1String("token")).toString();
     showFeedback(tr("Saved"));
-    renderStatus();
     // An edit that still reached the editor during the call (a screen reader's action is not
     // an input event the hold sees) stays marked unsaved.
-    if (editorState() == sent)
-        takeSnapshot(sent);
-    else
-        noteEdit();
-    drafts->saved(sent);
+    document->markSaved(sent);
+    document->setPublication(result.body.value(QLatin1String("published")).toBool(),
+                             result.body.value(QLatin1String("token")).toString());
+    drafts->saved();
     if (reopen)
         loadList(id, true);
     return true;

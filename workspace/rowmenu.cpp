@@ -1,15 +1,17 @@
 // A question row's context menu and its Ctrl+D. The menu opens on the row's own space, its type
 // box, Required and its buttons; the text fields keep their usual text menus.
-#include "workspace/mainwindow.h"
+#include "workspace/formeditor.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
-void MainWindow::addRowActions(const FieldRow& row) {
+void FormEditor::addRowActions(const FieldRow& row) {
     QGroupBox* box = row.box;
     // Held with the row while a call waits, and only for the row that has the focus.
     auto* duplicate = new QAction(tr("Duplicate question"), box);
@@ -27,12 +29,12 @@ void MainWindow::addRowActions(const FieldRow& row) {
             [this, box](const QPoint& pos) { showRowMenu(box, pos); });
 }
 
-void MainWindow::showRowMenu(QGroupBox* box, const QPoint& pos) {
+void FormEditor::showRowMenu(QWidget* box, const QPoint& pos) {
     const int index = rowIndex(box);
     if (index < 0)
         return;
     const FieldRow& row = rows[index];
-    auto* menu = new QMenu(this);
+    auto* menu = new QMenu(box->window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAccessibleName(tr("Question %1 actions").arg(QString::number(index + 1)));

@@ -1,9 +1,9 @@
 #include "workspace/servicecalls.h"
 
-#include "workspace/mainwindow.h"
 #include "workspace/plaincursor.h"
 #include "workspace/servicecallscope.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <optional>
@@ -12,7 +12,7 @@ ApiResult ServiceCalls::run(const QString& what, Retry retry,
                             const std::function<ApiResult()>& call) {
     // Every action checks the guard before it starts, so a held guard here is the caller's own.
     std::optional<ServiceCallScope> scope;
-    if (!window->busy) {
+    if (!window->callUnderWay()) {
         scope.emplace(window);
         if (!*scope) {
             ApiResult refused;
@@ -34,22 +34,23 @@ ApiResult ServiceCalls::run(const QString& what, Retry retry,
 ServiceCalls::SignIn ServiceCalls::signInAgain() {
     bool signedIn = false;
     {
-        const PlainCursor cursor(window->busy);
+        const PlainCursor cursor(window->callUnderWay());
         signedIn = window->askToSignInAgain();
     }
     if (!signedIn)
         return SignIn::Cancelled;
     // The list may have changed while the session was gone, or belong to another account now.
     std::optional<ServiceCallScope> scope;
-    if (!window->busy)
+    if (!window->callUnderWay())
         scope.emplace(window);
     return window->reloadAfterSignIn() ? SignIn::SignedIn : SignIn::Unconfirmed;
 }
 
 void ServiceCalls::tell(const QString& what, const ApiResult& result) {
-    const PlainCursor cursor(window->busy);
-    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Vellora"),
-                    what + QLatin1Char('\n') + result.reason(), QMessageBox::Ok, window);
+    const PlainCursor cursor(window->callUnderWay());
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Vellora"),
+                    what + QLatin1Char('\n') + result.reason(), QMessageBox::Ok,
+                    window->messageParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class MainWindow;
+class ServiceCallHost;
 
 // The one way the window's actions call the service: the busy guard, the policy after an expired
 // sign-in (HTTP 401) and the message about a failure live here instead of in every action.
@@ -20,7 +20,7 @@ public:
         Unconfirmed, // signed in, but the open form could not be found in that list
     };
 
-    explicit ServiceCalls(MainWindow* window) : window(window) {}
+    explicit ServiceCalls(ServiceCallHost* window) : window(window) {}
 
     // Runs call while holding the window's service call (taken here unless the action already
     // holds it; nothing is sent when it can't be taken). After a 401 the sign-in runs once, then
@@ -37,5 +37,5 @@ public:
     void tell(const QString& what, const ApiResult& result);
 
 private:
-    MainWindow* window;
+    ServiceCallHost* window;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "workspace/mainwindow.h"
+#include "workspace/servicecallhost.h"
 
 // Holds the window's service call for one action: begins it on construction and ends it when the
 // scope closes (or on release()). Converts to false when another call was already under way, in
 // which case the action must not start.
 class ServiceCallScope {
 public:
-    explicit ServiceCallScope(MainWindow* window)
+    explicit ServiceCallScope(ServiceCallHost* window)
         : window(window), held(window->beginServiceCall()) {}
     ~ServiceCallScope() { release(); }
     ServiceCallScope(const ServiceCallScope&) = delete;
@@ -23,6 +23,6 @@ public:
     }
 
 private:
-    MainWindow* window;
+    ServiceCallHost* window;
     bool held;
 };

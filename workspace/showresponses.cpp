@@ -1,10 +1,10 @@
 #include "workspace/mainwindow.h"
 
+#include "document/formdocument.h"
 #include "responses/fetchprogress.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesfetch.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -42,17 +42,18 @@ MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidg
 void MainWindow::showResponses() {
     if (!formIsOurs())
         return;
-    const QString id = currentId;
-    const QJsonArray questions = collectFields();
+    const QString id = currentId();
+    // The questions as they stand in the editor, saved or not.
+    const QJsonArray questions = document->content().fieldsToWire();
 
     std::optional<ResponseTable> table = fetchResponses(id, questions, this);
     // The form may have been closed or switched while the reply was awaited.
-    if (!table || currentId != id)
+    if (!table || currentId() != id)
         return;
 
-    ResponsesDialog dialog(questions, std::move(*table), titleEdit->text(), this);
-    QPointer<QLineEdit> title = titleEdit;
-    dialog.setTitleSource([title] { return title ? title->text() : QString(); });
+    ResponsesDialog dialog(questions, std::move(*table), document->content().title, this);
+    QPointer<FormDocument> form = document;
+    dialog.setTitleSource([form] { return form ? form->content().title : QString(); });
     dialog.setRefresher(
         [this, id, questions, &dialog] { return fetchResponses(id, questions, &dialog); });
     dialog.exec();

@@ -3,6 +3,7 @@
 //
 //   vellora-draft-editor FORM_ID
 #include "service/session.h"
+#include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
@@ -22,18 +23,19 @@ int main(int argc, char** argv) {
     MainWindow window;
     window.show();
     window.refresh(QString::fromLocal8Bit(argv[1]));
-    if (window.rows.size() < 2)
+    const FormEditor& editor = *window.findChild<FormEditor*>();
+    if (editor.rowCount() < 2)
         return 1;
 
     window.findChild<QLineEdit*>(QStringLiteral("titleEdit"))
         ->setText(QStringLiteral("Trip, edited"));
     window.findChild<QLineEdit*>(QStringLiteral("descriptionEdit"))->setText(QString());
-    window.rows[0].labelEdit->setText(QStringLiteral("Where to, exactly?"));
-    window.rows[0].optionsEdit->setPlainText(QStringLiteral("Coast\nHills\nCity"));
-    window.rows[1].removeButton->click();
+    editor.row(0).labelEdit->setText(QStringLiteral("Where to, exactly?"));
+    editor.row(0).optionsEdit->setPlainText(QStringLiteral("Coast\nHills\nCity"));
+    editor.row(1).removeButton->click();
     window.findChild<QPushButton*>(QStringLiteral("addQuestionButton"))->click();
-    window.rows.last().labelEdit->setText(QStringLiteral("Anything else? 🙂"));
-    window.rows.first().downButton->click();
+    editor.row(editor.rowCount() - 1).labelEdit->setText(QStringLiteral("Anything else? 🙂"));
+    editor.row(0).downButton->click();
 
     std::puts("edited");
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include "service/apiclient.h"
 #include "service/draftstore.h"
 #include "service/session.h"
+#include "workspace/editortesting.h"
 #include "workspace/mainwindow.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ private slots:
         QVERIFY(window.isWindowModified());
         QCOMPARE(window.findChild<QLineEdit*>("titleEdit")->text(), QString("Trip, edited"));
         QCOMPARE(window.findChild<QLineEdit*>("descriptionEdit")->text(), QString());
-        const QJsonArray restored = window.collectFields();
+        const QJsonArray restored = documentOf(window).draftFields();
         QCOMPARE(restored, draft.fields);
         QCOMPARE(restored.size(), 2);
         QCOMPARE(restored[0]["label"].toString(), QString("Anything else? 🙂"));

@@ -7,6 +7,7 @@
 #include "service/session.h"
 #include "service/tokenstore.h"
 #include "signin/logindialog.h"
+#include "workspace/editortesting.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
@@ -131,14 +132,14 @@ private slots:
             ->setCurrentRow(titles.indexOf("Customer feedback"));
         QTRY_COMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
                      QString("Customer feedback"));
-        QVERIFY(!window->rows.isEmpty());
+        QVERIFY(rowCount(*window) > 0);
     }
 
     void buildSaveAndPublishANewForm() {
         const int before = window->findChild<QListWidget*>("formList")->count();
         click(window.get(), "newFormButton");
-        QVERIFY(!window->currentId.isEmpty());
-        formId = window->currentId;
+        QVERIFY(!documentOf(*window).id().isEmpty());
+        formId = documentOf(*window).id();
         QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
@@ -147,16 +148,16 @@ private slots:
         window->findChild<QLineEdit*>("descriptionEdit")->setText("Every kind of question");
         for (const auto& type : kTypes) {
             click(window.get(), "addQuestionButton");
-            const FieldRow row = window->rows.last();
+            const FieldRow row = rowAt(*window, rowCount(*window) - 1);
             row.labelEdit->setText("About " + type.second);
             row.typeCombo->setCurrentIndex(row.typeCombo->findData(type.first));
             if (choicey(type.first))
                 row.optionsEdit->setPlainText("Yes\n No \n\nMaybe");
         }
-        window->rows[0].requiredCheck->setChecked(true);
+        rowAt(*window, 0).requiredCheck->setChecked(true);
         QVERIFY(window->isWindowModified());
         QStringList ids;
-        for (const FieldRow& row : window->rows)
+        for (const FieldRow& row : rowsOf(*window))
             ids << row.id;
 
         click(window.get(), "saveButton");
@@ -164,7 +165,7 @@ private slots:
         QVERIFY(!window->isWindowModified());
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
                  QString("Untitled form journey"));
-        QCOMPARE(window->rows.size(), kTypes.size());
+        QCOMPARE(rowCount(*window), kTypes.size());
 
         const QJsonObject stored = fetch(service.baseUrl() + "/api/forms/" + formId).json();
         QCOMPARE(stored["title"].toString(), QString("Untitled form journey"));
@@ -201,12 +202,12 @@ private slots:
     void duplicateThenDeleteTheCopy() {
         const int before = window->findChild<QListWidget*>("formList")->count();
         click(window.get(), "duplicateButton");
-        const QString copyId = window->currentId;
+        const QString copyId = documentOf(*window).id();
         QVERIFY(copyId != formId);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
                  QString("Untitled form journey (copy)"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
-        QCOMPARE(window->rows.size(), kTypes.size());
+        QCOMPARE(rowCount(*window), kTypes.size());
         QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
 
         whenModal([](QWidget* modal) {
@@ -217,7 +218,7 @@ private slots:
                 modal->close();
         });
         click(window.get(), "deleteButton");
-        QCOMPARE(window->currentId, QString());
+        QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + copyId).status, 404);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + formId).status, 200);

@@ -2,6 +2,7 @@
 #include "devservice.h"
 #include "profiletesting.h"
 
+#include "document/formdocument.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
 #include "service/settingsstore.h"
@@ -151,7 +152,7 @@ void TestProfileJourney::signOutAsksAboutUnsavedEditsFirst() {
     auto window = openWindow();
     QTRY_VERIFY(window->findChild<QListWidget*>("formList")->count() > 0);
     window->findChild<QListWidget*>("formList")->setCurrentRow(0);
-    QTRY_VERIFY(!window->currentId.isEmpty());
+    QTRY_VERIFY(!window->findChild<FormDocument*>()->id().isEmpty());
     window->findChild<QLineEdit*>("titleEdit")->setFocus();
     window->findChild<QLineEdit*>("titleEdit")->selectAll();
     QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), "Renamed offsite");

@@ -4,10 +4,12 @@
 #include "modalanswer.h"
 #include "responsestesting.h"
 
+#include "document/formdocument.h"
 #include "responses/responsesdialog.h"
 #include "service/apiclient.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
+#include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractItemModel>
@@ -84,8 +86,8 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
             row = i;
     QVERIFY(row >= 0);
     window.findChild<QListWidget*>("formList")->setCurrentRow(row);
-    QTRY_COMPARE(window.currentId, id);
-    QTRY_COMPARE(window.rows.size(), 3);
+    QTRY_COMPARE(window.findChild<FormDocument*>()->id(), id);
+    QTRY_COMPARE(window.findChild<FormEditor*>()->rowCount(), 3);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("export.csv");

@@ -3,10 +3,12 @@
 #include "responsestesting.h"
 #include "support/fakeserver.h"
 
+#include "document/formdocument.h"
 #include "responses/responsesdialog.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
 #include "signin/logindialog.h"
+#include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractItemModel>
@@ -127,8 +129,8 @@ void TestShowResponses::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_COMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
     window->findChild<QListWidget*>("formList")->setCurrentRow(0);
-    QTRY_COMPARE(window->currentId, QStringLiteral("f1"));
-    QTRY_COMPARE(window->rows.size(), 2);
+    QTRY_COMPARE(window->findChild<FormDocument*>()->id(), QStringLiteral("f1"));
+    QTRY_COMPARE(window->findChild<FormEditor*>()->rowCount(), 2);
     server->clearRequests();
 }
 
@@ -146,7 +148,8 @@ void TestShowResponses::pressResponses() {
 void TestShowResponses::opensWithTheEditorsQuestions() {
     server->on("GET", kResponsesPath, FakeServer::Reply::json(kTwoResponses));
     // Unsaved edits count: the relabelled question shows its new label.
-    window->rows.at(0)
+    window->findChild<FormEditor*>()
+        ->row(0)
         .box->findChild<QLineEdit*>(QStringLiteral("labelEdit"))
         ->setText("Your name");
 
@@ -171,7 +174,7 @@ void TestShowResponses::opensWithTheEditorsQuestions() {
 }
 
 void TestShowResponses::noOpenFormDoesNothing() {
-    window->currentId.clear();
+    window->findChild<FormDocument*>()->forget();
     window->showResponses();
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(server->requests().isEmpty());

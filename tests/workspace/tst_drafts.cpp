@@ -62,10 +62,19 @@ Draft editedDraft(bool serviceChangedSince) {
                  base};
 }
 
+// What the editor shows of the form, as a save would send it.
+struct EditorState {
+    QString title;
+    QString description;
+    QJsonArray fields;
+    bool operator==(const EditorState& other) const {
+        return title == other.title && description == other.description && fields == other.fields;
+    }
+};
+
 EditorState shown(MainWindow& window) {
     return EditorState{child<QLineEdit>(&window, "titleEdit")->text(),
-                       child<QLineEdit>(&window, "descriptionEdit")->text(),
-                       window.collectFields()};
+                       child<QLineEdit>(&window, "descriptionEdit")->text(), fieldsOf(window)};
 }
 
 struct SeenPrompt {
@@ -130,11 +139,11 @@ private slots:
 
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         typeAtEnd(title, "!");
-        QTest::keyClicks(window->rows[1].labelEdit, "s");
+        QTest::keyClicks(rowAt(*window, 1).labelEdit, "s");
         QTRY_VERIFY(QFile::exists(path));
         const Draft written = storeOf(kAnn).read("f1").draft;
         QCOMPARE(written.title, QString("Survey!"));
-        QCOMPARE(written.fields, window->collectFields());
+        QCOMPARE(written.fields, documentOf(*window).draftFields());
 
         if (ending == "save") {
             click(*window, "saveButton");
@@ -145,7 +154,7 @@ private slots:
             QVERIFY(seen.shown);
         } else if (ending == "type back") {
             QTest::keyClick(title, Qt::Key_Backspace);
-            QTest::keyClick(window->rows[1].labelEdit, Qt::Key_Backspace);
+            QTest::keyClick(rowAt(*window, 1).labelEdit, Qt::Key_Backspace);
             QVERIFY(!window->isWindowModified());
         } else {
             peer.server.on("PUT", "/api/forms/f1", failing("500"));
@@ -198,8 +207,8 @@ private slots:
             // The service's record stays the saved state: putting it back clears the mark.
             child<QLineEdit>(window.get(), "titleEdit")->setText("Survey");
             child<QLineEdit>(window.get(), "descriptionEdit")->setText("About you");
-            window->rows[0].labelEdit->setText("Name");
-            QTest::mouseClick(window->rows[2].removeButton, Qt::LeftButton);
+            rowAt(*window, 0).labelEdit->setText("Name");
+            QTest::mouseClick(rowAt(*window, 2).removeButton, Qt::LeftButton);
             QVERIFY(!window->isWindowModified());
         } else {
             QCOMPARE(shown(*window), (EditorState{"Survey", "About you", kFields}));
@@ -304,7 +313,7 @@ private slots:
         });
         answerSignIn(kAnn);
         window->refresh(QString()); // the list's call meets the expired sign-in
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
 
         typeAtEnd(title, "?");
         if (!save) {

@@ -34,7 +34,7 @@ const QString kOpened = "Survey |  | q1 Name short_text | q2 Colour choice ! [Re
 QString shown(MainWindow& window) {
     QStringList parts{child<QLineEdit>(&window, "titleEdit")->text(),
                       child<QLineEdit>(&window, "descriptionEdit")->text()};
-    for (const QJsonValue& value : window.collectFields()) {
+    for (const QJsonValue& value : fieldsOf(window)) {
         const QJsonObject question = value.toObject();
         QString id = question.value("id").toString();
         if (!QStringList{"q1", "q2", "q3"}.contains(id))
@@ -59,8 +59,8 @@ QWidget* textField(MainWindow& window, const QString& name, int row) {
     if (name == "description")
         return child<QLineEdit>(&window, "descriptionEdit");
     if (name == "label")
-        return window.rows.at(row).labelEdit;
-    return window.rows.at(row).optionsEdit;
+        return rowAt(window, row).labelEdit;
+    return rowAt(window, row).optionsEdit;
 }
 
 // The focused widget's object name, and its row when it is in one.
@@ -68,8 +68,8 @@ QString focusName(MainWindow& window) {
     QWidget* focused = QApplication::focusWidget();
     if (!focused)
         return QString();
-    for (int i = 0; i < window.rows.size(); ++i) {
-        if (window.rows[i].box->isAncestorOf(focused))
+    for (int i = 0; i < rowCount(window); ++i) {
+        if (rowAt(window, i).box->isAncestorOf(focused))
             return focused->objectName() + " " + QString::number(i);
     }
     return focused->objectName();
@@ -96,10 +96,10 @@ void focusEnd(QWidget* field) {
 void act(MainWindow& window, const QString& action) {
     const QStringList words = action.split(' ');
     const QString verb = words[0];
-    const auto rowAt = [&](int word) { return words.value(word).toInt(); };
+    const auto number = [&](int word) { return words.value(word).toInt(); };
     if (verb == "type" || verb == "erase" || verb == "focus") {
         const bool inRow = words[1] == "label" || words[1] == "options";
-        QWidget* field = textField(window, words[1], inRow ? rowAt(2) : -1);
+        QWidget* field = textField(window, words[1], inRow ? number(2) : -1);
         focusEnd(field);
         if (verb == "type") {
             const QStringList lines = words.mid(inRow ? 3 : 2).join(' ').split("\\n");
@@ -111,20 +111,20 @@ void act(MainWindow& window, const QString& action) {
         } else if (verb == "erase")
             QTest::keyClick(field, Qt::Key_Backspace);
     } else if (verb == "kind") {
-        QComboBox* type = window.rows.at(rowAt(1)).typeCombo;
+        QComboBox* type = rowAt(window, number(1)).typeCombo;
         type->setFocus();
         type->setCurrentIndex(type->findText(words.mid(2).join(' ')));
     } else if (verb == "required") {
-        QTest::mouseClick(window.rows.at(rowAt(1)).requiredCheck, Qt::LeftButton);
+        QTest::mouseClick(rowAt(window, number(1)).requiredCheck, Qt::LeftButton);
     } else if (verb == "remove" || verb == "up" || verb == "down") {
         const char* name = verb == "remove" ? "removeButton"
                            : verb == "up"   ? "moveUpButton"
                                             : "moveDownButton";
-        QTest::mouseClick(rowChild<QPushButton>(window, rowAt(1), name), Qt::LeftButton);
+        QTest::mouseClick(rowChild<QPushButton>(window, number(1), name), Qt::LeftButton);
     } else if (verb == "add") {
         click(window, "addQuestionButton");
     } else if (verb == "duplicate") {
-        window.rows.at(rowAt(1)).labelEdit->setFocus();
+        rowAt(window, number(1)).labelEdit->setFocus();
         press(window, QKeySequence(Qt::CTRL | Qt::Key_D));
     } else if (verb == "undo") {
         press(window, QKeySequence::Undo);
@@ -166,7 +166,7 @@ QAction* menuEntry(QMenu* menu, const QString& text) {
 
 QStringList rowIds(MainWindow& window) {
     QStringList ids;
-    for (const FieldRow& row : window.rows)
+    for (const FieldRow& row : rowsOf(window))
         ids << row.id;
     return ids;
 }
@@ -324,7 +324,7 @@ private slots:
             many.append(QJsonObject{{"id", QString("m%1").arg(i)}, {"label", "Question text"}});
         peer->addForm("long", "Long", 0, many);
         window->refresh("long");
-        QLineEdit* label = window->rows[25].labelEdit;
+        QLineEdit* label = rowAt(*window, 25).labelEdit;
         label->setFocus();
         label->setCursorPosition(9); // "Question |text"
         QTest::keyClicks(label, "big ");
@@ -368,7 +368,7 @@ private slots:
         act(*window, "type title !");
         answerBox(QMessageBox::Discard);
         clickRow(*window, 1);
-        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
         auto* undo = child<QToolButton>(window.get(), "undoButton");
         QVERIFY(!undo->isEnabled());
         act(*window, "focus title");
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!undo->isEnabled());
         QCOMPARE(redo->toolTip(), QString("Redo removing a question (Ctrl+Shift+Z or Ctrl+Y)"));
         QTest::mouseClick(redo, Qt::LeftButton);
-        QCOMPARE(window->rows.size(), 2);
+        QCOMPARE(rowCount(*window), 2);
     }
 
     // The list filter's undo and redo keys are its own: the editor's history never moves from
@@ -427,7 +427,7 @@ private slots:
             if (std::exchange(tried, true))
                 return;
             QTest::keySequence(window.get(), QKeySequence::Undo);
-            QCOMPARE(window->rows[0].labelEdit->text(), QString("Nameab"));
+            QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Nameab"));
         });
         window->save(-1);
         disconnect(connection);
@@ -451,7 +451,7 @@ private slots:
         QFETCH(QString, on);
         // The options come along as typed, spaces and all.
         act(*window, "type options 1 \\n Green ");
-        const FieldRow source = window->rows[1];
+        const FieldRow source = rowAt(*window, 1);
         QWidget* target =
             on == "row" ? static_cast<QWidget*>(source.box) : source.box->findChild<QWidget*>(on);
         if (how == "keys") {
@@ -465,18 +465,18 @@ private slots:
             menuEntry(menu, "Duplicate question")->trigger();
             menu->close();
         }
-        QCOMPARE(window->rows.size(), 4);
-        const FieldRow copy = window->rows[2];
+        QCOMPARE(rowCount(*window), 4);
+        const FieldRow copy = rowAt(*window, 2);
         QVERIFY(QRegularExpression("^[0-9a-f]{7}$").match(copy.id).hasMatch());
         QVERIFY(!QStringList({"q1", "q2", "q3"}).contains(copy.id));
-        QCOMPARE(window->rows[3].id, QString("q3"));
+        QCOMPARE(rowAt(*window, 3).id, QString("q3"));
         QCOMPARE(copy.labelEdit->text(), QString("Colour"));
         QCOMPARE(copy.typeCombo->currentText(), QString("Multiple choice"));
         QVERIFY(copy.requiredCheck->isChecked());
         QCOMPARE(copy.optionsEdit->toPlainText(), QString("Red\nBlue\n Green "));
         QCOMPARE(QApplication::focusWidget(), copy.labelEdit);
         QCOMPARE(copy.labelEdit->accessibleName(), QString("Question 3 text"));
-        QCOMPARE(window->rows[3].labelEdit->accessibleName(), QString("Question 4 text"));
+        QCOMPARE(rowAt(*window, 3).labelEdit->accessibleName(), QString("Question 4 text"));
         // The source is left as it was.
         QCOMPARE(source.labelEdit->text(), QString("Colour"));
         QVERIFY(window->isWindowModified());
@@ -506,7 +506,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, enabled);
         QFETCH(QStringList, ids);
-        QMenu* menu = rightClick(window->rows[row].box);
+        QMenu* menu = rightClick(rowAt(*window, row).box);
         QVERIFY(menu);
         QAction* action = menuEntry(menu, entry);
         QVERIFY(action);
@@ -530,7 +530,7 @@ private slots:
     }
     void textFieldsKeepTheirMenus() {
         QFETCH(QString, field);
-        QWidget* edit = window->rows[1].box->findChild<QWidget*>(field);
+        QWidget* edit = rowAt(*window, 1).box->findChild<QWidget*>(field);
         QMenu* menu = rightClick(edit);
         QVERIFY(menu);
         QVERIFY(menu->objectName() != "rowMenu");

@@ -35,7 +35,7 @@ private slots:
         const auto posts = peer.server.requestsTo("POST", "/api/forms");
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
-        QCOMPARE(window->currentId, QString("new1"));
+        QCOMPARE(documentOf(*window).id(), QString("new1"));
         QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(editorStackIndex(*window), 1);
@@ -48,8 +48,8 @@ private slots:
         window->refresh("f1");
         // Unsaved edits go into the copy, without asking.
         window->findChild<QLineEdit*>("descriptionEdit")->setText("About, edited");
-        window->rows[1].labelEdit->setText("Age in years");
-        const QJsonArray edited = window->collectFields();
+        rowAt(*window, 1).labelEdit->setText("Age in years");
+        const QJsonArray edited = fieldsOf(*window);
         click(*window, "duplicateButton");
 
         const auto posts = peer.server.requestsTo("POST", "/api/forms");
@@ -65,7 +65,7 @@ private slots:
         // The source is not saved.
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
 
-        QCOMPARE(window->currentId, QString("new1"));
+        QCOMPARE(documentOf(*window).id(), QString("new1"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey (copy)"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
@@ -93,14 +93,14 @@ private slots:
 
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), yes ? 1 : 0);
         if (yes) {
-            QCOMPARE(window->currentId, QString());
+            QCOMPARE(documentOf(*window).id(), QString());
             QCOMPARE(editorStackIndex(*window), 0);
             QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                      QString("Select a form on the left, or create a new one."));
             QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
             QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
         } else {
-            QCOMPARE(window->currentId, QString("f2"));
+            QCOMPARE(documentOf(*window).id(), QString("f2"));
             QCOMPARE(editorStackIndex(*window), 1);
             QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
         }
@@ -131,7 +131,7 @@ private slots:
 
         answerBox(QMessageBox::Yes);
         click(*window, "deleteButton");
-        QCOMPARE(window->currentId, QString());
+        QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
         QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 1);
         QCOMPARE(peer.hasForm("new1"), listed == 2);
         QCOMPARE(window->findChild<QListWidget*>("formList")->count(), listed);
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
     }
 
@@ -261,10 +261,10 @@ private slots:
         QCOMPARE(seen.title, QString("Vellora"));
         QCOMPARE(seen.text, message);
         // The open form and its edits stay.
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
-        QCOMPARE(window->rows.size(), 2);
+        QCOMPARE(rowCount(*window), 2);
         QVERIFY(window->isWindowModified());
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
     }
@@ -289,7 +289,7 @@ private slots:
         // No PUT to an empty id, and nothing else was opened.
         for (const auto& request : peer.server.requests())
             QVERIFY(request.method != "PUT");
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
     }
 };
 

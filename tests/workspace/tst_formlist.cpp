@@ -98,7 +98,7 @@ private slots:
 
         window->refresh("f2");
         QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
-        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
         QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("Quick one"));
         QCOMPARE(editorStackIndex(*window), 1);
@@ -106,12 +106,12 @@ private slots:
         // An id that is not listed: no row current, the editor keeps what it shows.
         window->refresh("gone");
         QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
-        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(editorStackIndex(*window), 1);
 
         // A click on a row opens that form.
         clickRow(*window, 0);
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
     }
@@ -129,13 +129,13 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/b"), 0);
         // Resting on a row opens it after a short pause.
-        QTRY_COMPARE(window->currentId, QString("c"));
+        QTRY_COMPARE(documentOf(*window).id(), QString("c"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/b"), 0);
 
         // Enter opens at once.
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(window->currentId, QString("d"));
+        QCOMPARE(documentOf(*window).id(), QString("d"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/d"), 1);
     }
 

@@ -43,10 +43,10 @@ private slots:
         auto window = showWindow();
 
         window->refresh("live");
-        QCOMPARE(window->currentId, QString("live"));
+        QCOMPARE(documentOf(*window).id(), QString("live"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Live one"));
         QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("About it"));
-        QCOMPARE(window->rows.size(), 2);
+        QCOMPARE(rowCount(*window), 2);
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
         QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Unpublish"));
         QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
@@ -58,11 +58,11 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Publish"));
         QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
-        QCOMPARE(window->rows.size(), 0);
+        QCOMPARE(rowCount(*window), 0);
 
         // A record without "published" is a draft.
         window->openForm("bare");
-        QCOMPARE(window->currentId, QString("bare"));
+        QCOMPARE(documentOf(*window).id(), QString("bare"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
     }
@@ -89,7 +89,7 @@ private slots:
         window->refresh("f1");
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, renamed");
-        window->rows[1].labelEdit->setText("Your email");
+        rowAt(*window, 1).labelEdit->setText("Your email");
         QVERIFY(window->isWindowModified());
         peer.server.clearRequests();
         click(*window, qPrintable(button));
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
 
-        QCOMPARE(window->published, live);
+        QCOMPARE(documentOf(*window).isPublished(), live);
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(),
                  live ? QString("Live") : QString("Draft"));
         QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(),
@@ -174,7 +174,7 @@ private slots:
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Edited");
-        window->rows[0].optionsEdit->setPlainText("Red\nGreen");
+        rowAt(*window, 0).optionsEdit->setPlainText("Red\nGreen");
         peer.server.clearRequests();
         click(*window, "publishButton");
 
@@ -183,10 +183,10 @@ private slots:
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method, QByteArray("PUT"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Edited"));
-        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString("Red\nGreen"));
-        QCOMPARE(window->currentId, QString("f1"));
-        QVERIFY(window->published);
-        QCOMPARE(window->shareToken, QString("tok-f1"));
+        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString("Red\nGreen"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
+        QVERIFY(documentOf(*window).isPublished());
+        QCOMPARE(documentOf(*window).shareToken(), QString("tok-f1"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
         QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
         QVERIFY(window->isWindowModified());
@@ -210,7 +210,7 @@ private slots:
 
         QListWidget* list = window->findChild<QListWidget*>("formList");
         clickRow(*window, 1);
-        QCOMPARE(window->currentId, QString());
+        QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                  QString("Couldn't open this form. Check your connection and try again."));
@@ -230,7 +230,7 @@ private slots:
         peer.server.on("GET", "/api/forms/f2",
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
         clickRow(*window, 1);
-        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
         QCOMPARE(editorStackIndex(*window), 1);
     }

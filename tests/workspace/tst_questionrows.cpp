@@ -19,7 +19,7 @@ QJsonObject record(const char* json) {
 
 QStringList placeholders(MainWindow& window) {
     QStringList texts;
-    for (const FieldRow& row : window.rows)
+    for (const FieldRow& row : rowsOf(window))
         texts << row.labelEdit->placeholderText();
     return texts;
 }
@@ -33,8 +33,10 @@ class QuestionRowsTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
     void openWith(const QJsonArray& fields) {
-        window->rebuildFields(fields);
-        QCOMPARE(window->rows.size(), fields.size());
+        FormContent content = documentOf(*window).content();
+        content.questions = FormContent::fromWire(QJsonObject{{"fields", fields}}).questions;
+        documentOf(*window).resetContent(content);
+        QCOMPARE(rowCount(*window), fields.size());
     }
 
 private slots:
@@ -60,28 +62,28 @@ private slots:
             {"id":"q4"}])")
                           .array());
         window->refresh("rows");
-        QCOMPARE(window->rows.size(), 4);
+        QCOMPARE(rowCount(*window), 4);
 
-        QCOMPARE(window->rows[0].id, QString("q1"));
-        QCOMPARE(window->rows[0].labelEdit->text(), QString("Colour"));
-        QCOMPARE(window->rows[0].typeCombo->currentText(), QString("Multiple choice"));
-        QVERIFY(window->rows[0].requiredCheck->isChecked());
-        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString("Red\n\nBlue"));
-        QVERIFY(!window->rows[0].optionsEdit->isHidden());
+        QCOMPARE(rowAt(*window, 0).id, QString("q1"));
+        QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Colour"));
+        QCOMPARE(rowAt(*window, 0).typeCombo->currentText(), QString("Multiple choice"));
+        QVERIFY(rowAt(*window, 0).requiredCheck->isChecked());
+        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString("Red\n\nBlue"));
+        QVERIFY(!rowAt(*window, 0).optionsEdit->isHidden());
 
-        QCOMPARE(window->rows[1].typeCombo->currentText(), QString("Number"));
-        QVERIFY(window->rows[1].optionsEdit->isHidden());
+        QCOMPARE(rowAt(*window, 1).typeCombo->currentText(), QString("Number"));
+        QVERIFY(rowAt(*window, 1).optionsEdit->isHidden());
 
-        QVERIFY(QRegularExpression("^[0-9a-f]{7}$").match(window->rows[2].id).hasMatch());
-        QCOMPARE(window->rows[2].typeCombo->currentText(), QString("Short answer"));
-        QVERIFY(!window->rows[2].requiredCheck->isChecked());
-        QVERIFY(window->rows[2].optionsEdit->isHidden());
+        QVERIFY(QRegularExpression("^[0-9a-f]{7}$").match(rowAt(*window, 2).id).hasMatch());
+        QCOMPARE(rowAt(*window, 2).typeCombo->currentText(), QString("Short answer"));
+        QVERIFY(!rowAt(*window, 2).requiredCheck->isChecked());
+        QVERIFY(rowAt(*window, 2).optionsEdit->isHidden());
 
-        QCOMPARE(window->rows[3].labelEdit->text(), QString());
+        QCOMPARE(rowAt(*window, 3).labelEdit->text(), QString());
         QCOMPARE(placeholders(*window),
                  QStringList({"Question 1", "Question 2", "Question 3", "Question 4"}));
-        QCOMPARE(window->rows[0].typeCombo->count(), 9);
-        QCOMPARE(window->rows[0].typeCombo->itemData(8).toString(), QString("rating"));
+        QCOMPARE(rowAt(*window, 0).typeCombo->count(), 9);
+        QCOMPARE(rowAt(*window, 0).typeCombo->itemData(8).toString(), QString("rating"));
     }
 
     void collectFields_data() {
@@ -120,7 +122,7 @@ private slots:
         QFETCH(QJsonObject, in);
         QFETCH(QJsonObject, out);
         openWith({in, record(R"({"id":"next","type":"date"})")});
-        const QJsonArray fields = window->collectFields();
+        const QJsonArray fields = fieldsOf(*window);
         QCOMPARE(fields.size(), 2);
         QCOMPARE(fields[0].toObject(), out);
         QCOMPARE(fields[1].toObject().value("id").toString(), QString("next"));
@@ -129,13 +131,13 @@ private slots:
     void typeSwitchShowsOptions() {
         openWith({record(R"({"id":"a","type":"short_text"})"),
                   record(R"({"id":"b","type":"short_text","options":["   "]})")});
-        const FieldRow a = window->rows[0];
+        const FieldRow a = rowAt(*window, 0);
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Checkboxes"));
         QVERIFY(!a.optionsEdit->isHidden());
         QCOMPARE(a.optionsEdit->toPlainText(), QString("Option 1"));
 
         // Blank counts as empty.
-        const FieldRow b = window->rows[1];
+        const FieldRow b = rowAt(*window, 1);
         b.typeCombo->setCurrentIndex(b.typeCombo->findText("Dropdown"));
         QCOMPARE(b.optionsEdit->toPlainText(), QString("Option 1"));
 
@@ -144,7 +146,7 @@ private slots:
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Email"));
         QVERIFY(a.optionsEdit->isHidden());
         QCOMPARE(a.optionsEdit->toPlainText(), QString("Red\nBlue"));
-        QCOMPARE(window->collectFields()[0].toObject().value("options").toArray(), QJsonArray());
+        QCOMPARE(fieldsOf(*window)[0].toObject().value("options").toArray(), QJsonArray());
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Multiple choice"));
         QCOMPARE(a.optionsEdit->toPlainText(), QString("Red\nBlue"));
     }
@@ -152,13 +154,13 @@ private slots:
     void removeThenAddKeepsPlaceholderNumbers() {
         openWith({record(R"({"id":"a"})"), record(R"({"id":"b"})"), record(R"({"id":"c"})")});
         QTest::mouseClick(rowChild<QPushButton>(*window, 1, "removeButton"), Qt::LeftButton);
-        QCOMPARE(window->rows.size(), 2);
-        QCOMPARE(window->rows[1].id, QString("c"));
+        QCOMPARE(rowCount(*window), 2);
+        QCOMPARE(rowAt(*window, 1).id, QString("c"));
 
         click(*window, "addQuestionButton");
-        QCOMPARE(window->rows.size(), 3);
+        QCOMPARE(rowCount(*window), 3);
         QCOMPARE(placeholders(*window), QStringList({"Question 1", "Question 3", "Question 3"}));
-        const QJsonObject added = window->collectFields()[2].toObject();
+        const QJsonObject added = fieldsOf(*window)[2].toObject();
         QVERIFY(QRegularExpression("^[0-9a-f]{7}$").match(added.value("id").toString()).hasMatch());
         QCOMPARE(added.value("type").toString(), QString("short_text"));
         QCOMPARE(added.value("label").toString(), QString());
@@ -171,35 +173,36 @@ private slots:
         openWith({record(R"({"id":"a","label":"First"})"), record(R"({"id":"b","label":"Second"})"),
                   record(R"({"id":"c","label":"Third"})")});
         // Unsaved edits on the middle row.
-        window->rows[1].labelEdit->setText("Second, edited");
-        window->rows[1].typeCombo->setCurrentIndex(window->rows[1].typeCombo->findText("Dropdown"));
-        window->rows[1].optionsEdit->setPlainText(" x \ny");
-        window->rows[1].requiredCheck->setChecked(true);
-        window->rows[2].labelEdit->clear();
+        rowAt(*window, 1).labelEdit->setText("Second, edited");
+        rowAt(*window, 1)
+            .typeCombo->setCurrentIndex(rowAt(*window, 1).typeCombo->findText("Dropdown"));
+        rowAt(*window, 1).optionsEdit->setPlainText(" x \ny");
+        rowAt(*window, 1).requiredCheck->setChecked(true);
+        rowAt(*window, 2).labelEdit->clear();
 
         QTest::mouseClick(rowChild<QPushButton>(*window, 1, "moveUpButton"), Qt::LeftButton);
-        QCOMPARE(window->rows.size(), 3);
-        QCOMPARE(window->rows[0].id, QString("b"));
-        QCOMPARE(window->rows[0].labelEdit->text(), QString("Second, edited"));
-        QCOMPARE(window->rows[0].typeCombo->currentText(), QString("Dropdown"));
+        QCOMPARE(rowCount(*window), 3);
+        QCOMPARE(rowAt(*window, 0).id, QString("b"));
+        QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Second, edited"));
+        QCOMPARE(rowAt(*window, 0).typeCombo->currentText(), QString("Dropdown"));
         // The options text moves as typed.
-        QCOMPARE(window->rows[0].optionsEdit->toPlainText(), QString(" x \ny"));
-        QVERIFY(!window->rows[0].optionsEdit->isHidden());
-        QVERIFY(window->rows[0].requiredCheck->isChecked());
-        QCOMPARE(window->rows[1].id, QString("a"));
-        QCOMPARE(window->rows[2].labelEdit->text(), QString());
+        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString(" x \ny"));
+        QVERIFY(!rowAt(*window, 0).optionsEdit->isHidden());
+        QVERIFY(rowAt(*window, 0).requiredCheck->isChecked());
+        QCOMPARE(rowAt(*window, 1).id, QString("a"));
+        QCOMPARE(rowAt(*window, 2).labelEdit->text(), QString());
         QCOMPARE(placeholders(*window), QStringList({"Question 1", "Question 2", "Question 3"}));
 
         QTest::mouseClick(rowChild<QPushButton>(*window, 0, "moveDownButton"), Qt::LeftButton);
-        QCOMPARE(window->rows[0].id, QString("a"));
-        QCOMPARE(window->rows[1].id, QString("b"));
+        QCOMPARE(rowAt(*window, 0).id, QString("a"));
+        QCOMPARE(rowAt(*window, 1).id, QString("b"));
 
         // The ends stay put.
-        const QJsonArray before = window->collectFields();
+        const QJsonArray before = fieldsOf(*window);
         QTest::mouseClick(rowChild<QPushButton>(*window, 0, "moveUpButton"), Qt::LeftButton);
         QTest::mouseClick(rowChild<QPushButton>(*window, 2, "moveDownButton"), Qt::LeftButton);
-        QCOMPARE(window->collectFields(), before);
-        QCOMPARE(window->rows[0].id, QString("a"));
+        QCOMPARE(fieldsOf(*window), before);
+        QCOMPARE(rowAt(*window, 0).id, QString("a"));
     }
 };
 

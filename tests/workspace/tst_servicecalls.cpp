@@ -90,7 +90,7 @@ private slots:
         }
         // Unsaved edits that must survive whatever happens.
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
-        window->rows[0].labelEdit->setText("Full name");
+        rowAt(*window, 0).labelEdit->setText("Full name");
         // Refused once; after that the service answers again.
         int refused = 0;
         peer.server.on(method, path, [&](const FakeServer::Request& request) {
@@ -145,10 +145,10 @@ private slots:
         }
 
         // The editor and its unsaved edits stay, on the form's own row.
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
-        QCOMPARE(window->rows[0].labelEdit->text(), QString("Full name"));
+        QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Full name"));
         QVERIFY(window->isWindowModified());
         if (action != "retry list" || signIn)
             QCOMPARE(list->currentRow(), 0);
@@ -218,7 +218,7 @@ private slots:
 
         // Another form opened: its actions are back.
         clickRow(*window, 0);
-        QCOMPARE(window->currentId, QString("b1"));
+        QCOMPARE(documentOf(*window).id(), QString("b1"));
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
         QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text().isEmpty());
     }
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), 1);
         QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
                  QString("Couldn't load your forms."));
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
     }
 
     // Signed in again but the list didn't load: nothing goes out for the open form until a list
@@ -258,7 +258,7 @@ private slots:
 
         answerSignIn("bob@example.com");
         window->save(-1);
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QVERIFY(!child<QPushButton>(window.get(), "saveButton")->isEnabled());
         window->save(-1);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
@@ -269,7 +269,7 @@ private slots:
         });
         click(*window, "retryButton");
         QCOMPARE(child<QPushButton>(window.get(), "saveButton")->isEnabled(), listed);
-        QCOMPARE(window->currentId, listed ? QString("f1") : QString());
+        QCOMPARE(documentOf(*window).id(), listed ? QString("f1") : QString());
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text().isEmpty(), listed);
     }
 
@@ -316,7 +316,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, questions);
         auto window = showWindow();
         window->refresh("f1");
-        const QJsonArray shown = window->collectFields();
+        const QJsonArray shown = fieldsOf(*window);
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
 
         bool given = false;
@@ -325,16 +325,16 @@ private slots:
                 return;
             given = true;
             giveRowInput(*window, input);
-            QCOMPARE(window->collectFields(), shown);
+            QCOMPARE(fieldsOf(*window), shown);
         });
         window->save(-1);
         disconnect(connection);
         QVERIFY(given);
-        QCOMPARE(window->collectFields(), shown);
+        QCOMPARE(fieldsOf(*window), shown);
 
         // Once the call has ended, the same input reaches the row.
         giveRowInput(*window, input);
-        QVERIFY(window->collectFields() != shown);
+        QVERIFY(fieldsOf(*window) != shown);
     }
 
     void busyCallHoldsBackEveryOtherCall() {
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(busyCursor);
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method + ' ' + request.path.toUtf8(), QByteArray("PUT /api/forms/f1"));
-        QCOMPARE(window->currentId, QString("f1"));
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
         QVERIFY(window->isVisible());
 
         // Released when the call ends: enabled, the usual cursor, the focus back.

@@ -53,12 +53,12 @@ private slots:
         QTest::mouseClick(rowChild<QPushButton>(*window, 1, "moveUpButton"), Qt::LeftButton);
         QVERIFY(!window->isWindowModified());
 
-        QComboBox* type = window->rows[2].typeCombo;
+        QComboBox* type = rowAt(*window, 2).typeCombo;
         type->setCurrentIndex(type->findText("Dropdown"));
         QVERIFY(window->isWindowModified());
         type->setCurrentIndex(type->findText("Short answer"));
         QVERIFY(!window->isWindowModified()); // the hidden "Option 1" is not part of the form
-        window->rows[0].requiredCheck->setChecked(true);
+        rowAt(*window, 0).requiredCheck->setChecked(true);
         QVERIFY(window->isWindowModified());
 
         window->save(-1);
@@ -76,7 +76,7 @@ private slots:
         QTest::mouseClick(rowChild<QPushButton>(*window, 2, "removeButton"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         click(*window, "addQuestionButton");
-        QCOMPARE(window->rows.size(), 3);
+        QCOMPARE(rowCount(*window), 3);
         QVERIFY(window->isWindowModified());
     }
 
@@ -101,7 +101,7 @@ private slots:
         auto window = showWindow();
         window->refresh("f1");
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
-        window->rows[1].labelEdit->setText("Odd one");
+        rowAt(*window, 1).labelEdit->setText("Odd one");
         if (saveFails)
             peer.server.on("PUT", "/api/forms/f1", failing("500"));
 
@@ -132,8 +132,8 @@ private slots:
 
         if (trigger == "select" || trigger == "new") {
             const QString next = trigger == "select" ? "f2" : "new1";
-            QCOMPARE(window->currentId, goesOn ? next : QString("f1"));
-            QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(), window->currentId);
+            QCOMPARE(documentOf(*window).id(), goesOn ? next : QString("f1"));
+            QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(), documentOf(*window).id());
             if (saved)
                 QCOMPARE(listText(*window, 0), QString("Survey, edited\n0 responses"));
         } else {
@@ -145,9 +145,9 @@ private slots:
         }
         if (!goesOn) {
             // The form stays open with every edit, and its row current.
-            QCOMPARE(window->currentId, QString("f1"));
+            QCOMPARE(documentOf(*window).id(), QString("f1"));
             QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
-            QCOMPARE(window->rows[1].labelEdit->text(), QString("Odd one"));
+            QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Odd one"));
             QCOMPARE(list->currentRow(), 0);
             QVERIFY(window->isWindowModified());
         }
@@ -164,7 +164,7 @@ private slots:
         window->refresh("f1");
         QVERIFY(window->readyToSignOut());
         window->refresh("f2");
-        QCOMPARE(window->currentId, QString("f2"));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
         QVERIFY(window->close());
     }
 
@@ -185,7 +185,7 @@ private slots:
 
         QTest::keySequence(window.get(), QKeySequence::New);
         QCOMPARE(countRequests(peer.server, "POST", "/api/forms"), 1);
-        QCOMPARE(window->currentId, QString("new1"));
+        QCOMPARE(documentOf(*window).id(), QString("new1"));
     }
 };
 

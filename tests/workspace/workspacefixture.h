@@ -2,6 +2,8 @@
 
 #include "modalanswers.h"
 
+#include "editortesting.h"
+
 #include "support/fakeserver.h"
 #include "workspace/mainwindow.h"
 
@@ -93,7 +95,7 @@ void turnWheel(QWidget* widget, int notches);
 
 // One row's widgets by object name.
 template <typename T> T* rowChild(MainWindow& window, int row, const char* name) {
-    return window.rows.at(row).box->findChild<T*>(QLatin1String(name));
+    return rowAt(window, row).box->findChild<T*>(QLatin1String(name));
 }
 
 // Registers a test object for the shared main.

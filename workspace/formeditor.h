@@ -1,0 +1,83 @@
+#pragma once
+
+#include "document/formdocument.h"
+#include "workspace/fieldrow.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class EditorHistory;
+class QLineEdit;
+class QPoint;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+class WheelGuard;
+
+// The editor of the open form as a view of its document: the title, the description and one row
+// of controls per question. It follows the document's signals (moving row widgets, writing a
+// field only when its text differs, keeping the cursor where it is) and turns every change made
+// in it (keys, clicks, a program or a screen reader setting a text) into a step of the history.
+class FormEditor : public QObject {
+    Q_OBJECT
+public:
+    // The editor's widgets are made by the window; rows go into fieldsBox.
+    struct Widgets {
+        QLineEdit* title = nullptr;
+        QLineEdit* description = nullptr;
+        QWidget* fieldsBox = nullptr;
+        QWidget* addButton = nullptr;
+        QScrollArea* scroll = nullptr;
+    };
+    FormEditor(FormDocument* document, EditorHistory* history, WheelGuard* wheelGuard,
+               const Widgets& widgets, QObject* parent);
+
+    int rowCount() const { return int(rows.size()); }
+    const FieldRow& row(int index) const { return rows.at(index); }
+    // The id of the question whose row holds widget; empty when none does.
+    QString questionIdOf(const QWidget* widget) const;
+    // The widget of that object name in the question's row; null when there is none.
+    QWidget* widgetIn(const QString& questionId, const QString& name) const;
+    // Scrolls the editor so that widget shows, the page laid out first.
+    void keepInView(QWidget* widget);
+
+    // "+ Add question": a new question at the end.
+    void addQuestion();
+
+private:
+    // Following the document.
+    void showAll();
+    void showText(FormDocument::Text which, int index);
+    void showType(int index);
+    void showRequired(int index);
+    void insertRow(int index);
+    void removeRow(int index);
+    void moveRow(int from, int to);
+    void takeFocus(FormDocument::Place place, int index);
+
+    // Rows.
+    FieldRow buildRow(int index);
+    void fillRow(FieldRow& row, const QuestionContent& question);
+    void nameRow(int index);
+    void numberPlaceholder(int index);
+    void linkTabOrder(int index);
+    int rowIndex(const QWidget* box) const;
+    void connectRow(const FieldRow& row);
+    void addRowActions(const FieldRow& row);
+    void showRowMenu(QWidget* box, const QPoint& pos);
+    void duplicateRow(QWidget* box);
+    void moveRowBy(QWidget* box, int step);
+    QWidget* focusAfterRemoval(int index) const;
+
+    FormDocument* document;
+    EditorHistory* history;
+    WheelGuard* wheelGuard;
+    Widgets widgets;
+    QVBoxLayout* fieldsLayout;
+    // The question rows in screen order, one per question of the document.
+    QList<FieldRow> rows;
+    // Set while the editor writes what the document holds: the widgets' change signals it
+    // fires are its own echo, not edits.
+    bool updating = false;
+};
