@@ -8,6 +8,7 @@
 #include "workspace/fieldrow.h"
 #include "workspace/servicecalls.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 class QAction;
@@ -34,6 +36,7 @@ class QLineEdit;
 class QPoint;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -78,6 +81,8 @@ public:
     bool signInAfterExpiry() override;
 
     ApiClient api;
+    // How old the list may get before coming back to the window reloads it.
+    std::chrono::milliseconds listStaleAfter{60000};
     // The open form: its id (empty when none), public link token and published state.
     QString currentId;
     QString shareToken;
@@ -87,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class ServiceCalls;
@@ -208,6 +214,9 @@ private:
     QWidget* listMessageBox = nullptr;
     QLabel* listMessage = nullptr;
     QPushButton* retryButton = nullptr;
+    QToolButton* refreshListButton = nullptr;
+    QLabel* noMatchLabel = nullptr; // under a filter that hides every form
+    QElapsedTimer listLoaded;       // since the list last loaded, for the quiet reload
     QAction* saveAction = nullptr;
     QAction* newAction = nullptr;
 
