@@ -144,6 +144,24 @@ private slots:
         QVERIFY(!server->requests().value(0).hasHeader("Authorization"));
     }
 
+    // Retyping after a refusal replaces the password instead of adding to it.
+    void refusedPasswordIsSelected() {
+        server->on("POST", "/api/auth/native-login",
+                   Reply::json(R"({"detail":"Incorrect email or password."})", 401));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        email()->setFocus();
+        QTest::keyClicks(email(), "a@b.example");
+        QTest::keyClick(email(), Qt::Key_Tab);
+        QVERIFY(password()->hasFocus());
+        QTest::keyClicks(password(), "wrong");
+        QTest::keyClick(password(), Qt::Key_Return);
+        QCOMPARE(error()->text(), QString("Incorrect email or password."));
+        QVERIFY(password()->hasFocus());
+        QCOMPARE(password()->selectedText(), QString("wrong"));
+        QTest::keyClicks(password(), "right");
+        QCOMPARE(password()->text(), QString("right"));
+    }
+
     void success() {
         server->on("POST", "/api/auth/native-login", Reply::json(R"({"token":" tok "})"));
         type("  a@b.example \t", " p w ");
