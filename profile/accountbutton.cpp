@@ -11,11 +11,11 @@ void AccountButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
     if (!hasFocus())
         return;
-    // A white ring just inside the circle's edge: it stands out from every accent inside it and
+    // A white ring at the edge of the circle: it stands out from every accent inside it and
     // from the toolbar around it.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2.5));
+    painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }

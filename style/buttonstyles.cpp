@@ -7,7 +7,7 @@ QString ButtonStyles::filled(const char* color) {
     // out from the window (light or dark) and from the fill, and the button keeps its size.
     return QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:6px;"
                           "padding:8px 14px;font-weight:600;}"
-                          "QPushButton:focus{border:2px solid palette(window-text);"
+                          "QPushButton:focus{border:2px solid palette(window-text);outline:none;"
                           "padding:6px 12px;}"
                           "QPushButton:disabled{background:%2;color:%3;}")
         .arg(QLatin1String(color), QLatin1String(Colors::kDisabledFill),

@@ -7,6 +7,7 @@
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -160,6 +161,22 @@ private slots:
         QCOMPARE(password()->selectedText(), QString("wrong"));
         QTest::keyClicks(password(), "right");
         QCOMPARE(password()->text(), QString("right"));
+    }
+
+    // The focused "Sign in" shows a ring in the window's text colour where its fill would be.
+    void signInButtonShowsFocus() {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        password()->setFocus();
+        const QImage unfocused = button()->grab().toImage();
+        QTest::keyClick(password(), Qt::Key_Tab);
+        QVERIFY(button()->hasFocus());
+        const QImage focused = button()->grab().toImage();
+        const qreal ratio = focused.devicePixelRatio();
+        const QPoint onEdge(focused.width() / 2, int(ratio)); // middle of the top edge
+        const QColor ring = dialog->palette().color(QPalette::WindowText);
+        QCOMPARE(QColor(focused.pixel(onEdge)), ring);
+        QVERIFY(QColor(unfocused.pixel(onEdge)) != ring);
+        QCOMPARE(focused.size(), unfocused.size()); // the ring doesn't move the layout
     }
 
     void success() {

@@ -684,7 +684,7 @@ void TestProfileMenu::accountButtonShowsFocus() {
     QVERIFY(button->hasFocus());
     const QImage focused = button->grab().toImage();
     // A white ring just inside the edge, where the unfocused button shows its accent.
-    const QPoint onRing(focused.width() / 2, 3 * focused.devicePixelRatio());
+    const QPoint onRing(focused.width() / 2, int(1.5 * focused.devicePixelRatio()));
     QVERIFY(QColor(focused.pixel(onRing)).lightness() > 200);
     QVERIFY(QColor(unfocused.pixel(onRing)).lightness() < 200);
     QCOMPARE(QColor(focused.pixel(focused.rect().center())),
