@@ -53,17 +53,11 @@ void SwatchRow::add(SwatchButton* swatch) {
 }
 
 void SwatchRow::check(const QString& accent) {
+    // A colour outside the table (edited by hand) leaves every swatch unchecked.
     for (QAbstractButton* button : group->buttons()) {
-        if (static_cast<SwatchButton*>(button)->color.compare(accent, Qt::CaseInsensitive) == 0) {
+        if (static_cast<SwatchButton*>(button)->color.compare(accent, Qt::CaseInsensitive) == 0)
             button->setChecked(true);
-            return;
-        }
     }
-    // A colour outside the table (edited by hand): no swatch claims it.
-    group->setExclusive(false);
-    if (QAbstractButton* checked = group->checkedButton())
-        checked->setChecked(false);
-    group->setExclusive(true);
 }
 
 SwatchButton* SwatchRow::entry() const {

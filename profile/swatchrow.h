@@ -28,7 +28,8 @@ public:
     explicit SwatchRow(QWidget* parent);
 
     void add(SwatchButton* swatch);
-    // Checks the swatch of accent (compared without letter case); none when no swatch has it.
+    // Checks the swatch of accent (compared without letter case), if there is one. Called once,
+    // before any swatch is checked.
     void check(const QString& accent);
     // The swatch that takes the focus when the row is reached: the checked one, else the first.
     SwatchButton* entry() const;
