@@ -114,6 +114,7 @@ private slots:
     void accentAtBuild();
     void profileSettingsOpensTheAccountPage();
     void arrowsStopOnEveryRowWithARing();
+    void keysReachTheColourChosenByMouse();
     void swatchesByKeys_data();
     void swatchesByKeys();
     void chosenSwatchIsMarked_data();
@@ -497,6 +498,15 @@ bool sameImage(QWidget* widget, const QImage& image) {
     return widget->grab().toImage() == image;
 }
 
+// Whether something stands out at point (in widget pixels) from the background at the widget's
+// left edge on the same line: a focus ring drawn there.
+bool drawnAt(QWidget* widget, QPoint point) {
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor background(image.pixel(0, int(point.y() * ratio)));
+    return contrastRatio(QColor(image.pixel(point * ratio)), background) > 2.0;
+}
+
 } // namespace
 
 // Down walks the menu; the header and the Theme row take the focus and show it.
@@ -510,13 +520,19 @@ void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
     QVERIFY(menu);
     QWidget* header = menu->findChild<QWidget*>("accountHeader");
     QWidget* blue = menu->findChild<QWidget*>("swatch_Blue");
+    QWidget* row = blue->parentWidget();
     const QImage headerUnfocused = header->grab().toImage();
-    const QImage blueRowUnfocused = blue->parentWidget()->grab().toImage();
+    const QImage rowUnfocused = row->grab().toImage();
+    // Where the rings go: at the header's left edge, just left of the blue swatch.
+    const QPoint headerRing(3, header->height() / 2);
+    const QPoint blueRing(blue->geometry().left() - 3, blue->geometry().center().y());
+    QVERIFY(!drawnAt(header, headerRing));
+    QVERIFY(!drawnAt(row, blueRing));
 
     press(Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), "accountHeaderAction");
     QCOMPARE(keyboardFocus(), header);
-    QVERIFY2(!sameImage(header, headerUnfocused), "no ring on the focused header");
+    QVERIFY2(drawnAt(header, headerRing), "no ring on the focused header");
 
     press(Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), "profileSettingsAction");
@@ -527,13 +543,28 @@ void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
     press(Qt::Key_Tab); // Tab walks the rows too
     QCOMPARE(menu->activeAction()->objectName(), "themeAction");
     QCOMPARE(keyboardFocus(), blue); // the colour in force
-    QVERIFY2(!sameImage(blue->parentWidget(), blueRowUnfocused), "no ring on the swatch");
+    QVERIFY2(drawnAt(row, blueRing), "no ring on the swatch");
     press(Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), "signOutAction");
-    QVERIFY(sameImage(blue->parentWidget(), blueRowUnfocused));
+    QVERIFY(sameImage(row, rowUnfocused));
     press(Qt::Key_Up, Qt::NoModifier);
     press(Qt::Key_Up);
     QCOMPARE(menu->activeAction()->objectName(), "checkUpdatesAction");
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestProfileMenu::keysReachTheColourChosenByMouse() {
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    QTest::mouseClick(menu->findChild<QToolButton*>("swatch_Teal"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(keyboardFocus()->objectName(), "swatch_Teal");
     press(Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
