@@ -61,8 +61,8 @@ QString swatchStyleSheet(const QString& color) {
         .arg(color);
 }
 
-QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButton* button,
-                         QLabel* planLabel) {
+QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QString& accent,
+                         QToolButton* button, QLabel* planLabel) {
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("themeBlock"));
     auto* blockLayout = new QVBoxLayout(block);
@@ -93,8 +93,7 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButto
         });
         row->add(swatch);
     }
-    const QString storedAccent = stored(settingsApp);
-    row->check(storedAccent.isEmpty() ? QString::fromLatin1(Colors::kDefaultAccent) : storedAccent);
+    row->check(accent);
     // The menu hands the focus to the row it reaches by keyboard; here it lands on the colour in
     // force.
     block->setFocusPolicy(Qt::TabFocus);

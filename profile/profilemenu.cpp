@@ -68,7 +68,7 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     themeAction->setObjectName(QStringLiteral("themeAction"));
     themeAction->setText(tr("Theme"));
     themeAction->setDefaultWidget(
-        AccentTheme::buildThemeBlock(parent, settingsApp, button, header.planLabel));
+        AccentTheme::buildThemeBlock(parent, settingsApp, accent, button, header.planLabel));
     menu->addAction(themeAction);
     menu->addSeparator();
 
