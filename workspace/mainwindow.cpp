@@ -89,8 +89,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
-    accountButton = ProfileMenu::makeButton(this, QStringLiteral("Forms"), QStringLiteral("forms"),
-                                            QStringLiteral("0.1.0"));
+    accountButton = ProfileMenu::makeButton(this, QStringLiteral("Forms"), QStringLiteral("forms"));
     toolbar->addWidget(accountButton);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
