@@ -728,6 +728,12 @@ void TestDevServer::refusedFromTheHead_data() {
         << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400;
     QTest::newRow("second length zero")
         << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400;
+    QTest::newRow("first length zero")
+        << QByteArray("Content-Length: 0\r\nContent-Length: 7") << 400;
+    QTest::newRow("first length zero, other case and spacing")
+        << QByteArray("content-length:0\r\nCONTENT-LENGTH:  7 ") << 400;
+    QTest::newRow("first length zero with leading zeros")
+        << QByteArray("Content-Length: 00\r\nContent-length:\t7") << 400;
     QTest::newRow("head over 64 KiB") << "X-Padding: " + QByteArray(70000, 'a') << 431;
 }
 
