@@ -17,19 +17,17 @@ QString quickHash(const QString& password, const QByteArray& salt) {
         .arg(QLatin1String(salt.toBase64()), QLatin1String(key.toBase64()));
 }
 
-// Passwords one edit away from password: each character dropped, doubled, changed to its
-// neighbours in the alphabet and swapped with the next one; and a character added at each end.
+// Passwords one edit away from password: each character dropped, doubled, replaced by every
+// printable ASCII character or swapped with the next one; and each such character added at
+// either end. Over a thousand, so a comparison that missed a byte's difference would let some
+// of them in.
 QSet<QString> nearMisses(const QString& password) {
     QSet<QString> out;
     for (qsizetype i = 0; i < password.size(); ++i) {
         out.insert(QString(password).remove(i, 1));
         out.insert(QString(password).insert(i, password[i]));
-        for (int step : {-2, -1, 1, 2}) {
-            QString changed = password;
-            changed[i] = QChar(password[i].unicode() + step);
-            out.insert(changed);
-        }
-        out.insert(QString(password).replace(i, 1, password[i].toUpper()));
+        for (char c = ' '; c <= '~'; ++c)
+            out.insert(QString(password).replace(i, 1, QLatin1Char(c)));
         if (i + 1 < password.size()) {
             QString swapped = password;
             std::swap(swapped[i], swapped[i + 1]);
@@ -89,7 +87,7 @@ void TestCredentials::nearMissPasswordsAreRefused() {
     const QString stored = quickHash(kRight, "fixed salt 16 by");
     QVERIFY(Credentials::verifyPassword(kRight, stored));
     const QSet<QString> wrong = nearMisses(kRight);
-    QVERIFY(wrong.size() > 300);
+    QVERIFY(wrong.size() > 1000);
     for (const QString& password : wrong)
         QVERIFY2(!Credentials::verifyPassword(password, stored), qPrintable(password));
 }

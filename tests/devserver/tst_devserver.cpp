@@ -1004,28 +1004,35 @@ void TestDevServer::bodyLimit() {
 void TestDevServer::refusedFromTheHead_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<int>("status");
-    QTest::newRow("300 MB declared") << QByteArray("Content-Length: 300000000") << 413;
-    QTest::newRow("one byte over 1 MiB") << QByteArray("content-length: 1048577") << 413;
+    // Part of the gate's detail: an endpoint's own 400 must not pass for the gate's refusal.
+    QTest::addColumn<QString>("about");
+    QTest::newRow("300 MB declared")
+        << QByteArray("Content-Length: 300000000") << 413 << "body is too large";
+    QTest::newRow("one byte over 1 MiB")
+        << QByteArray("content-length: 1048577") << 413 << "body is too large";
     QTest::newRow("longer than any integer")
-        << QByteArray("Content-Length: 99999999999999999999999999") << 413;
-    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411;
-    QTest::newRow("length not a number") << QByteArray("Content-Length: 12abc") << 400;
+        << QByteArray("Content-Length: 99999999999999999999999999") << 413 << "body is too large";
+    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411 << "Content-Length";
+    QTest::newRow("length not a number")
+        << QByteArray("Content-Length: 12abc") << 400 << "not a number";
     QTest::newRow("two lengths that disagree")
-        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400;
+        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400 << "disagree";
     QTest::newRow("second length zero")
-        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400;
+        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400 << "disagree";
     QTest::newRow("first length zero")
-        << QByteArray("Content-Length: 0\r\nContent-Length: 7") << 400;
+        << QByteArray("Content-Length: 0\r\nContent-Length: 7") << 400 << "disagree";
     QTest::newRow("first length zero, other case and spacing")
-        << QByteArray("content-length:0\r\nCONTENT-LENGTH:  7 ") << 400;
+        << QByteArray("content-length:0\r\nCONTENT-LENGTH:  7 ") << 400 << "disagree";
     QTest::newRow("first length zero with leading zeros")
-        << QByteArray("Content-Length: 00\r\nContent-length:\t7") << 400;
-    QTest::newRow("head over 64 KiB") << "X-Padding: " + QByteArray(70000, 'a') << 431;
+        << QByteArray("Content-Length: 00\r\nContent-length:\t7") << 400 << "disagree";
+    QTest::newRow("head over 64 KiB")
+        << "X-Padding: " + QByteArray(70000, 'a') << 431 << "head is too large";
 }
 
 void TestDevServer::refusedFromTheHead() {
     QFETCH(QByteArray, header);
     QFETCH(int, status);
+    QFETCH(QString, about);
     QTcpSocket socket;
     QByteArray answer;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
@@ -1039,7 +1046,8 @@ void TestDevServer::refusedFromTheHead() {
     QVERIFY(answer.contains("\r\nConnection: close\r\n"));
     const QJsonObject body =
         QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
-    QVERIFY(!body.value("detail").toString().isEmpty());
+    QVERIFY2(body.value("detail").toString().contains(about),
+             qPrintable(body.value("detail").toString()));
     QCOMPARE(send("GET", "/api/me", m_ann).status, 200);
 }
 
