@@ -156,7 +156,7 @@ bool FormsEndpoints::revisionMatches(const QByteArray& ifMatch, const QString& r
             return true;
         if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
             tag = tag.mid(1, tag.size() - 2);
-        if (!tag.isEmpty() && tag == revision.toUtf8())
+        if (tag == revision.toUtf8())
             return true;
     }
     return false;
