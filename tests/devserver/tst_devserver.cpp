@@ -111,6 +111,7 @@ private slots:
     void saveHonoursIfMatch_data();
     void saveHonoursIfMatch();
     void concurrentSavesFromOneRevision();
+    void savesWaitingForOneWrite();
     void dataFileWithoutRevisionsKeepsWorking();
     void accountsSeeOnlyTheirOwnForms();
     void deleteRemovesResponses();
@@ -136,10 +137,12 @@ private slots:
 
 private:
     Http send(const QByteArray& method, const QString& path, const QString& token = QString(),
-              const QByteArray& body = QByteArray(), const QByteArray& ifMatch = QByteArray());
+              const QByteArray& body = QByteArray(), const QByteArray& ifMatch = QByteArray(),
+              const QByteArray& ifMatchName = "If-Match");
     // The request of send(), started on base without waiting for its answer.
     QNetworkReply* start(const QString& base, const QByteArray& method, const QString& path,
-                         const QString& token, const QByteArray& body, const QByteArray& ifMatch);
+                         const QString& token, const QByteArray& body, const QByteArray& ifMatch,
+                         const QByteArray& ifMatchName = "If-Match");
     // Waits for reply's answer and deletes it.
     Http finish(QNetworkReply* reply);
     // A new form of ann's with the given questions, published when asked; returns its record.
@@ -171,7 +174,8 @@ void TestDevServer::cleanupTestCase() {
 
 QNetworkReply* TestDevServer::start(const QString& base, const QByteArray& method,
                                     const QString& path, const QString& token,
-                                    const QByteArray& body, const QByteArray& ifMatch) {
+                                    const QByteArray& body, const QByteArray& ifMatch,
+                                    const QByteArray& ifMatchName) {
     QNetworkRequest request(QUrl(base + path));
     request.setTransferTimeout(10000);
     if (!token.isEmpty())
@@ -179,13 +183,14 @@ QNetworkReply* TestDevServer::start(const QString& base, const QByteArray& metho
     if (!body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (!ifMatch.isNull())
-        request.setRawHeader("If-Match", ifMatch);
+        request.setRawHeader(ifMatchName, ifMatch);
     return m_manager.sendCustomRequest(request, method, body);
 }
 
 Http TestDevServer::send(const QByteArray& method, const QString& path, const QString& token,
-                         const QByteArray& body, const QByteArray& ifMatch) {
-    return finish(start(m_service.baseUrl(), method, path, token, body, ifMatch));
+                         const QByteArray& body, const QByteArray& ifMatch,
+                         const QByteArray& ifMatchName) {
+    return finish(start(m_service.baseUrl(), method, path, token, body, ifMatch, ifMatchName));
 }
 
 Http TestDevServer::finish(QNetworkReply* reply) {
@@ -592,30 +597,41 @@ void TestDevServer::responsesAreNotChangesOfTheForm() {
 void TestDevServer::saveHonoursIfMatch_data() {
     // {now} stands for the form's revision, {before} for the one it had before.
     QTest::addColumn<QByteArray>("ifMatch");
+    QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("saved");
 
     const QByteArray change = json({{"title", "From the test"}});
     const QByteArray same = json({{"title", "Second"}});
-    QTest::newRow("current") << QByteArray("{now}") << change << true;
-    QTest::newRow("current, quoted") << QByteArray("\"{now}\"") << change << true;
-    QTest::newRow("current, in a list") << QByteArray("\"x\", \"{now}\"") << change << true;
-    QTest::newRow("any") << QByteArray("*") << change << true;
-    QTest::newRow("current, changing nothing") << QByteArray("{now}") << same << true;
-    QTest::newRow("earlier") << QByteArray("{before}") << change << false;
-    QTest::newRow("earlier, quoted") << QByteArray("\"{before}\"") << change << false;
-    QTest::newRow("earlier, changing nothing") << QByteArray("{before}") << same << false;
-    QTest::newRow("current, weak") << QByteArray("W/\"{now}\"") << change << false;
-    QTest::newRow("current, quoted on one side") << QByteArray("\"{now}") << change << false;
-    QTest::newRow("current with a digit more") << QByteArray("{now}0") << change << false;
+    const QByteArray name = "If-Match";
+    const QByteArray lowerCase = "if-match";
+    QTest::newRow("current") << QByteArray("{now}") << name << change << true;
+    QTest::newRow("current, quoted") << QByteArray("\"{now}\"") << name << change << true;
+    QTest::newRow("current, in a list") << QByteArray("\"x\", \"{now}\"") << name << change << true;
+    QTest::newRow("any") << QByteArray("*") << name << change << true;
+    QTest::newRow("current, changing nothing") << QByteArray("{now}") << name << same << true;
+    QTest::newRow("earlier") << QByteArray("{before}") << name << change << false;
+    QTest::newRow("earlier, quoted") << QByteArray("\"{before}\"") << name << change << false;
+    QTest::newRow("earlier, changing nothing") << QByteArray("{before}") << name << same << false;
+    QTest::newRow("current, weak") << QByteArray("W/\"{now}\"") << name << change << false;
+    QTest::newRow("current, quoted on one side")
+        << QByteArray("\"{now}") << name << change << false;
+    QTest::newRow("current with a digit more") << QByteArray("{now}0") << name << change << false;
     QTest::newRow("a list without the current")
-        << QByteArray("\"{before}\", \"x\"") << change << false;
-    QTest::newRow("unknown") << QByteArray("not-a-revision") << change << false;
-    QTest::newRow("empty") << QByteArray("") << change << false;
+        << QByteArray("\"{before}\", \"x\"") << name << change << false;
+    QTest::newRow("unknown") << QByteArray("not-a-revision") << name << change << false;
+    QTest::newRow("empty") << QByteArray("") << name << change << false;
+    QTest::newRow("current in mismatched quotes")
+        << QByteArray("\"{now}'") << name << change << false;
+    QTest::newRow("current, name in lower case")
+        << QByteArray("{now}") << lowerCase << change << true;
+    QTest::newRow("earlier, name in lower case")
+        << QByteArray("{before}") << lowerCase << change << false;
 }
 
 void TestDevServer::saveHonoursIfMatch() {
     QFETCH(QByteArray, ifMatch);
+    QFETCH(QByteArray, name);
     QFETCH(QByteArray, body);
     QFETCH(bool, saved);
     const QJsonObject first = makeForm(allTypes(), false);
@@ -625,7 +641,7 @@ void TestDevServer::saveHonoursIfMatch() {
     const QByteArray now = second.json.value("revision").toString().toUtf8();
     ifMatch.replace("{now}", now).replace("{before}", first.value("revision").toString().toUtf8());
 
-    const Http put = send("PUT", path, m_ann, body, ifMatch);
+    const Http put = send("PUT", path, m_ann, body, ifMatch, name);
     const QJsonObject stored = send("GET", path, m_ann).json;
     if (saved) {
         QCOMPARE(put.status, 200);
@@ -676,6 +692,58 @@ void TestDevServer::concurrentSavesFromOneRevision() {
     // Title and description come from the same writer.
     QCOMPARE(stored.value("description").toString(),
              "From w" + stored.value("title").toString().mid(1));
+    QVERIFY(other.stop());
+}
+
+namespace {
+// Whether process pid sleeps in a system call: what a service waiting for the data file's write
+// lock does, while an idle one polls its sockets.
+bool sleepsInASystemCall(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const int call = file.readAll().split(' ').first().toInt();
+    return call == 35 || call == 230; // nanosleep, clock_nanosleep
+}
+} // namespace
+
+void TestDevServer::savesWaitingForOneWrite() {
+    // The test holds the data file's write lock while two services, each given a save from the
+    // same revision, read the form and wait for the lock: the order in which a check made apart
+    // from its write would let both store.
+    if (!QFile::exists("/proc/self/syscall"))
+        QSKIP("needs /proc/<pid>/syscall to see the services wait");
+    DevService other;
+    other.setDataFile(m_service.dataFile());
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    const QByteArray revision = form.value("revision").toString().toUtf8();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lock holder");
+        db.setDatabaseName(m_service.dataFile());
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        QList<QNetworkReply*> replies{
+            start(m_service.baseUrl(), "PUT", path, m_ann, json({{"title", "One"}}), revision),
+            start(other.baseUrl(), "PUT", path, m_ann, json({{"title", "Other"}}), revision)};
+        // Under the services' busy timeout of 5 s, after which they would give up.
+        QTRY_VERIFY_WITH_TIMEOUT(sleepsInASystemCall(m_service.processId()) &&
+                                     sleepsInASystemCall(other.processId()),
+                                 3000);
+        QVERIFY(lock.exec("ROLLBACK"));
+        db.close();
+        QList<Http> answers;
+        for (QNetworkReply* reply : replies)
+            answers.append(finish(reply));
+        const QJsonObject stored = send("GET", path, m_ann).json;
+        QCOMPARE(QList<int>({answers[0].status, answers[1].status}).count(200), 1);
+        for (const Http& answer : answers)
+            QCOMPARE(answer.status == 200 ? answer.json : answer.json.value("form").toObject(),
+                     stored);
+    }
+    QSqlDatabase::removeDatabase("lock holder");
     QVERIFY(other.stop());
 }
 
