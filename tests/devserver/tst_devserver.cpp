@@ -111,6 +111,7 @@ private slots:
     void saveHonoursIfMatch_data();
     void saveHonoursIfMatch();
     void concurrentSavesFromOneRevision();
+    void savesWaitingForOneWrite_data();
     void savesWaitingForOneWrite();
     void dataFileWithoutRevisionsKeepsWorking();
     void accountsSeeOnlyTheirOwnForms();
@@ -707,10 +708,17 @@ bool sleepsInASystemCall(qint64 pid) {
 }
 } // namespace
 
+void TestDevServer::savesWaitingForOneWrite_data() {
+    QTest::addColumn<bool>("conditional");
+    QTest::newRow("with If-Match") << true;
+    QTest::newRow("without If-Match") << false;
+}
+
 void TestDevServer::savesWaitingForOneWrite() {
     // The test holds the data file's write lock while two services, each given a save from the
     // same revision, read the form and wait for the lock: the order in which a check made apart
-    // from its write would let both store.
+    // from its write would let both store. Without If-Match both store, the last one winning.
+    QFETCH(bool, conditional);
     if (!QFile::exists("/proc/self/syscall"))
         QSKIP("needs /proc/<pid>/syscall to see the services wait");
     DevService other;
@@ -718,7 +726,8 @@ void TestDevServer::savesWaitingForOneWrite() {
     QVERIFY2(other.start(), qPrintable(other.errorString()));
     const QJsonObject form = makeForm(allTypes(), false);
     const QString path = "/api/forms/" + form.value("id").toString();
-    const QByteArray revision = form.value("revision").toString().toUtf8();
+    const QByteArray revision =
+        conditional ? form.value("revision").toString().toUtf8() : QByteArray();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lock holder");
         db.setDatabaseName(m_service.dataFile());
@@ -738,10 +747,22 @@ void TestDevServer::savesWaitingForOneWrite() {
         for (QNetworkReply* reply : replies)
             answers.append(finish(reply));
         const QJsonObject stored = send("GET", path, m_ann).json;
-        QCOMPARE(QList<int>({answers[0].status, answers[1].status}).count(200), 1);
-        for (const Http& answer : answers)
-            QCOMPARE(answer.status == 200 ? answer.json : answer.json.value("form").toObject(),
-                     stored);
+        const QList<int> statuses{answers[0].status, answers[1].status};
+        if (!conditional) {
+            QCOMPARE(statuses, QList<int>({200, 200}));
+            const int later = answers[0].json.value("revision").toString().toInt() >
+                                      answers[1].json.value("revision").toString().toInt()
+                                  ? 0
+                                  : 1;
+            QCOMPARE(answers[later].json, stored);
+            QCOMPARE(answers[1 - later].json.value("revision").toString().toInt() + 1,
+                     stored.value("revision").toString().toInt());
+        } else {
+            QCOMPARE(statuses.count(200), 1);
+            for (const Http& answer : answers)
+                QCOMPARE(answer.status == 200 ? answer.json : answer.json.value("form").toObject(),
+                         stored);
+        }
     }
     QSqlDatabase::removeDatabase("lock holder");
     QVERIFY(other.stop());
