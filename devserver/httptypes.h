@@ -17,7 +17,8 @@ struct HttpCall {
     QStringList segments; // the decoded path split at "/", without the leading empty piece
     QUrlQuery query;
     QByteArray authorization; // the raw Authorization header
-    // The raw If-Match header (several joined with ", "); empty when none was sent.
+    // The raw If-Match header (several joined with ", "); no value when none was sent, an empty
+    // one when it was sent empty.
     std::optional<QByteArray> ifMatch;
     QByteArray body;
 };
