@@ -2,7 +2,6 @@
 
 #include "service/questiontypes.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <QSet>
@@ -54,12 +53,8 @@ template <typename T> FieldMerge mergeField(const T* base, const T& mine, const 
     return {true, false};
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FormMerge", text);
-}
-
 QString shown(const QString& text) {
-    return text.isEmpty() ? tr("(empty)") : text;
+    return text.isEmpty() ? FormMerge::tr("(empty)") : text;
 }
 
 // The options as saved; an empty list for the types that carry none.
@@ -71,17 +66,18 @@ QString optionsShown(const QuestionContent& question) {
     QStringList lines;
     for (const QJsonValue& option : wireOptions(question))
         lines.append(option.toString());
-    return lines.isEmpty() ? tr("(no options)") : lines.join(QLatin1Char('\n'));
+    return lines.isEmpty() ? FormMerge::tr("(no options)") : lines.join(QLatin1Char('\n'));
 }
 
 QString typeAndOptionsShown(const QuestionContent& question) {
     if (!choicey(question.type))
         return typeLabel(question.type);
-    return tr("%1 with the options:\n%2").arg(typeLabel(question.type), optionsShown(question));
+    return FormMerge::tr("%1 with the options:\n%2")
+        .arg(typeLabel(question.type), optionsShown(question));
 }
 
 QString questionShown(const QuestionContent& question) {
-    return tr("“%1” (%2)").arg(shown(question.label), typeLabel(question.type));
+    return FormMerge::tr("“%1” (%2)").arg(shown(question.label), typeLabel(question.type));
 }
 
 // Hands out the choice for each conflict in the order the conflicts are met, and records them.
@@ -115,21 +111,24 @@ QuestionContent mergeQuestion(const QuestionContent* base, const QuestionContent
                               const QuestionContent& theirs, int number, Decider& decider) {
     const auto describe = [&](Subject subject, const char* what, const QString& mineText,
                               const QString& theirsText) {
-        return conflict(subject, mine.id, number, tr(what).arg(number), mineText, theirsText);
+        return conflict(subject, mine.id, number, FormMerge::tr(what).arg(number), mineText,
+                        theirsText);
     };
     QuestionContent merged = mine;
 
     if (decider.takeTheirs(mergeField(base ? &base->label : nullptr, mine.label, theirs.label),
-                           describe(Subject::QuestionText, "Question %1's text", shown(mine.label),
-                                    shown(theirs.label))))
+                           describe(Subject::QuestionText,
+                                    QT_TRANSLATE_NOOP("FormMerge", "Question %1's text"),
+                                    shown(mine.label), shown(theirs.label))))
         merged.label = theirs.label;
 
     const auto requiredShown = [](bool required) {
-        return required ? tr("Required") : tr("Optional");
+        return required ? FormMerge::tr("Required") : FormMerge::tr("Optional");
     };
     if (decider.takeTheirs(
             mergeField(base ? &base->required : nullptr, mine.required, theirs.required),
-            describe(Subject::QuestionRequired, "Question %1: required",
+            describe(Subject::QuestionRequired,
+                     QT_TRANSLATE_NOOP("FormMerge", "Question %1: required"),
                      requiredShown(mine.required), requiredShown(theirs.required))))
         merged.required = theirs.required;
 
@@ -140,28 +139,30 @@ QuestionContent mergeQuestion(const QuestionContent* base, const QuestionContent
     const FieldMerge options =
         mergeField(base ? &baseOptions : nullptr, wireOptions(mine), wireOptions(theirs));
     if (options.conflict && (!choicey(mine.type) || !choicey(theirs.type))) {
-        if (decider.takeTheirs(options,
-                               describe(Subject::QuestionType, "Question %1's type and options",
-                                        typeAndOptionsShown(mine), typeAndOptionsShown(theirs)))) {
+        if (decider.takeTheirs(
+                options, describe(Subject::QuestionType,
+                                  QT_TRANSLATE_NOOP("FormMerge", "Question %1's type and options"),
+                                  typeAndOptionsShown(mine), typeAndOptionsShown(theirs)))) {
             merged.type = theirs.type;
             merged.optionsText = theirs.optionsText;
         }
         return merged;
     }
 
-    const bool typeFromTheirs =
-        decider.takeTheirs(mergeField(base ? &base->type : nullptr, mine.type, theirs.type),
-                           describe(Subject::QuestionType, "Question %1's type",
-                                    typeLabel(mine.type), typeLabel(theirs.type)));
-    const bool optionsFromTheirs =
-        decider.takeTheirs(options, describe(Subject::QuestionOptions, "Question %1's options",
-                                             optionsShown(mine), optionsShown(theirs)));
+    const bool typeFromTheirs = decider.takeTheirs(
+        mergeField(base ? &base->type : nullptr, mine.type, theirs.type),
+        describe(Subject::QuestionType, QT_TRANSLATE_NOOP("FormMerge", "Question %1's type"),
+                 typeLabel(mine.type), typeLabel(theirs.type)));
+    const bool optionsFromTheirs = decider.takeTheirs(
+        options,
+        describe(Subject::QuestionOptions, QT_TRANSLATE_NOOP("FormMerge", "Question %1's options"),
+                 optionsShown(mine), optionsShown(theirs)));
     const QuestionContent& typeSide = typeFromTheirs ? theirs : mine;
     const QuestionContent& optionsSide = optionsFromTheirs ? theirs : mine;
     merged.type = typeSide.type;
     merged.optionsText = optionsSide.optionsText;
-    // The side that won the options only hid them (by its type) while the type kept shows them:
-    // the type's side still holds the options as they were.
+    // The options came from a side that only hid them by its type, yet the type taken shows them:
+    // the type's side holds them as they were.
     if (choicey(typeSide.type) && !choicey(optionsSide.type))
         merged.optionsText = typeSide.optionsText;
     return merged;
@@ -187,13 +188,14 @@ FormContent FormMerge::run(const QList<MergeChoice>& choices,
     Decider decider(choices, conflicts);
     FormContent result;
 
-    const bool titleFromTheirs = decider.takeTheirs(
-        mergeField(&base.title, mine.title, theirs.title),
-        conflict(Subject::Title, {}, 0, tr("Title"), shown(mine.title), shown(theirs.title)));
+    const bool titleFromTheirs =
+        decider.takeTheirs(mergeField(&base.title, mine.title, theirs.title),
+                           conflict(Subject::Title, {}, 0, FormMerge::tr("Title"),
+                                    shown(mine.title), shown(theirs.title)));
     result.title = titleFromTheirs ? theirs.title : mine.title;
     const bool descriptionFromTheirs =
         decider.takeTheirs(mergeField(&base.description, mine.description, theirs.description),
-                           conflict(Subject::Description, {}, 0, tr("Description"),
+                           conflict(Subject::Description, {}, 0, FormMerge::tr("Description"),
                                     shown(mine.description), shown(theirs.description)));
     result.description = descriptionFromTheirs ? theirs.description : mine.description;
     // Two sides can't change a yes/no to different values.
@@ -240,9 +242,10 @@ FormContent FormMerge::run(const QList<MergeChoice>& choices,
             continue;
         // Removed on one side, changed on the other.
         const bool takeTheirs = decider.takeTheirs(
-            {true, false},
-            conflict(Subject::QuestionRemoval, held.id, number, tr("Question %1").arg(number),
-                     m ? questionShown(*m) : tr("Removed"), t ? questionShown(*t) : tr("Removed")));
+            {true, false}, conflict(Subject::QuestionRemoval, held.id, number,
+                                    FormMerge::tr("Question %1").arg(number),
+                                    m ? questionShown(*m) : FormMerge::tr("Removed"),
+                                    t ? questionShown(*t) : FormMerge::tr("Removed")));
         if (m ? !takeTheirs : takeTheirs)
             kept.insert(key, held);
     }

@@ -2,6 +2,7 @@
 
 #include "document/formcontent.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -47,6 +48,8 @@ enum class MergeChoice { Mine, Theirs };
 // both did, or neither); a question only the other side holds goes right after the question it
 // follows there (first when it follows none). Order alone is never a conflict.
 class FormMerge {
+    Q_DECLARE_TR_FUNCTIONS(FormMerge)
+
 public:
     FormMerge(const FormContent& base, const FormContent& mine, const FormContent& theirs);
 
