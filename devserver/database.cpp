@@ -30,7 +30,8 @@ const char* const kSchema[] = {
     " share_token TEXT UNIQUE,"
     " fields TEXT NOT NULL,"
     " created_at TEXT NOT NULL,"
-    " updated_at TEXT NOT NULL)",
+    " updated_at TEXT NOT NULL,"
+    " revision INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS forms_by_user ON forms(user_id)",
     // Answers are kept as the compact JSON text they are served as.
     "CREATE TABLE IF NOT EXISTS responses ("
@@ -41,6 +42,26 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS responses_by_form ON responses(form_id, id)",
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
 };
+
+// Columns added since a table was first made, for files made before: table, column, definition.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* definition;
+};
+const AddedColumn kAddedColumns[] = {
+    {"forms", "revision", "INTEGER NOT NULL DEFAULT 1"},
+};
+
+bool hasColumn(QSqlQuery& query, const char* table, const char* column) {
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table))))
+        return false;
+    while (query.next()) {
+        if (query.value(1).toString() == QLatin1String(column))
+            return true;
+    }
+    return false;
+}
 
 QString nextConnectionName() {
     static int counter = 0;
@@ -83,6 +104,17 @@ bool Database::open(const QString& path, QString* error) {
     for (const char* statement : kSchema) {
         if (!query.exec(QLatin1String(statement))) {
             *error = QStringLiteral("Cannot create the tables in %1: %2")
+                         .arg(path, query.lastError().text());
+            return false;
+        }
+    }
+    for (const AddedColumn& added : kAddedColumns) {
+        if (hasColumn(query, added.table, added.column))
+            continue;
+        if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(QLatin1String(added.table), QLatin1String(added.column),
+                                 QLatin1String(added.definition)))) {
+            *error = QStringLiteral("Cannot update the tables in %1: %2")
                          .arg(path, query.lastError().text());
             return false;
         }

@@ -88,7 +88,7 @@ bool seedFeedback(FormStore& store, qint64 owner, QRandomGenerator& random) {
     };
     form->published = true;
     form->shareToken = FormStore::newShareToken();
-    if (!store.save(*form))
+    if (store.save(*form) != FormStore::SaveOutcome::Saved)
         return false;
 
     const QList<QString> times = submissionTimes(random, 36);
@@ -150,7 +150,7 @@ bool seedOffsite(FormStore& store, qint64 owner, QRandomGenerator& random) {
     // Published once and closed since: the share token stays, but takes no responses.
     form->published = false;
     form->shareToken = FormStore::newShareToken();
-    if (!store.save(*form))
+    if (store.save(*form) != FormStore::SaveOutcome::Saved)
         return false;
 
     for (const QString& at : submissionTimes(random, 12)) {
@@ -187,7 +187,7 @@ bool seedRegistration(FormStore& store, qint64 owner) {
         question("e4a16d9", "date", "Date of birth", false),
         question("f5b27ea", "long_text", "What do you hope to learn?", false),
     };
-    return store.save(*form);
+    return store.save(*form) == FormStore::SaveOutcome::Saved;
 }
 } // namespace
 

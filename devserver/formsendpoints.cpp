@@ -9,6 +9,7 @@
 namespace {
 constexpr int kMaxTitleLength = 500;
 constexpr int kMaxDescriptionLength = 20000;
+constexpr int kSaveAttempts = 3;
 
 HttpReply notFound() {
     return errorReply(404, QStringLiteral("Form not found."));
@@ -37,6 +38,59 @@ bool readText(const QJsonObject& body, const char* key, int maxLength, QString* 
     }
     *out = value.toString();
     return true;
+}
+
+// Applies a PUT body to form: members left out keep their stored values. On a bad body sets
+// error (400) and returns false.
+bool applyBody(const QByteArray& body, FormStore::Form* form, HttpReply* error) {
+    const JsonBody request = parseJsonBody(body);
+    if (!request.ok) {
+        *error = request.error;
+        return false;
+    }
+    const QJsonObject& in = request.object;
+    bool present = false;
+    QString text;
+    if (!readText(in, "title", kMaxTitleLength, &text, &present, error))
+        return false;
+    if (present)
+        form->title = text;
+    if (!readText(in, "description", kMaxDescriptionLength, &text, &present, error))
+        return false;
+    if (present)
+        form->description = text;
+
+    const QJsonValue fields = in.value(QLatin1String("fields"));
+    if (!fields.isUndefined()) {
+        QString problem;
+        if (!Questions::normalize(fields, &form->fields, &problem)) {
+            *error = errorReply(400, problem);
+            return false;
+        }
+    }
+
+    const QJsonValue published = in.value(QLatin1String("published"));
+    if (!published.isUndefined()) {
+        if (!published.isBool()) {
+            *error = errorReply(400, QStringLiteral("“published” must be true or false."));
+            return false;
+        }
+        form->published = published.toBool();
+    }
+    // The share link is made on first publishing and kept from then on.
+    if (form->published && form->shareToken.isEmpty())
+        form->shareToken = FormStore::newShareToken();
+    return true;
+}
+
+HttpReply preconditionFailed(const FormStore::Form& current) {
+    QJsonObject extra;
+    extra.insert(QStringLiteral("form"), FormStore::record(current));
+    return errorReply(
+        412,
+        QStringLiteral("The form was changed on the service since the revision this save "
+                       "is based on."),
+        extra);
 }
 } // namespace
 
@@ -68,48 +122,44 @@ HttpReply FormsEndpoints::get(qint64 ownerId, const QString& id) {
     return form ? jsonReply(FormStore::record(*form)) : notFound();
 }
 
-HttpReply FormsEndpoints::save(qint64 ownerId, const QString& id, const QByteArray& body) {
-    auto form = m_store.find(ownerId, id);
-    if (!form)
-        return notFound();
-    const JsonBody request = parseJsonBody(body);
-    if (!request.ok)
-        return request.error;
-    const QJsonObject& in = request.object;
-
-    // Members left out keep their stored values.
-    bool present = false;
-    HttpReply error;
-    QString text;
-    if (!readText(in, "title", kMaxTitleLength, &text, &present, &error))
-        return error;
-    if (present)
-        form->title = text;
-    if (!readText(in, "description", kMaxDescriptionLength, &text, &present, &error))
-        return error;
-    if (present)
-        form->description = text;
-
-    const QJsonValue fields = in.value(QLatin1String("fields"));
-    if (!fields.isUndefined()) {
-        QString problem;
-        if (!Questions::normalize(fields, &form->fields, &problem))
-            return errorReply(400, problem);
+HttpReply FormsEndpoints::save(qint64 ownerId, const QString& id, const QByteArray& body,
+                               const std::optional<QByteArray>& ifMatch) {
+    // A second try only follows another writer of the same data file storing in between.
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+        const auto stored = m_store.find(ownerId, id);
+        if (!stored)
+            return notFound();
+        if (ifMatch && !revisionMatches(*ifMatch, FormStore::revisionText(*stored)))
+            return preconditionFailed(*stored);
+        FormStore::Form form = *stored;
+        HttpReply error;
+        if (!applyBody(body, &form, &error))
+            return error;
+        if (FormStore::sameContent(form, *stored))
+            return jsonReply(FormStore::record(*stored));
+        switch (m_store.save(form)) {
+        case FormStore::SaveOutcome::Saved:
+            return jsonReply(FormStore::record(form));
+        case FormStore::SaveOutcome::Failed:
+            return storeFailed();
+        case FormStore::SaveOutcome::Stale:
+            continue;
+        }
     }
+    return storeFailed();
+}
 
-    const QJsonValue published = in.value(QLatin1String("published"));
-    if (!published.isUndefined()) {
-        if (!published.isBool())
-            return errorReply(400, QStringLiteral("“published” must be true or false."));
-        form->published = published.toBool();
+bool FormsEndpoints::revisionMatches(const QByteArray& ifMatch, const QString& revision) {
+    for (const QByteArray& listed : ifMatch.split(',')) {
+        QByteArray tag = listed.trimmed();
+        if (tag == "*")
+            return true;
+        if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
+            tag = tag.mid(1, tag.size() - 2);
+        if (tag == revision.toUtf8())
+            return true;
     }
-    // The share link is made on first publishing and kept from then on.
-    if (form->published && form->shareToken.isEmpty())
-        form->shareToken = FormStore::newShareToken();
-
-    if (!m_store.save(*form))
-        return storeFailed();
-    return jsonReply(FormStore::record(*form));
+    return false;
 }
 
 HttpReply FormsEndpoints::remove(qint64 ownerId, const QString& id) {

@@ -2,7 +2,10 @@
 
 #include "httptypes.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class FormStore;
 
@@ -15,9 +18,18 @@ public:
     HttpReply list(qint64 ownerId);
     HttpReply create(qint64 ownerId, const QByteArray& body);
     HttpReply get(qint64 ownerId, const QString& id);
-    HttpReply save(qint64 ownerId, const QString& id, const QByteArray& body);
+    // Stores the members the body holds. With ifMatch, only while the form is still at a
+    // revision it names (see revisionMatches); otherwise 412 with the current record under
+    // "form", and nothing stored. A body that changes nothing stores nothing.
+    HttpReply save(qint64 ownerId, const QString& id, const QByteArray& body,
+                   const std::optional<QByteArray>& ifMatch);
     HttpReply remove(qint64 ownerId, const QString& id);
     HttpReply responses(qint64 ownerId, const QString& id);
+
+    // Whether an If-Match value names revision: "*", or a comma-separated list of entity tags
+    // where one is the revision, quoted ("7") or bare (7). A weak tag (W/"7") names nothing:
+    // a save needs the exact revision.
+    static bool revisionMatches(const QByteArray& ifMatch, const QString& revision);
 
 private:
     FormStore& m_store;

@@ -11,7 +11,8 @@ namespace {
 constexpr int kFormIdBytes = 9;      // 12 url-safe characters
 constexpr int kShareTokenBytes = 16; // 22 url-safe characters
 
-const char kFormColumns[] = "id, user_id, title, description, published, share_token, fields";
+const char kFormColumns[] =
+    "id, user_id, title, description, published, share_token, fields, revision";
 
 FormStore::Form formFrom(const QSqlQuery& query) {
     FormStore::Form form;
@@ -22,6 +23,7 @@ FormStore::Form formFrom(const QSqlQuery& query) {
     form.published = query.value(4).toBool();
     form.shareToken = query.value(5).toString();
     form.fields = QJsonDocument::fromJson(query.value(6).toByteArray()).array();
+    form.revision = query.value(7).toLongLong();
     return form;
 }
 
@@ -77,6 +79,7 @@ std::optional<FormStore::Form> FormStore::create(qint64 ownerId, const QString& 
     Form form;
     form.ownerId = ownerId;
     form.title = title;
+    form.revision = 1;
     const QString now = Database::nowText();
     // A clash of 72 random bits is not expected; a few tries make it a non-event.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -84,7 +87,7 @@ std::optional<FormStore::Form> FormStore::create(qint64 ownerId, const QString& 
         QSqlQuery query(m_db.connection());
         query.prepare(QStringLiteral(
             "INSERT INTO forms (id, user_id, title, description, published, share_token, fields,"
-            " created_at, updated_at) VALUES (?, ?, ?, '', 0, NULL, '[]', ?, ?)"));
+            " created_at, updated_at, revision) VALUES (?, ?, ?, '', 0, NULL, '[]', ?, ?, 1)"));
         query.addBindValue(form.id);
         query.addBindValue(ownerId);
         query.addBindValue(title);
@@ -96,11 +99,14 @@ std::optional<FormStore::Form> FormStore::create(qint64 ownerId, const QString& 
     return std::nullopt;
 }
 
-bool FormStore::save(const Form& form) {
+FormStore::SaveOutcome FormStore::save(Form& form) {
+    // The revision condition makes the check and the write one statement, so two writers that
+    // read the same revision (two services on one file) cannot both store.
     QSqlQuery query(m_db.connection());
     query.prepare(QStringLiteral(
         "UPDATE forms SET title = ?, description = ?, published = ?, share_token = ?,"
-        " fields = ?, updated_at = ? WHERE id = ? AND user_id = ?"));
+        " fields = ?, updated_at = ?, revision = revision + 1"
+        " WHERE id = ? AND user_id = ? AND revision = ?"));
     query.addBindValue(form.title);
     query.addBindValue(form.description);
     query.addBindValue(form.published ? 1 : 0);
@@ -109,7 +115,13 @@ bool FormStore::save(const Form& form) {
     query.addBindValue(Database::nowText());
     query.addBindValue(form.id);
     query.addBindValue(form.ownerId);
-    return query.exec() && query.numRowsAffected() == 1;
+    query.addBindValue(form.revision);
+    if (!query.exec())
+        return SaveOutcome::Failed;
+    if (query.numRowsAffected() != 1)
+        return SaveOutcome::Stale;
+    ++form.revision;
+    return SaveOutcome::Saved;
 }
 
 bool FormStore::remove(qint64 ownerId, const QString& id) {
@@ -162,7 +174,18 @@ QJsonObject FormStore::record(const Form& form) {
     object.insert(QStringLiteral("published"), form.published);
     object.insert(QStringLiteral("token"), form.shareToken);
     object.insert(QStringLiteral("fields"), form.fields);
+    object.insert(QStringLiteral("revision"), revisionText(form));
     return object;
+}
+
+QString FormStore::revisionText(const Form& form) {
+    return QString::number(form.revision);
+}
+
+bool FormStore::sameContent(const Form& a, const Form& b) {
+    // Questions compare as the text they are stored as.
+    return a.title == b.title && a.description == b.description && a.published == b.published &&
+           a.shareToken == b.shareToken && compact(a.fields) == compact(b.fields);
 }
 
 QString FormStore::newShareToken() {

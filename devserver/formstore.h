@@ -20,6 +20,14 @@ public:
         bool published = false;
         QString shareToken; // empty until first published
         QJsonArray fields;
+        // Moves on with every stored change of the members above, and only then.
+        qint64 revision = 0;
+    };
+
+    enum class SaveOutcome {
+        Saved,
+        Stale, // the form changed or went since it was read: nothing was written
+        Failed,
     };
 
     explicit FormStore(Database& database) : m_db(database) {}
@@ -31,8 +39,10 @@ public:
     std::optional<Form> findByShareToken(const QString& shareToken) const;
 
     std::optional<Form> create(qint64 ownerId, const QString& title);
-    // Writes title, description, published, share token and fields of an existing form.
-    bool save(const Form& form);
+    // Writes title, description, published, share token and fields of an existing form and
+    // moves its revision on, in one step that happens only while the stored revision is still
+    // form.revision (the one it was read with). When saved, form.revision is the new one.
+    SaveOutcome save(Form& form);
     // Removes the form and its responses.
     bool remove(qint64 ownerId, const QString& id);
 
@@ -44,6 +54,10 @@ public:
 
     // The form record the client reads.
     static QJsonObject record(const Form& form);
+    // The revision as records carry it.
+    static QString revisionText(const Form& form);
+    // Whether a and b hold the same stored content (revision aside).
+    static bool sameContent(const Form& a, const Form& b);
     // A new random share token.
     static QString newShareToken();
 

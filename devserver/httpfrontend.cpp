@@ -4,6 +4,7 @@
 #include "requesthead.h"
 #include "serviceapi.h"
 
+#include <QByteArrayList>
 #include <QHostAddress>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
+
+#include <optional>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QHttpHeaders>
@@ -43,6 +46,22 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 HeadVerdict checkHead(const QByteArray& data) {
     return checkRequestHead(data, {HttpFrontend::kMaxHeadBytes, HttpFrontend::kMaxBodyBytes});
+}
+
+// The values of every header called name, joined with ", " as one list; none when not sent.
+std::optional<QByteArray> headerList(const QHttpServerRequest& request, const QByteArray& name) {
+    QByteArrayList values;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    values = request.headers().values(name);
+#else
+    for (const auto& header : request.headers()) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            values.append(header.second);
+    }
+#endif
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.join(", ");
 }
 
 HttpReply refusalFor(HeadVerdict verdict) {
@@ -215,6 +234,7 @@ void HttpFrontend::respond(const QHttpServerRequest& request, QHttpServerRespond
     call.segments = pathSegments(request.url());
     call.query = request.query();
     call.authorization = request.value("Authorization");
+    call.ifMatch = headerList(request, "If-Match");
     call.body = request.body();
     write(responder, m_api.handle(call));
 }

@@ -9,12 +9,17 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+
 // One request as the endpoints see it, independent of the HTTP server in front of them.
 struct HttpCall {
     QByteArray method;    // "GET", "POST", ...
     QStringList segments; // the decoded path split at "/", without the leading empty piece
     QUrlQuery query;
     QByteArray authorization; // the raw Authorization header
+    // The raw If-Match header (several joined with ", "); no value when none was sent, an empty
+    // one when it was sent empty.
+    std::optional<QByteArray> ifMatch;
     QByteArray body;
 };
 

@@ -97,7 +97,7 @@ std::vector<ServiceApi::Route> ServiceApi::routes() {
          "PUT",
          account,
          [this](const HttpCall& call, Account a) {
-             return m_forms.save(a->id, call.segments[2], call.body);
+             return m_forms.save(a->id, call.segments[2], call.body, call.ifMatch);
          }},
         {{"api", "forms", nullptr},
          "DELETE",

@@ -2,11 +2,11 @@
 
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
+#include "profile/swatchrow.h"
 #include "service/settingsstore.h"
 #include "style/colors.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
 #include <QToolButton>
@@ -61,8 +61,8 @@ QString swatchStyleSheet(const QString& color) {
         .arg(color);
 }
 
-QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButton* button,
-                         QLabel* planLabel) {
+QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QString& accent,
+                         QToolButton* button, QLabel* planLabel) {
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("themeBlock"));
     auto* blockLayout = new QVBoxLayout(block);
@@ -76,23 +76,28 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButto
                                                   kRegularTextContrast)));
     blockLayout->addWidget(caption);
 
-    auto* row = new QWidget(block);
+    auto* row = new SwatchRow(block);
     row->setObjectName(QStringLiteral("swatchRow"));
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(12, 4, 12, 8);
     for (const ProfileMenu::Accent& entry : ProfileMenu::kAccents) {
         const QString name = QString::fromUtf8(entry.name);
         const QString color = QString::fromUtf8(entry.color);
-        auto* swatch = new QToolButton(row);
+        auto* swatch = new SwatchButton(color, row);
         swatch->setObjectName(QStringLiteral("swatch_") + name);
         swatch->setToolTip(ProfileMenu::tr(entry.name));
         swatch->setAccessibleName(ProfileMenu::tr(entry.name));
         swatch->setCursor(Qt::PointingHandCursor);
         swatch->setStyleSheet(swatchStyleSheet(color));
-        QObject::connect(swatch, &QToolButton::clicked, window,
-                         [=] { apply(color, button, planLabel, settingsApp); });
-        rowLayout->addWidget(swatch);
+        QObject::connect(swatch, &QToolButton::clicked, window, [=] {
+            apply(color, button, planLabel, settingsApp);
+            block->setFocusProxy(swatch);
+        });
+        row->add(swatch);
     }
+    row->check(accent);
+    // The menu hands the focus to the row it reaches by keyboard; here it lands on the colour in
+    // force.
+    block->setFocusPolicy(Qt::TabFocus);
+    block->setFocusProxy(row->entry());
     blockLayout->addWidget(row);
     return block;
 }

@@ -17,9 +17,10 @@ QString buttonStyleSheet(const QString& accent);
 QString planStyleSheet(const QString& accent);
 QString swatchStyleSheet(const QString& color);
 
-// The "Theme" caption above one swatch per accent. A click restyles the application, the account
-// button and the plan line and stores the colour; window is the context of those connections.
-QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, QToolButton* button,
-                         QLabel* planLabel);
+// The "Theme" caption above one swatch per accent, the swatch of accent (the one in force)
+// checked. A click, Space, Enter or an arrow key restyles the application, the account button
+// and the plan line and stores the colour; window is the context of those connections.
+QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QString& accent,
+                         QToolButton* button, QLabel* planLabel);
 
 } // namespace AccentTheme

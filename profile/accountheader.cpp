@@ -2,6 +2,8 @@
 
 #include "profile/accenttheme.h"
 #include "profile/asyncrequest.h"
+#include "profile/elidedlabel.h"
+#include "profile/focusringrow.h"
 #include "profile/initials.h"
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
@@ -12,7 +14,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -32,22 +33,23 @@ AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
     AccountHeader header;
     header.action = new QWidgetAction(menu);
     header.action->setObjectName(QStringLiteral("accountHeaderAction"));
-    header.widget = new QWidget;
+    header.widget = new FocusRingRow;
     header.action->setDefaultWidget(header.widget);
     header.widget->setObjectName(QStringLiteral("accountHeader"));
     auto* layout = new QVBoxLayout(header.widget);
     layout->setContentsMargins(12, 8, 12, 8);
 
-    header.nameLabel =
-        new QLabel(QStringLiteral("<b>%1</b>").arg(ProfileMenu::tr("User")), header.widget);
+    header.nameLabel = new ElidedLabel(header.widget);
+    header.nameLabel->setText(QStringLiteral("<b>%1</b>").arg(ProfileMenu::tr("User")));
     header.nameLabel->setObjectName(QStringLiteral("nameLabel"));
     header.nameLabel->setTextFormat(Qt::RichText);
     // Its own colour: a style sheet higher up (the toolbar's) must not decide it.
     const QColor text = QApplication::palette("QMenu").color(QPalette::Text);
-    header.nameLabel->setStyleSheet(
-        QStringLiteral("color:%1;").arg(menuTextColor(text, kRegularTextContrast)));
+    // Bold by its font too: the line is drawn as plain text so that it can be cut short.
+    header.nameLabel->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;")
+                                        .arg(menuTextColor(text, kRegularTextContrast)));
 
-    header.emailLabel = new QLabel(header.widget);
+    header.emailLabel = new ElidedLabel(header.widget);
     header.emailLabel->setObjectName(QStringLiteral("emailLabel"));
     header.emailLabel->setTextFormat(Qt::PlainText);
     header.emailLabel->setStyleSheet(
@@ -55,7 +57,7 @@ AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
             .arg(menuTextColor(QColor(QLatin1String(Colors::kMenuSecondaryText)),
                                kRegularTextContrast)));
 
-    header.planLabel = new QLabel(header.widget);
+    header.planLabel = new ElidedLabel(header.widget);
     header.planLabel->setObjectName(QStringLiteral("planLabel"));
     header.planLabel->setTextFormat(Qt::PlainText);
     header.planLabel->setStyleSheet(AccentTheme::planStyleSheet(accent));
@@ -73,9 +75,9 @@ std::optional<AccountHeader> AccountHeader::find(const QMenu* menu) {
     if (!header.action)
         return std::nullopt;
     header.widget = header.action->defaultWidget();
-    header.nameLabel = header.widget->findChild<QLabel*>(QStringLiteral("nameLabel"));
-    header.emailLabel = header.widget->findChild<QLabel*>(QStringLiteral("emailLabel"));
-    header.planLabel = header.widget->findChild<QLabel*>(QStringLiteral("planLabel"));
+    header.nameLabel = header.widget->findChild<ElidedLabel*>(QStringLiteral("nameLabel"));
+    header.emailLabel = header.widget->findChild<ElidedLabel*>(QStringLiteral("emailLabel"));
+    header.planLabel = header.widget->findChild<ElidedLabel*>(QStringLiteral("planLabel"));
     if (!header.nameLabel || !header.emailLabel || !header.planLabel)
         return std::nullopt;
     return header;
@@ -103,14 +105,12 @@ void AccountHeader::fill(const QJsonObject& account, QToolButton* button) const 
 
 void AccountHeader::describe() const {
     QStringList lines;
-    for (const QLabel* line : {nameLabel, emailLabel, planLabel}) {
-        // The name line is bold markup; a screen reader wants its words.
-        QString shown = line->text();
-        if (line->textFormat() == Qt::RichText) {
-            QTextDocument document;
-            document.setHtml(shown);
-            shown = document.toPlainText();
-        }
+    for (ElidedLabel* line : {nameLabel, emailLabel, planLabel}) {
+        // The name line is bold markup; a screen reader wants its words. A line cut short on
+        // screen is whole in its tool tip and its name.
+        const QString shown = line->plainText();
+        line->setToolTip(shown);
+        line->setAccessibleName(shown);
         if (!shown.isEmpty())
             lines.append(shown);
     }

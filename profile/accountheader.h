@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QLabel;
+class ElidedLabel;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -15,12 +15,13 @@ class QWidgetAction;
 struct AccountHeader {
     QWidgetAction* action = nullptr;
     QWidget* widget = nullptr;
-    QLabel* nameLabel = nullptr;
-    QLabel* emailLabel = nullptr;
-    QLabel* planLabel = nullptr;
+    ElidedLabel* nameLabel = nullptr;
+    ElidedLabel* emailLabel = nullptr;
+    ElidedLabel* planLabel = nullptr;
 
     // The header in its initial state ("User", no email, no plan) as an entry of menu; the plan
-    // line in accent. Every line has a colour of its own that reads on the menu.
+    // line in accent. Every line has a colour of its own that reads on the menu. The header takes
+    // the same width for any account; the arrow keys stop on it and it shows a focus ring.
     static AccountHeader build(const QString& accent, QMenu* menu);
     // The header that build put into menu; empty when there is none.
     static std::optional<AccountHeader> find(const QMenu* menu);

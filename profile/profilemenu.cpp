@@ -1,14 +1,16 @@
 #include "profile/profilemenu.h"
 
 #include "profile/accenttheme.h"
+#include "profile/accountbutton.h"
 #include "profile/accountheader.h"
+#include "profile/browserlink.h"
+#include "profile/elidedlabel.h"
 #include "profile/signout.h"
 #include "profile/updatecheck.h"
 #include "style/colors.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -27,7 +29,7 @@ const ProfileMenu::Accent ProfileMenu::kAccents[7] = {
 
 QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                  const QString& currentVersion) {
-    auto* button = new QToolButton(parent);
+    auto* button = new AccountButton(parent);
     button->setObjectName(QStringLiteral("accountButton"));
     button->setText(QStringLiteral("U"));
     button->setToolTip(tr("Account"));
@@ -52,8 +54,8 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
 
     QAction* settingsAction = menu->addAction(tr("Profile settings"));
     settingsAction->setObjectName(QStringLiteral("profileSettingsAction"));
-    QObject::connect(settingsAction, &QAction::triggered, settingsAction, [] {
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProfileSettingsUrl)));
+    QObject::connect(settingsAction, &QAction::triggered, settingsAction, [parent] {
+        openInBrowser(parent, QUrl(QString::fromLatin1(kProfileSettingsUrl)));
     });
 
     QAction* updateAction = menu->addAction(tr("Check for updates"));
@@ -66,7 +68,7 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     themeAction->setObjectName(QStringLiteral("themeAction"));
     themeAction->setText(tr("Theme"));
     themeAction->setDefaultWidget(
-        AccentTheme::buildThemeBlock(parent, settingsApp, button, header.planLabel));
+        AccentTheme::buildThemeBlock(parent, settingsApp, accent, button, header.planLabel));
     menu->addAction(themeAction);
     menu->addSeparator();
 

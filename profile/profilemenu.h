@@ -22,11 +22,14 @@ public:
     // not on the forms service, so TOVRANE_API does not move it.
     static constexpr const char* kProfileSettingsUrl = "https://account.tovrane.example/";
 
+    // The version of this build; the update check compares the service's newest with it.
+    static QString runningVersion() { return QStringLiteral(VELLORA_VERSION); }
+
     // Builds the button and its menu, starts the account request and returns the button. parent
     // is the main window: it owns the button and the network managers, is the context of every
-    // reply, and parents the messages.
+    // reply, and parents the messages. Only tests pass a currentVersion of their own.
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
-                               const QString& currentVersion);
+                               const QString& currentVersion = runningVersion());
 
     // Disables (hold) or enables again the menu entries of button that call the service or sign
     // out, while the window waits for a call of its own.

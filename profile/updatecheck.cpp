@@ -1,11 +1,11 @@
 #include "profile/updatecheck.h"
 
 #include "profile/asyncrequest.h"
+#include "profile/browserlink.h"
 #include "profile/expiredsignin.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
 
-#include <QDesktopServices>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QUrl>
@@ -45,7 +45,7 @@ void requestDownload(QWidget* window, const QString& appId) {
                                                      "right now."));
                 return;
             }
-            QDesktopServices::openUrl(QUrl(Session::apiBase() + path));
+            openInBrowser(window, QUrl(Session::apiBase() + path));
         });
 }
 

@@ -16,9 +16,10 @@ QString ApiClient::formPath(const QString& id, const QString& suffix) {
 }
 
 ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJsonObject* body,
-                            Expect expect) {
-    // An empty path comes from an id that must never be sent (formPath).
-    if (path.isEmpty()) {
+                            Expect expect, const QByteArray& ifMatch) {
+    // An empty path comes from an id that must never be sent (formPath); a line break would end
+    // the header and start another.
+    if (path.isEmpty() || ifMatch.contains('\r') || ifMatch.contains('\n')) {
         ApiResult refused;
         refused.failure = ApiResult::Failure::Refused;
         return refused;
@@ -30,6 +31,8 @@ ApiResult ApiClient::reqObj(const char* method, const QString& path, const QJson
     QNetworkRequest request = Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode));
     if (body)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (!ifMatch.isEmpty())
+        request.setRawHeader("If-Match", ifMatch);
 
     const RawReply reply = blockingSend(QByteArray(method), request, payload);
     return judgeReply(reply.error, reply.status, reply.body, expect);
@@ -53,13 +56,13 @@ ApiResult ApiClient::createForm(const QString& title) {
 }
 
 ApiResult ApiClient::saveForm(const QString& id, const QString& title, const QString& description,
-                              const QJsonArray& fields, int publish) {
+                              const QJsonArray& fields, int publish, const QString& revision) {
     QJsonObject body{{QStringLiteral("title"), title},
                      {QStringLiteral("description"), description},
                      {QStringLiteral("fields"), fields}};
     if (publish >= 0)
         body.insert(QStringLiteral("published"), publish == 1);
-    return reqObj("PUT", formPath(id), &body);
+    return reqObj("PUT", formPath(id), &body, Expect::Object, revision.toUtf8());
 }
 
 ApiResult ApiClient::deleteForm(const QString& id) {

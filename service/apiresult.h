@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QString>
 
 // The outcome of one service call: the reply body as a JSON object (empty when nothing usable came
@@ -21,10 +22,19 @@ struct ApiResult {
     QByteArray raw;
     int status = 0; // HTTP status, 0 when none arrived
     Failure failure = Failure::None;
+    // The transport's error, NoError when the reply came whole or nothing was sent.
+    QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
 
     bool ok() const { return failure == Failure::None; }
     // The service no longer accepts the stored sign-in.
     bool unauthorized() const { return status == 401; }
+    // No answer came from the service at all: connection refused or closed, host not found,
+    // network down, timeout. Worth trying again later as it is; never true once any HTTP status
+    // arrived (a 401 or a 500 is an answer), nor for a request that was not sent or a TLS failure.
+    bool unreachable() const;
+    // A save based on an older revision was refused (412); body member "form" is the form as the
+    // service holds it now.
+    bool changedElsewhere() const { return status == 412; }
     // The service's own explanation, when the body carries one.
     QString detail() const { return body.value(QLatin1String("detail")).toString(); }
     // A short reason for a person: the service's detail, else a description of the failure.

@@ -7,6 +7,7 @@ ApiResult judgeReply(QNetworkReply::NetworkError error, int status, const QByteA
     using Failure = ApiResult::Failure;
     ApiResult result;
     result.status = status;
+    result.networkError = error;
     if (status >= 400)
         result.failure =
             expect == Expect::Deletion && status == 404 ? Failure::None : Failure::Http;

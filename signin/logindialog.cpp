@@ -124,6 +124,9 @@ void LoginDialog::doLogin() {
 
     const QString detail = answer.detail();
     showMessage(detail.isEmpty() ? tr("Can't reach the server. Check your connection.") : detail);
+    // Most often the password was wrong: typing again replaces it instead of adding to it.
+    passwordEdit->setFocus(Qt::OtherFocusReason);
+    passwordEdit->selectAll();
     // Re-enabled once the current event is done: the Enter key that started this attempt would
     // otherwise go on to click the default button and send the password again.
     QTimer::singleShot(0, this, [this] { signInButton->setEnabled(true); });

@@ -5,6 +5,8 @@
 #include "workspace/formdrafts.h"
 #include "workspace/servicecallscope.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,11 +61,17 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         if (result.unauthorized() && maySignIn &&
             calls.signInAgain() != ServiceCalls::SignIn::Cancelled)
             return false;
-        {
-            const QSignalBlocker blocker(formList);
-            formList->clear();
+        // A reload that fails keeps the forms already shown, so the user can still switch
+        // between them; after signing in again they may be another account's, so they go.
+        if (maySignIn && formList->count() > 0) {
+            showListMessage(tr("Couldn't refresh the list."), true);
+        } else {
+            {
+                const QSignalBlocker blocker(formList);
+                formList->clear();
+            }
+            showListMessage(tr("Couldn't load your forms."), true);
         }
-        showListMessage(tr("Couldn't load your forms."), true);
         if (open && !selectId.isEmpty())
             openHeld(selectId);
         return false;
@@ -85,6 +93,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
             formList->addItem(item);
         }
     }
+    listLoaded.start();
     filterList(listFilter->text());
     drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
@@ -140,7 +149,22 @@ void MainWindow::showListMessage(const QString& text, bool offerRetry) {
     listMessage->setText(text);
     retryButton->setVisible(offerRetry);
     listMessageBox->setVisible(!text.isEmpty());
-    formList->setVisible(text.isEmpty());
+    formList->setVisible(text.isEmpty() || formList->count() > 0);
+}
+
+// Coming back to the window after a while: the counts may have changed meanwhile.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || busy ||
+        !listLoaded.isValid() || listLoaded.elapsed() < listStaleAfter.count() ||
+        QApplication::activeModalWidget())
+        return;
+    // Once per staleness, even when this reload fails.
+    listLoaded.start();
+    QTimer::singleShot(0, this, [this] {
+        if (!busy)
+            retryList();
+    });
 }
 
 // Makes the row of form id current without opening it; no row when id is empty or not listed.

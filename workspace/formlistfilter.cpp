@@ -1,6 +1,7 @@
 // The form list by keyboard and filter: which row opens when, and narrowing the list by title.
 #include "workspace/mainwindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -21,10 +22,16 @@ void MainWindow::openCurrentListRow() {
 void MainWindow::filterList(const QString& text) {
     const QString wanted = text.trimmed();
     formList->setUpdatesEnabled(false);
+    bool anyShown = false;
     for (int row = 0; row < formList->count(); ++row) {
         QListWidgetItem* item = formList->item(row);
         // The tooltip holds the whole title.
-        item->setHidden(!item->toolTip().contains(wanted, Qt::CaseInsensitive));
+        const bool shown = item->toolTip().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        anyShown = anyShown || shown;
     }
     formList->setUpdatesEnabled(true);
+    const bool noMatch = !wanted.isEmpty() && formList->count() > 0 && !anyShown;
+    noMatchLabel->setText(noMatch ? tr("No forms match “%1”").arg(wanted) : QString());
+    noMatchLabel->setVisible(noMatch);
 }

@@ -19,12 +19,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSizePolicy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +44,24 @@ QPushButton* namedButton(const QString& text, const char* name, QWidget* parent)
     return button;
 }
 
+// The window's size when it first opens: roomy, yet never larger than nine tenths of the screen.
+QSize firstSize(const QScreen* screen) {
+    const QSize wanted(1080, 720);
+    if (!screen)
+        return wanted;
+    return wanted.boundedTo(screen->availableSize() * 0.9);
+}
+
+// Rows as wide as the list, whatever their text: a long title ends in "…" instead of widening the
+// list behind a sideways scroll bar.
+class ListWidthDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
 // "Save changes (Ctrl+S)": a tooltip that teaches the action's shortcut.
 QString withShortcut(const QString& text, const QAction* action) {
     return QStringLiteral("%1 (%2)").arg(text,
@@ -52,7 +73,7 @@ QString withShortcut(const QString& text, const QAction* action) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // "[*]" is where the unsaved-edits mark shows.
     setWindowTitle(tr("Vellora[*]"));
-    resize(1080, 720);
+    resize(firstSize(screen()));
     wheelGuard = new WheelGuard(this);
     document = new FormDocument(this);
     document->setObjectName(QStringLiteral("formDocument"));
@@ -75,8 +96,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
-    accountButton = ProfileMenu::makeButton(this, QStringLiteral("Forms"), QStringLiteral("forms"),
-                                            QStringLiteral("0.1.0"));
+    accountButton = ProfileMenu::makeButton(this, QStringLiteral("Forms"), QStringLiteral("forms"));
     toolbar->addWidget(accountButton);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -126,6 +146,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     if (auto* saveButton = findChild<QPushButton*>(QStringLiteral("saveButton")))
         saveButton->setToolTip(withShortcut(tr("Save changes"), saveAction));
     formList->setToolTip(withShortcut(tr("Your forms"), reloadAction));
+    refreshListButton->setToolTip(withShortcut(tr("Reload the list"), reloadAction));
 
     refresh(QString());
 }
@@ -155,7 +176,44 @@ QWidget* MainWindow::buildListPanel() {
     clearFilter->setShortcutContext(Qt::WidgetShortcut);
     connect(clearFilter, &QAction::triggered, listFilter, &QLineEdit::clear);
     listFilter->addAction(clearFilter);
-    layout->addWidget(listFilter, 0);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(listFilter, 1);
+    refreshListButton = new QToolButton(panel);
+    refreshListButton->setObjectName(QStringLiteral("refreshListButton"));
+    refreshListButton->setText(QStringLiteral("↻"));
+    refreshListButton->setAccessibleName(tr("Reload the list"));
+    connect(refreshListButton, &QToolButton::clicked, this, [this] {
+        if (!busy)
+            retryList();
+    });
+    filterRow->addWidget(refreshListButton);
+    layout->addLayout(filterRow);
+
+    // Above the list: a failed reload keeps the list it had and says so here.
+    listMessageBox = new QWidget(panel);
+    auto* messageLayout = new QVBoxLayout(listMessageBox);
+    messageLayout->setContentsMargins(0, 8, 0, 8);
+    listMessage = new QLabel(listMessageBox);
+    listMessage->setObjectName(QStringLiteral("listMessage"));
+    listMessage->setAlignment(Qt::AlignCenter);
+    listMessage->setWordWrap(true);
+    listMessage->setTextFormat(Qt::PlainText);
+    listMessage->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    messageLayout->addWidget(listMessage);
+    retryButton = namedButton(tr("Retry"), "retryButton", listMessageBox);
+    connect(retryButton, &QPushButton::clicked, this, &MainWindow::retryList);
+    messageLayout->addWidget(retryButton, 0, Qt::AlignHCenter);
+    listMessageBox->hide();
+    layout->addWidget(listMessageBox, 0);
+
+    noMatchLabel = new QLabel(panel);
+    noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel->setAlignment(Qt::AlignCenter);
+    noMatchLabel->setWordWrap(true);
+    noMatchLabel->setTextFormat(Qt::PlainText);
+    noMatchLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    noMatchLabel->hide();
+    layout->addWidget(noMatchLabel, 0);
 
     formList = new QListWidget(panel);
     formList->setObjectName(QStringLiteral("formList"));
@@ -172,25 +230,14 @@ QWidget* MainWindow::buildListPanel() {
     });
     connect(formList, &QListWidget::itemClicked, this, &MainWindow::openCurrentListRow);
     connect(formList, &QListWidget::itemActivated, this, &MainWindow::openCurrentListRow);
+    // Titles end in "…" where the panel is narrow; the tooltip holds the whole title.
+    formList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formList->setTextElideMode(Qt::ElideRight);
+    formList->setWordWrap(false);
+    formList->setItemDelegate(new ListWidthDelegate(formList));
     layout->addWidget(formList, 1);
-
-    // Shown instead of the list when it is empty or could not be loaded.
-    listMessageBox = new QWidget(panel);
-    auto* messageLayout = new QVBoxLayout(listMessageBox);
-    messageLayout->setContentsMargins(0, 16, 0, 0);
-    listMessage = new QLabel(listMessageBox);
-    listMessage->setObjectName(QStringLiteral("listMessage"));
-    listMessage->setAlignment(Qt::AlignCenter);
-    listMessage->setWordWrap(true);
-    listMessage->setTextFormat(Qt::PlainText);
-    listMessage->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
-    messageLayout->addWidget(listMessage);
-    retryButton = namedButton(tr("Retry"), "retryButton", listMessageBox);
-    connect(retryButton, &QPushButton::clicked, this, &MainWindow::retryList);
-    messageLayout->addWidget(retryButton, 0, Qt::AlignHCenter);
-    messageLayout->addStretch(1);
-    listMessageBox->hide();
-    layout->addWidget(listMessageBox, 1);
+    // Keeps the messages at the top while the list is hidden.
+    layout->addStretch(0);
     return panel;
 }
 
@@ -336,6 +383,7 @@ void MainWindow::holdBack(bool hold) {
     newFormButton->setEnabled(!hold);
     formList->setEnabled(!hold);
     retryButton->setEnabled(!hold);
+    refreshListButton->setEnabled(!hold);
     // The focus leaves the editor for the call (it comes back when the call ends): a disabled
     // control would hand it on along the tab chain, scrolling the page to wherever that leads.
     QWidget* focused = focusWidget();

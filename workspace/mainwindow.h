@@ -8,12 +8,14 @@
 #include "workspace/servicecallhost.h"
 #include "workspace/servicecalls.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 class QAction;
@@ -29,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QStackedWidget;
 
 // The program's only top-level window after sign-in: the account's forms on the left, the editor
@@ -73,9 +76,12 @@ public:
     bool signInAfterExpiry() override;
 
     ApiClient api;
+    // How old the list may get before coming back to the window reloads it.
+    std::chrono::milliseconds listStaleAfter{60000};
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The open form's id; empty when none is open.
@@ -162,6 +168,9 @@ private:
     QWidget* listMessageBox = nullptr;
     QLabel* listMessage = nullptr;
     QPushButton* retryButton = nullptr;
+    QToolButton* refreshListButton = nullptr;
+    QLabel* noMatchLabel = nullptr; // under a filter that hides every form
+    QElapsedTimer listLoaded;       // since the list last loaded, for the quiet reload
     QAction* saveAction = nullptr;
     QAction* newAction = nullptr;
 

@@ -7,6 +7,7 @@
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,6 +143,40 @@ private slots:
         QVERIFY(TokenStore::load().isEmpty());
         // A token already held is never sent with the sign-in.
         QVERIFY(!server->requests().value(0).hasHeader("Authorization"));
+    }
+
+    // Retyping after a refusal replaces the password instead of adding to it.
+    void refusedPasswordIsSelected() {
+        server->on("POST", "/api/auth/native-login",
+                   Reply::json(R"({"detail":"Incorrect email or password."})", 401));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        email()->setFocus();
+        QTest::keyClicks(email(), "a@b.example");
+        QTest::keyClick(email(), Qt::Key_Tab);
+        QVERIFY(password()->hasFocus());
+        QTest::keyClicks(password(), "wrong");
+        QTest::keyClick(password(), Qt::Key_Return);
+        QCOMPARE(error()->text(), QString("Incorrect email or password."));
+        QVERIFY(password()->hasFocus());
+        QCOMPARE(password()->selectedText(), QString("wrong"));
+        QTest::keyClicks(password(), "right");
+        QCOMPARE(password()->text(), QString("right"));
+    }
+
+    // The focused "Sign in" shows a ring in the window's text colour where its fill would be.
+    void signInButtonShowsFocus() {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        password()->setFocus();
+        const QImage unfocused = button()->grab().toImage();
+        QTest::keyClick(password(), Qt::Key_Tab);
+        QVERIFY(button()->hasFocus());
+        const QImage focused = button()->grab().toImage();
+        const qreal ratio = focused.devicePixelRatio();
+        const QPoint onEdge(focused.width() / 2, int(ratio)); // middle of the top edge
+        const QColor ring = dialog->palette().color(QPalette::WindowText);
+        QCOMPARE(QColor(focused.pixel(onEdge)), ring);
+        QVERIFY(QColor(unfocused.pixel(onEdge)) != ring);
+        QCOMPARE(focused.size(), unfocused.size()); // the ring doesn't move the layout
     }
 
     void success() {

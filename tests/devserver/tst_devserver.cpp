@@ -13,11 +13,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 struct Http {
@@ -100,6 +104,16 @@ private slots:
     void saveKeepsLeftOutMembers();
     void saveRefusesBadBodies_data();
     void saveRefusesBadBodies();
+    void revisionMovesOnWithStoredChangesOnly_data();
+    void revisionMovesOnWithStoredChangesOnly();
+    void everyRevisionIsNew();
+    void responsesAreNotChangesOfTheForm();
+    void saveHonoursIfMatch_data();
+    void saveHonoursIfMatch();
+    void concurrentSavesFromOneRevision();
+    void savesWaitingForOneWrite_data();
+    void savesWaitingForOneWrite();
+    void dataFileWithoutRevisionsKeepsWorking();
     void accountsSeeOnlyTheirOwnForms();
     void deleteRemovesResponses();
     void responsesInSubmissionOrder();
@@ -124,7 +138,14 @@ private slots:
 
 private:
     Http send(const QByteArray& method, const QString& path, const QString& token = QString(),
-              const QByteArray& body = QByteArray());
+              const QByteArray& body = QByteArray(), const QByteArray& ifMatch = QByteArray(),
+              const QByteArray& ifMatchName = "If-Match");
+    // The request of send(), started on base without waiting for its answer.
+    QNetworkReply* start(const QString& base, const QByteArray& method, const QString& path,
+                         const QString& token, const QByteArray& body, const QByteArray& ifMatch,
+                         const QByteArray& ifMatchName = "If-Match");
+    // Waits for reply's answer and deletes it.
+    Http finish(QNetworkReply* reply);
     // A new form of ann's with the given questions, published when asked; returns its record.
     QJsonObject makeForm(const QJsonArray& fields, bool published);
     QJsonArray responsesOf(const QString& formId, const QString& token);
@@ -152,15 +173,28 @@ void TestDevServer::cleanupTestCase() {
     QVERIFY2(m_service.stop(), qPrintable(m_service.errorString()));
 }
 
-Http TestDevServer::send(const QByteArray& method, const QString& path, const QString& token,
-                         const QByteArray& body) {
-    QNetworkRequest request(QUrl(m_service.baseUrl() + path));
+QNetworkReply* TestDevServer::start(const QString& base, const QByteArray& method,
+                                    const QString& path, const QString& token,
+                                    const QByteArray& body, const QByteArray& ifMatch,
+                                    const QByteArray& ifMatchName) {
+    QNetworkRequest request(QUrl(base + path));
     request.setTransferTimeout(10000);
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     if (!body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply = m_manager.sendCustomRequest(request, method, body);
+    if (!ifMatch.isNull())
+        request.setRawHeader(ifMatchName, ifMatch);
+    return m_manager.sendCustomRequest(request, method, body);
+}
+
+Http TestDevServer::send(const QByteArray& method, const QString& path, const QString& token,
+                         const QByteArray& body, const QByteArray& ifMatch,
+                         const QByteArray& ifMatchName) {
+    return finish(start(m_service.baseUrl(), method, path, token, body, ifMatch, ifMatchName));
+}
+
+Http TestDevServer::finish(QNetworkReply* reply) {
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
         finished.wait(15000);
@@ -434,6 +468,347 @@ void TestDevServer::saveRefusesBadBodies() {
     QVERIFY(!http.detail().isEmpty());
     // Nothing of a refused save is stored.
     QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json, form);
+}
+
+namespace {
+// A form's record without its revision: what a save stores.
+QJsonObject content(QJsonObject record) {
+    record.remove("revision");
+    return record;
+}
+
+// allTypes() with one change made by edit.
+QJsonArray allTypesWith(const std::function<void(QJsonArray&)>& edit) {
+    QJsonArray fields = allTypes();
+    edit(fields);
+    return fields;
+}
+
+void setMember(QJsonArray& fields, int at, const char* key, const QJsonValue& value) {
+    QJsonObject field = fields.at(at).toObject();
+    field.insert(key, value);
+    fields.replace(at, field);
+}
+} // namespace
+
+void TestDevServer::revisionMovesOnWithStoredChangesOnly_data() {
+    QTest::addColumn<bool>("startPublished");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("changes");
+
+    const auto fields = [](const QJsonArray& list) { return json({{"fields", list}}); };
+    QTest::newRow("title") << false << json({{"title", "Renamed"}}) << 200 << true;
+    QTest::newRow("description") << false << json({{"description", "Other"}}) << 200 << true;
+    QTest::newRow("a question's label")
+        << false << fields(allTypesWith([](QJsonArray& f) { setMember(f, 1, "label", "Tale"); }))
+        << 200 << true;
+    QTest::newRow("a question made required")
+        << false << fields(allTypesWith([](QJsonArray& f) { setMember(f, 1, "required", true); }))
+        << 200 << true;
+    QTest::newRow("an option renamed") << false << fields(allTypesWith([](QJsonArray& f) {
+        setMember(f, 2, "options", QJsonArray{"Red", "Blue"});
+    })) << 200 << true;
+    QTest::newRow("a question added")
+        << false
+        << fields(allTypesWith([](QJsonArray& f) { f.append(question("new", "email", "New")); }))
+        << 200 << true;
+    QTest::newRow("a question removed")
+        << false << fields(allTypesWith([](QJsonArray& f) { f.removeLast(); })) << 200 << true;
+    QTest::newRow("questions reordered")
+        << false << fields(allTypesWith([](QJsonArray& f) { f.append(f.takeAt(0)); })) << 200
+        << true;
+    QTest::newRow("published") << false << json({{"published", true}}) << 200 << true;
+    QTest::newRow("unpublished") << true << json({{"published", false}}) << 200 << true;
+
+    QTest::newRow("nothing sent") << false << json({}) << 200 << false;
+    QTest::newRow("the same title") << false << json({{"title", "Test form"}}) << 200 << false;
+    QTest::newRow("the same questions") << false << fields(allTypes()) << 200 << false;
+    QTest::newRow("published again") << true << json({{"published", true}}) << 200 << false;
+    QTest::newRow("everything the same") << true
+                                         << json({{"title", "Test form"},
+                                                  {"description", "About the test"},
+                                                  {"fields", allTypes()},
+                                                  {"published", true}})
+                                         << 200 << false;
+    QTest::newRow("a bad title") << false << json({{"title", 7}}) << 400 << false;
+    QTest::newRow("a good title, bad questions")
+        << false << QByteArray(R"({"title":"Renamed","fields":{}})") << 400 << false;
+}
+
+void TestDevServer::revisionMovesOnWithStoredChangesOnly() {
+    QFETCH(bool, startPublished);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, changes);
+    const QJsonObject before = makeForm(allTypes(), startPublished);
+    const QString path = "/api/forms/" + before.value("id").toString();
+    QVERIFY(before.value("revision").isString());
+    QVERIFY(!before.value("revision").toString().isEmpty());
+
+    const Http saved = send("PUT", path, m_ann, body);
+    QCOMPARE(saved.status, status);
+    const QJsonObject after = send("GET", path, m_ann).json;
+    QCOMPARE(after.value("revision") != before.value("revision"), changes);
+    QCOMPARE(content(after) != content(before), changes);
+    if (status == 200)
+        QCOMPARE(saved.json, after);
+}
+
+void TestDevServer::everyRevisionIsNew() {
+    // Back to an earlier content is a change too: a save based on the first revision must not
+    // pass for one based on the third.
+    const Http created = send("POST", "/api/forms", m_ann, json({{"title", "A"}}));
+    QCOMPARE(created.status, 201);
+    const QString path = "/api/forms/" + created.json.value("id").toString();
+    QStringList revisions{created.json.value("revision").toString()};
+    QCOMPARE(send("GET", path, m_ann).json, created.json);
+    for (const QJsonObject& body :
+         {QJsonObject{{"title", "B"}}, QJsonObject{{"title", "A"}},
+          QJsonObject{{"published", true}}, QJsonObject{{"published", false}},
+          QJsonObject{{"published", true}}}) {
+        const Http saved = send("PUT", path, m_ann, json(body));
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(send("GET", path, m_ann).json, saved.json);
+        revisions.append(saved.json.value("revision").toString());
+    }
+    QCOMPARE(QSet<QString>(revisions.begin(), revisions.end()).size(), revisions.size());
+}
+
+void TestDevServer::responsesAreNotChangesOfTheForm() {
+    // People filling in a published form must not make its editor's save a conflict.
+    const QJsonObject form = makeForm(allTypes(), true);
+    const QString id = form.value("id").toString();
+    const QString submit = "/api/public/forms/" + form.value("token").toString() + "/responses";
+    for (const char* name : {"First", "Second"}) {
+        QCOMPARE(send("POST", submit, QString(), json({{"answers", QJsonObject{{"name", name}}}}))
+                     .status,
+                 201);
+    }
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json, form);
+    const QJsonArray forms = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
+    QCOMPARE(forms.first().toObject().value("response_count").toInt(), 2);
+
+    const Http saved = send("PUT", "/api/forms/" + id, m_ann, json({{"title", "After answers"}}),
+                            form.value("revision").toString().toUtf8());
+    QCOMPARE(saved.status, 200);
+    QCOMPARE(responsesOf(id, m_ann).size(), 2);
+}
+
+void TestDevServer::saveHonoursIfMatch_data() {
+    // {now} stands for the form's revision, {before} for the one it had before.
+    QTest::addColumn<QByteArray>("ifMatch");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("saved");
+
+    const QByteArray change = json({{"title", "From the test"}});
+    const QByteArray same = json({{"title", "Second"}});
+    const QByteArray name = "If-Match";
+    const QByteArray lowerCase = "if-match";
+    QTest::newRow("current") << QByteArray("{now}") << name << change << true;
+    QTest::newRow("current, quoted") << QByteArray("\"{now}\"") << name << change << true;
+    QTest::newRow("current, in a list") << QByteArray("\"x\", \"{now}\"") << name << change << true;
+    QTest::newRow("any") << QByteArray("*") << name << change << true;
+    QTest::newRow("current, changing nothing") << QByteArray("{now}") << name << same << true;
+    QTest::newRow("earlier") << QByteArray("{before}") << name << change << false;
+    QTest::newRow("earlier, quoted") << QByteArray("\"{before}\"") << name << change << false;
+    QTest::newRow("earlier, changing nothing") << QByteArray("{before}") << name << same << false;
+    QTest::newRow("current, weak") << QByteArray("W/\"{now}\"") << name << change << false;
+    QTest::newRow("current, quoted on one side")
+        << QByteArray("\"{now}") << name << change << false;
+    QTest::newRow("current with a digit more") << QByteArray("{now}0") << name << change << false;
+    QTest::newRow("a list without the current")
+        << QByteArray("\"{before}\", \"x\"") << name << change << false;
+    QTest::newRow("unknown") << QByteArray("not-a-revision") << name << change << false;
+    QTest::newRow("empty") << QByteArray("") << name << change << false;
+    QTest::newRow("current in mismatched quotes")
+        << QByteArray("\"{now}'") << name << change << false;
+    QTest::newRow("current, name in lower case")
+        << QByteArray("{now}") << lowerCase << change << true;
+    QTest::newRow("earlier, name in lower case")
+        << QByteArray("{before}") << lowerCase << change << false;
+}
+
+void TestDevServer::saveHonoursIfMatch() {
+    QFETCH(QByteArray, ifMatch);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, saved);
+    const QJsonObject first = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + first.value("id").toString();
+    const Http second = send("PUT", path, m_ann, json({{"title", "Second"}}));
+    QCOMPARE(second.status, 200);
+    const QByteArray now = second.json.value("revision").toString().toUtf8();
+    ifMatch.replace("{now}", now).replace("{before}", first.value("revision").toString().toUtf8());
+
+    const Http put = send("PUT", path, m_ann, body, ifMatch, name);
+    const QJsonObject stored = send("GET", path, m_ann).json;
+    if (saved) {
+        QCOMPARE(put.status, 200);
+        QCOMPARE(put.json, stored);
+        QCOMPARE(stored.value("title").toString(),
+                 QJsonDocument::fromJson(body).object().value("title").toString());
+        return;
+    }
+    QCOMPARE(put.status, 412);
+    QVERIFY(!put.detail().isEmpty());
+    QCOMPARE(put.json.value("form").toObject(), second.json);
+    QCOMPARE(stored, second.json);
+}
+
+void TestDevServer::concurrentSavesFromOneRevision() {
+    // Two services on one data file, so that saves really run side by side: of the saves made
+    // from one revision, exactly one is stored and the others are told what it stored.
+    DevService other;
+    other.setDataFile(m_service.dataFile());
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    const QByteArray revision = form.value("revision").toString().toUtf8();
+
+    QList<QNetworkReply*> replies;
+    for (int i = 0; i < 10; ++i) {
+        const QString base = i % 2 ? other.baseUrl() : m_service.baseUrl();
+        const QJsonObject body{{"title", QStringLiteral("Writer %1").arg(i)},
+                               {"description", QStringLiteral("From writer %1").arg(i)}};
+        replies.append(start(base, "PUT", path, m_ann, json(body), revision));
+    }
+    QList<Http> answers;
+    for (QNetworkReply* reply : replies)
+        answers.append(finish(reply));
+
+    const QJsonObject stored = send("GET", path, m_ann).json;
+    int stores = 0;
+    for (const Http& answer : answers) {
+        if (answer.status == 200) {
+            ++stores;
+            QCOMPARE(answer.json, stored);
+        } else {
+            QCOMPARE(answer.status, 412);
+            QCOMPARE(answer.json.value("form").toObject(), stored);
+        }
+    }
+    QCOMPARE(stores, 1);
+    // Title and description come from the same writer.
+    QCOMPARE(stored.value("description").toString(),
+             "From w" + stored.value("title").toString().mid(1));
+    QVERIFY(other.stop());
+}
+
+namespace {
+// Whether process pid sleeps in a system call: what a service waiting for the data file's write
+// lock does, while an idle one polls its sockets.
+bool sleepsInASystemCall(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const int call = file.readAll().split(' ').first().toInt();
+    return call == 35 || call == 230; // nanosleep, clock_nanosleep
+}
+} // namespace
+
+void TestDevServer::savesWaitingForOneWrite_data() {
+    QTest::addColumn<bool>("conditional");
+    QTest::newRow("with If-Match") << true;
+    QTest::newRow("without If-Match") << false;
+}
+
+void TestDevServer::savesWaitingForOneWrite() {
+    // The test holds the data file's write lock while two services, each given a save from the
+    // same revision, read the form and wait for the lock: the order in which a check made apart
+    // from its write would let both store. Without If-Match both store, the last one winning.
+    QFETCH(bool, conditional);
+    if (!QFile::exists("/proc/self/syscall"))
+        QSKIP("needs /proc/<pid>/syscall to see the services wait");
+    DevService other;
+    other.setDataFile(m_service.dataFile());
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    const QByteArray revision =
+        conditional ? form.value("revision").toString().toUtf8() : QByteArray();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lock holder");
+        db.setDatabaseName(m_service.dataFile());
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        QList<QNetworkReply*> replies{
+            start(m_service.baseUrl(), "PUT", path, m_ann, json({{"title", "One"}}), revision),
+            start(other.baseUrl(), "PUT", path, m_ann, json({{"title", "Other"}}), revision)};
+        // Under the services' busy timeout of 5 s, after which they would give up.
+        QTRY_VERIFY_WITH_TIMEOUT(sleepsInASystemCall(m_service.processId()) &&
+                                     sleepsInASystemCall(other.processId()),
+                                 3000);
+        QVERIFY(lock.exec("ROLLBACK"));
+        db.close();
+        QList<Http> answers;
+        for (QNetworkReply* reply : replies)
+            answers.append(finish(reply));
+        const QJsonObject stored = send("GET", path, m_ann).json;
+        const QList<int> statuses{answers[0].status, answers[1].status};
+        if (!conditional) {
+            QCOMPARE(statuses, QList<int>({200, 200}));
+            const int later = answers[0].json.value("revision").toString().toInt() >
+                                      answers[1].json.value("revision").toString().toInt()
+                                  ? 0
+                                  : 1;
+            QCOMPARE(answers[later].json, stored);
+            QCOMPARE(answers[1 - later].json.value("revision").toString().toInt() + 1,
+                     stored.value("revision").toString().toInt());
+        } else {
+            QCOMPARE(statuses.count(200), 1);
+            for (const Http& answer : answers)
+                QCOMPARE(answer.status == 200 ? answer.json : answer.json.value("form").toObject(),
+                         stored);
+        }
+    }
+    QSqlDatabase::removeDatabase("lock holder");
+    QVERIFY(other.stop());
+}
+
+void TestDevServer::dataFileWithoutRevisionsKeepsWorking() {
+    // A data file made before forms had revisions: its forms start at one.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("older.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("CREATE TABLE forms (id TEXT PRIMARY KEY,"
+                           " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                           " title TEXT NOT NULL, description TEXT NOT NULL,"
+                           " published INTEGER NOT NULL DEFAULT 0, share_token TEXT UNIQUE,"
+                           " fields TEXT NOT NULL, created_at TEXT NOT NULL,"
+                           " updated_at TEXT NOT NULL)"));
+        QVERIFY(query.exec("INSERT INTO forms VALUES ('olderForm123', 1, 'Kept', '', 0, NULL,"
+                           " '[]', '2026-01-01T00:00:00Z', '2026-01-01T00:00:00Z')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older");
+
+    DevService older;
+    older.setDataFile(file);
+    older.addUser("cy@example.com", "Cy Example", "cy-secret");
+    QVERIFY2(older.start(), qPrintable(older.errorString()));
+    const QString token = older.signIn("cy@example.com", "cy-secret");
+    const QString path = "/api/forms/olderForm123";
+    const Http kept = finish(start(older.baseUrl(), "GET", path, token, {}, {}));
+    QCOMPARE(kept.status, 200);
+    QCOMPARE(kept.json.value("title").toString(), "Kept");
+    QCOMPARE(kept.json.value("revision").toString(), "1");
+    const QByteArray rename = json({{"title", "Renamed"}});
+    const Http saved = finish(start(older.baseUrl(), "PUT", path, token, rename, "1"));
+    QCOMPARE(saved.status, 200);
+    QCOMPARE(saved.json.value("revision").toString(), "2");
+    QCOMPARE(finish(start(older.baseUrl(), "PUT", path, token, rename, "1")).status, 412);
+
+    // Started again on the updated file.
+    QVERIFY(older.stop());
+    QVERIFY2(older.start(), qPrintable(older.errorString()));
+    QCOMPARE(finish(start(older.baseUrl(), "GET", path, token, {}, {})).json, saved.json);
 }
 
 void TestDevServer::accountsSeeOnlyTheirOwnForms() {
@@ -718,22 +1093,35 @@ void TestDevServer::bodyLimit() {
 void TestDevServer::refusedFromTheHead_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<int>("status");
-    QTest::newRow("300 MB declared") << QByteArray("Content-Length: 300000000") << 413;
-    QTest::newRow("one byte over 1 MiB") << QByteArray("content-length: 1048577") << 413;
+    // Part of the gate's detail: an endpoint's own 400 must not pass for the gate's refusal.
+    QTest::addColumn<QString>("about");
+    QTest::newRow("300 MB declared")
+        << QByteArray("Content-Length: 300000000") << 413 << "body is too large";
+    QTest::newRow("one byte over 1 MiB")
+        << QByteArray("content-length: 1048577") << 413 << "body is too large";
     QTest::newRow("longer than any integer")
-        << QByteArray("Content-Length: 99999999999999999999999999") << 413;
-    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411;
-    QTest::newRow("length not a number") << QByteArray("Content-Length: 12abc") << 400;
+        << QByteArray("Content-Length: 99999999999999999999999999") << 413 << "body is too large";
+    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411 << "Content-Length";
+    QTest::newRow("length not a number")
+        << QByteArray("Content-Length: 12abc") << 400 << "not a number";
     QTest::newRow("two lengths that disagree")
-        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400;
+        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400 << "disagree";
     QTest::newRow("second length zero")
-        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400;
-    QTest::newRow("head over 64 KiB") << "X-Padding: " + QByteArray(70000, 'a') << 431;
+        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400 << "disagree";
+    QTest::newRow("first length zero")
+        << QByteArray("Content-Length: 0\r\nContent-Length: 7") << 400 << "disagree";
+    QTest::newRow("first length zero, other case and spacing")
+        << QByteArray("content-length:0\r\nCONTENT-LENGTH:  7 ") << 400 << "disagree";
+    QTest::newRow("first length zero with leading zeros")
+        << QByteArray("Content-Length: 00\r\nContent-length:\t7") << 400 << "disagree";
+    QTest::newRow("head over 64 KiB")
+        << "X-Padding: " + QByteArray(70000, 'a') << 431 << "head is too large";
 }
 
 void TestDevServer::refusedFromTheHead() {
     QFETCH(QByteArray, header);
     QFETCH(int, status);
+    QFETCH(QString, about);
     QTcpSocket socket;
     QByteArray answer;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
@@ -747,7 +1135,8 @@ void TestDevServer::refusedFromTheHead() {
     QVERIFY(answer.contains("\r\nConnection: close\r\n"));
     const QJsonObject body =
         QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
-    QVERIFY(!body.value("detail").toString().isEmpty());
+    QVERIFY2(body.value("detail").toString().contains(about),
+             qPrintable(body.value("detail").toString()));
     QCOMPARE(send("GET", "/api/me", m_ann).status, 200);
 }
 

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -22,6 +23,7 @@ private slots:
     void initTestCase();
     void unfinishedHeadIsClosedAfterTheDeadline_data();
     void unfinishedHeadIsClosedAfterTheDeadline();
+    void headSentAByteAtATimeIsClosedAfterTheDeadline();
     void finishedHeadIsServed();
 
 private:
@@ -61,6 +63,32 @@ void TestRequestGate::unfinishedHeadIsClosedAfterTheDeadline() {
     QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
     QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
     QVERIFY(answer.contains("\r\nConnection: close\r\n"));
+}
+
+void TestRequestGate::headSentAByteAtATimeIsClosedAfterTheDeadline() {
+    // A byte every 100 ms never leaves the connection idle for the 300 ms deadline, and the
+    // whole head would take seconds: the deadline must count from connecting.
+    const QByteArray head = "GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: 0123456789\r\n\r\n";
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    qsizetype sent = 0;
+    QTimer drip;
+    drip.setInterval(100);
+    connect(&drip, &QTimer::timeout, this, [&] {
+        if (!answer.isEmpty() || sent == head.size()) {
+            drip.stop();
+            return;
+        }
+        socket.write(head.mid(sent++, 1));
+    });
+    drip.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!drip.isActive(), 15000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
+    // Soon after the deadline: well before the head was through.
+    QVERIFY2(sent < head.size() / 2, qPrintable(QString::number(sent)));
 }
 
 void TestRequestGate::finishedHeadIsServed() {

@@ -3,19 +3,23 @@
 
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
+#include "profile/swatchrow.h"
 #include "service/session.h"
 #include "service/settingsstore.h"
 #include "workspace/mainwindow.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QHash>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPalette>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QTest>
@@ -109,6 +113,15 @@ private slots:
     void accentAtBuild_data();
     void accentAtBuild();
     void profileSettingsOpensTheAccountPage();
+    void arrowsStopOnEveryRowWithARing();
+    void keysReachTheColourChosenByMouse();
+    void swatchesByKeys_data();
+    void swatchesByKeys();
+    void chosenSwatchIsMarked_data();
+    void chosenSwatchIsMarked();
+    void longAccountKeepsTheMenuWidth();
+    void accountButtonShowsFocus();
+    void browserThatCannotStartGivesTheLink();
 
 private:
     FakeServer server;
@@ -460,6 +473,275 @@ void TestProfileMenu::profileSettingsOpensTheAccountPage() {
     QVERIFY(settle(server));
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests()[0].path, "/marker");
+}
+
+namespace {
+
+// Presses key where the keyboard goes: the open menu's focused row, else the focused widget.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+QWidget* keyboardFocus() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup && popup->focusWidget() ? popup->focusWidget() : QApplication::focusWidget();
+}
+
+// Opens the account button's menu in a shown window and waits until it is up.
+QMenu* openMenu(QToolButton* button) {
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+}
+
+bool sameImage(QWidget* widget, const QImage& image) {
+    return widget->grab().toImage() == image;
+}
+
+// Whether something stands out at point (in widget pixels) from the background at the widget's
+// left edge on the same line: a focus ring drawn there.
+bool drawnAt(QWidget* widget, QPoint point) {
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor background(image.pixel(0, int(point.y() * ratio)));
+    return contrastRatio(QColor(image.pixel(point * ratio)), background) > 2.0;
+}
+
+} // namespace
+
+// Down walks the menu; the header and the Theme row take the focus and show it.
+void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(waitForAccount(&window));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    QWidget* header = menu->findChild<QWidget*>("accountHeader");
+    QWidget* blue = menu->findChild<QWidget*>("swatch_Blue");
+    QWidget* row = blue->parentWidget();
+    const QImage headerUnfocused = header->grab().toImage();
+    const QImage rowUnfocused = row->grab().toImage();
+    // Where the rings go: at the header's left edge, just left of the blue swatch.
+    const QPoint headerRing(3, header->height() / 2);
+    const QPoint blueRing(blue->geometry().left() - 3, blue->geometry().center().y());
+    QVERIFY(!drawnAt(header, headerRing));
+    QVERIFY(!drawnAt(row, blueRing));
+
+    press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "accountHeaderAction");
+    QCOMPARE(keyboardFocus(), header);
+    QVERIFY2(drawnAt(header, headerRing), "no ring on the focused header");
+
+    press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "profileSettingsAction");
+    QVERIFY(!header->hasFocus());
+    QVERIFY(sameImage(header, headerUnfocused));
+    press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "checkUpdatesAction");
+    press(Qt::Key_Tab); // Tab walks the rows too
+    QCOMPARE(menu->activeAction()->objectName(), "themeAction");
+    QCOMPARE(keyboardFocus(), blue); // the colour in force
+    QVERIFY2(drawnAt(row, blueRing), "no ring on the swatch");
+    press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "signOutAction");
+    QVERIFY(sameImage(row, rowUnfocused));
+    press(Qt::Key_Up, Qt::NoModifier);
+    press(Qt::Key_Up);
+    QCOMPARE(menu->activeAction()->objectName(), "checkUpdatesAction");
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestProfileMenu::keysReachTheColourChosenByMouse() {
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    QTest::mouseClick(menu->findChild<QToolButton*>("swatch_Teal"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(keyboardFocus()->objectName(), "swatch_Teal");
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestProfileMenu::swatchesByKeys_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QList<int>>("keys"); // pressed once the Theme row has the focus
+    QTest::addColumn<QString>("chosen");  // the name of the swatch chosen; "" when none
+    QTest::addColumn<QString>("focused");
+
+    const QVariant none;
+    QTest::newRow("right chooses the next") << none << QList<int>{Qt::Key_Right} << "Green"
+                                            << "Green";
+    QTest::newRow("right twice, left once")
+        << none << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "Green"
+        << "Green";
+    QTest::newRow("stops at the last")
+        << QVariant("#334155") << QList<int>{Qt::Key_Right} << "Slate"
+        << "Slate";
+    QTest::newRow("starts at the stored one")
+        << QVariant("#0F8F8F") << QList<int>{Qt::Key_Left} << "Purple"
+        << "Purple";
+    // A colour outside the table: nothing is checked, so arrows move without choosing.
+    QTest::newRow("hand-edited: arrows only move")
+        << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Right} << ""
+        << "Orange";
+    QTest::newRow("hand-edited: Space chooses")
+        << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Space} << "Green"
+        << "Green";
+    QTest::newRow("hand-edited: Enter chooses")
+        << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
+        << "Orange"
+        << "Orange";
+}
+
+void TestProfileMenu::swatchesByKeys() {
+    QFETCH(QVariant, stored);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QString, focused);
+    storeAccent(stored);
+
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "themeAction");
+    for (const int key : keys)
+        press(Qt::Key(key));
+
+    QCOMPARE(keyboardFocus()->objectName(), "swatch_" + focused);
+    QVERIFY(menu->isVisible()); // choosing leaves the menu open, as a click does
+    const QString accent = chosen.isEmpty()
+                               ? stored.toString()
+                               : QString(menu->findChild<SwatchButton*>("swatch_" + chosen)->color);
+    QCOMPARE(QSettings(kSettingsOrg, kApp).value("accent").toString(), accent);
+    QCOMPARE(button->styleSheet(), kButtonSheet.arg(accent));
+    // Exactly the chosen swatch is checked, on screen and for screen readers.
+    for (const ProfileMenu::Accent& entry : ProfileMenu::kAccents) {
+        auto* swatch = menu->findChild<SwatchButton*>(QStringLiteral("swatch_") + entry.name);
+        const bool isChosen = chosen == QLatin1String(entry.name);
+        QCOMPARE(swatch->isChecked(), isChosen);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(swatch)->state().checked), isChosen);
+    }
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestProfileMenu::chosenSwatchIsMarked_data() {
+    QTest::addColumn<QString>("name");
+    for (const ProfileMenu::Accent& accent : ProfileMenu::kAccents)
+        QTest::newRow(accent.name) << accent.name;
+}
+
+// The chosen swatch carries a white check; the others are plain circles of their colour.
+void TestProfileMenu::chosenSwatchIsMarked() {
+    QFETCH(QString, name);
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    QTest::mouseClick(menu->findChild<QToolButton*>("swatch_" + name), Qt::LeftButton);
+    for (const ProfileMenu::Accent& accent : ProfileMenu::kAccents) {
+        auto* swatch = menu->findChild<QToolButton*>(QStringLiteral("swatch_") + accent.name);
+        const QImage image = swatch->grab().toImage();
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += QColor(image.pixel(x, y)).lightness() > 230;
+        QVERIFY2((white > 10) == (name == QLatin1String(accent.name)),
+                 qPrintable(QStringLiteral("%1: %2 white pixels").arg(accent.name).arg(white)));
+    }
+    menu->hide();
+}
+
+void TestProfileMenu::longAccountKeepsTheMenuWidth() {
+    QWidget window;
+    window.show();
+    QToolButton* shortButton = build(&window);
+    QVERIFY(waitForAccount(&window));
+    QMenu* shortMenu = openMenu(shortButton);
+    QVERIFY(shortMenu);
+    const int width = shortMenu->width();
+    shortMenu->hide();
+
+    const QString name = "Maximiliana Alexandrina Konstantinopoulou-Vanderbilt of Westchester";
+    const QString email = "maximiliana.konstantinopoulou-vanderbilt@research.westchester.example";
+    server.on("GET", "/api/me",
+              FakeServer::Reply::json(QStringLiteral(R"({"user":{"name":"%1","email":"%2"},)"
+                                                     R"("plan_label":"Enterprise"})")
+                                          .arg(name, email)
+                                          .toUtf8()));
+    QWidget longWindow;
+    longWindow.show();
+    QToolButton* button = build(&longWindow);
+    QVERIFY(waitForAccount(&longWindow));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    QCOMPARE(menu->width(), width);
+    for (const auto& [line, whole] : {std::pair{"nameLabel", name}, {"emailLabel", email}}) {
+        auto* label = menu->findChild<QLabel*>(line);
+        QVERIFY(label->geometry().right() < menu->width());
+        QCOMPARE(label->toolTip(), whole);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), whole);
+        // Too wide for its line, so it is cut short on screen.
+        QVERIFY(label->fontMetrics().horizontalAdvance(whole) > label->width());
+    }
+    menu->hide();
+}
+
+void TestProfileMenu::accountButtonShowsFocus() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    QToolButton* button = build(&window);
+    button->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QImage unfocused = button->grab().toImage();
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+
+    press(Qt::Key_Tab);
+    QVERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    // A white ring just inside the edge, where the unfocused button shows its accent.
+    const QPoint onRing(focused.width() / 2, int(1.5 * focused.devicePixelRatio()));
+    QVERIFY(QColor(focused.pixel(onRing)).lightness() > 200);
+    QVERIFY(QColor(unfocused.pixel(onRing)).lightness() < 200);
+    QCOMPARE(QColor(focused.pixel(focused.rect().center())),
+             QColor(unfocused.pixel(unfocused.rect().center())));
+}
+
+void TestProfileMenu::browserThatCannotStartGivesTheLink() {
+    // No browser registered: on this platform nothing can be opened.
+    QWidget window;
+    QToolButton* button = build(&window);
+    QVERIFY(waitForAccount(&window));
+    QGuiApplication::clipboard()->clear();
+    QString told;
+    QTimer::singleShot(0, &window, [&] {
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        told = box->text();
+        QCOMPARE(box->parentWidget(), &window);
+        QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        box->findChild<QPushButton*>("copyLinkButton")->click();
+    });
+    button->menu()->findChild<QAction*>("profileSettingsAction")->trigger();
+    QVERIFY(told.startsWith("Couldn't open a web browser."));
+    QVERIFY(told.endsWith("\n\nhttps://account.tovrane.example/"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), "https://account.tovrane.example/");
 }
 
 QTEST_MAIN(TestProfileMenu)

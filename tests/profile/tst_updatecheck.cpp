@@ -6,6 +6,7 @@
 #include "service/session.h"
 
 #include <QAction>
+#include <QJsonObject>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -52,6 +53,9 @@ private slots:
     void unusableLink();
     void expiredSignIn_data();
     void expiredSignIn();
+    void comparesWithTheBuildsVersion_data();
+    void comparesWithTheBuildsVersion();
+    void downloadWithoutABrowserGivesTheLink();
 
 private:
     // Builds the menu in window and chooses "Check for updates".
@@ -216,6 +220,46 @@ void TestUpdateCheck::unusableLink() {
     QCOMPARE(box.parent, &window);
     QVERIFY(browser.opened.isEmpty());
     QCOMPARE(server.requestsTo("POST", kDownload).size(), 1);
+}
+
+void TestUpdateCheck::comparesWithTheBuildsVersion_data() {
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<QString>("text");
+    const QString running = QStringLiteral(VELLORA_VERSION);
+    QTest::newRow("same") << running
+                          << QStringLiteral("You're on the latest version (v%1).").arg(running);
+    QTest::newRow("newer") << "99.0.0"
+                           << QStringLiteral(
+                                  "Update available: v99.0.0 (you have v%1).\n\nDownload now?")
+                                  .arg(running);
+}
+
+// The window builds the menu without naming a version: the check uses the build's own.
+void TestUpdateCheck::comparesWithTheBuildsVersion() {
+    QFETCH(QString, latest);
+    QFETCH(QString, text);
+    server.on("GET", kUpdates, FakeServer::Reply::json(QJsonObject{{"version", latest}}));
+    BoxAnswerer boxes(QMessageBox::No);
+    QWidget window;
+    auto* button =
+        qobject_cast<QToolButton*>(ProfileMenu::makeButton(&window, "ProfileUpdateTest", "forms"));
+    button->menu()->findChild<QAction*>("checkUpdatesAction")->trigger();
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text, text);
+}
+
+void TestUpdateCheck::downloadWithoutABrowserGivesTheLink() {
+    server.on("GET", kUpdates, FakeServer::Reply::json(R"({"version":"0.2.0"})"));
+    server.on("POST", kDownload, FakeServer::Reply::json(R"({"url":"/downloads/v.tar.gz"})"));
+    BoxAnswerer boxes(QMessageBox::Yes); // no browser registered: none can be started here
+    QWidget window;
+    check(&window);
+    QTRY_COMPARE(boxes.seen.size(), 2);
+    const BoxAnswerer::Seen& box = boxes.seen[1];
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.parent, &window);
+    QVERIFY(box.text.startsWith("Couldn't open a web browser."));
+    QVERIFY(box.text.endsWith("\n\n" + server.url() + "/downloads/v.tar.gz"));
 }
 
 QTEST_MAIN(TestUpdateCheck)

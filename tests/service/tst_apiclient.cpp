@@ -220,6 +220,134 @@ private slots:
         QVERIFY(result.body.isEmpty());
     }
 
+    // Only a failure without any answer from the service is "unreachable": a 401 or a 500 is an
+    // answer, and so is a reply that can't be read. Only a 412 is "changed elsewhere".
+    void unreachableOnlyWithoutAnswer_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<bool>("changedElsewhere");
+        const Reply none;
+        QTest::newRow("connection refused")
+            << "closed port" << none << Failure::Network << true << false;
+        QTest::newRow("host not found")
+            << "unresolvable" << none << Failure::Network << true << false;
+        QTest::newRow("timeout") << "fake" << Reply::never() << Failure::Timeout << true << false;
+        QTest::newRow("closed without an answer")
+            << "fake" << Reply::close() << Failure::Network << true << false;
+        QTest::newRow("server error") << "fake" << Reply::json(R"({"detail":"Boom."})", 500)
+                                      << Failure::Http << false << false;
+        QTest::newRow("bad gateway page")
+            << "fake" << Reply::raw("<html>502</html>", 502) << Failure::Http << false << false;
+        QTest::newRow("expired sign-in")
+            << "fake" << Reply::json(R"({"detail":"Not signed in."})", 401) << Failure::Http
+            << false << false;
+        QTest::newRow("revision mismatch")
+            << "fake" << Reply::json(R"({"detail":"Changed.","form":{}})", 412) << Failure::Http
+            << false << true;
+        QTest::newRow("conflict of another kind")
+            << "fake" << Reply::json(R"({"detail":"No."})", 409) << Failure::Http << false << false;
+        QTest::newRow("garbage") << "fake" << Reply::raw("nope") << Failure::BadReply << false
+                                 << false;
+        QTest::newRow("success") << "fake" << Reply::json(R"({"id":"f"})") << Failure::None << false
+                                 << false;
+        QTest::newRow("not sent") << "unsafe id" << none << Failure::Refused << false << false;
+    }
+    void unreachableOnlyWithoutAnswer() {
+        QFETCH(QString, target);
+        QFETCH(Reply, reply);
+        QFETCH(Failure, failure);
+        QFETCH(bool, unreachable);
+        QFETCH(bool, changedElsewhere);
+        FakeServer server;
+        server.becomeService();
+        server.on("PUT", "/api/forms/f", reply);
+        Session::transferTimeoutMs = 300;
+        if (target == "closed port") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            qputenv("TOVRANE_API", "http://127.0.0.1:" + QByteArray::number(port));
+        } else if (target == "unresolvable") {
+            // .invalid never resolves.
+            qputenv("TOVRANE_API", "http://vellora-test.invalid");
+        }
+        const ApiResult result = ApiClient().saveForm(target == "unsafe id" ? ".." : "f", "T", "",
+                                                      QJsonArray(), -1, "r1");
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(result.unreachable(), unreachable);
+        QCOMPARE(result.changedElsewhere(), changedElsewhere);
+    }
+
+    void ifMatchOnlyWithRevision_data() {
+        QTest::addColumn<QString>("revision");
+        QTest::addColumn<QByteArray>("header"); // empty: no header at all
+        QTest::newRow("no revision") << QString() << QByteArray();
+        QTest::newRow("revision") << "17-a3f9" << QByteArray("17-a3f9");
+        QTest::newRow("quoted, as an entity tag") << R"("x")" << QByteArray(R"("x")");
+        QTest::newRow("not ASCII") << "rév" << QByteArray("r\xc3\xa9v");
+    }
+    void ifMatchOnlyWithRevision() {
+        QFETCH(QString, revision);
+        QFETCH(QByteArray, header);
+        FakeServer server;
+        server.becomeService();
+        server.otherwise([](const FakeServer::Request&) { return Reply::json(R"({"id":"f"})"); });
+        ApiClient api;
+        QVERIFY(api.saveForm("f", "T", "D", QJsonArray(), -1, revision).ok());
+        QVERIFY(api.saveForm("f", "T", "D", QJsonArray(), 1, revision).ok());
+        // Nothing else carries it.
+        api.getForm("f");
+        api.createForm("T");
+        api.deleteForm("f");
+        const QList<FakeServer::Request>& requests = server.requests();
+        QCOMPARE(requests.size(), 5);
+        for (int i = 0; i < requests.size(); ++i) {
+            const bool expected = i < 2 && !header.isEmpty();
+            QCOMPARE(requests[i].hasHeader("If-Match"), expected);
+            if (expected)
+                QCOMPARE(requests[i].header("If-Match"), header);
+        }
+        QCOMPARE(requests[0].json().value("title").toString(), QString("T"));
+    }
+
+    // A line break would end the header and start another one.
+    void revisionWithLineBreakIsNeverSent() {
+        FakeServer server;
+        server.becomeService();
+        ApiClient api;
+        QCOMPARE(api.saveForm("f", "T", "", {}, -1, "r1\rX-Evil: 1").failure, Failure::Refused);
+        QCOMPARE(api.saveForm("f", "T", "", {}, -1, "r1\nX").failure, Failure::Refused);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    // A save based on an older revision: the service's current form comes back with the 412.
+    void changedElsewhereKeepsCurrentForm() {
+        FakeServer server;
+        server.becomeService();
+        server.on("PUT", "/api/forms/f",
+                  Reply::json(R"({"detail":"The form changed since it was opened.",
+                                  "form":{"id":"f","title":"Theirs","revision":"r2",
+                                          "fields":[{"id":"q1","type":"short_text",
+                                                     "label":"Name","required":true,
+                                                     "options":[]}]}})",
+                              412));
+        const ApiResult result = ApiClient().saveForm("f", "Mine", "", {}, -1, "r1");
+        QCOMPARE(server.requests().value(0).header("If-Match"), QByteArray("r1"));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.failure, Failure::Http);
+        QCOMPARE(result.status, 412);
+        QVERIFY(result.changedElsewhere());
+        QVERIFY(!result.unreachable());
+        QCOMPARE(result.detail(), QString("The form changed since it was opened."));
+        const QJsonObject form = result.body.value("form").toObject();
+        QCOMPARE(form.value("title").toString(), QString("Theirs"));
+        QCOMPARE(form.value("revision").toString(), QString("r2"));
+        QCOMPARE(form.value("fields").toArray().size(), 1);
+    }
+
     // Ids come from the service; whatever they hold, a request reaches exactly the form it names.
     void idsAreOnePathSegment_data() {
         QTest::addColumn<QString>("id");

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -167,6 +168,33 @@ private slots:
         } else {
             QTRY_VERIFY(!QFile::exists(path));
         }
+    }
+
+    void steadyTypingIsKeptWhileItGoesOn() {
+        // A keystroke every 300 ms for 2.4 s: never a pause of a second, so a draft written
+        // only after a pause would come after the typing stops.
+        FormsPeer peer;
+        setUp(peer, kAnn);
+        auto window = showWindow();
+        window->refresh("f1");
+        const QString path = storeOf(kAnn).pathFor("f1");
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        typeAtEnd(title, "");
+
+        int typed = 0;
+        QTimer typist;
+        typist.setInterval(300);
+        connect(&typist, &QTimer::timeout, this, [&] {
+            QTest::keyClick(title, Qt::Key_A);
+            if (++typed == 8)
+                typist.stop();
+        });
+        typist.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) || !typist.isActive(), 10000);
+        QVERIFY2(typist.isActive(), "no draft was written while the typing went on");
+
+        QTRY_VERIFY(!typist.isActive());
+        QTRY_COMPARE(storeOf(kAnn).read("f1").draft.title, QString("Survey") + QString(8, 'a'));
     }
 
     void offersTheDraft_data() {

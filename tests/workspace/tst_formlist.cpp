@@ -1,12 +1,17 @@
 // The form list: its lines, its messages, and which form it opens.
+#include "editortesting.h"
 #include "workspacefixture.h"
 
 #include "service/session.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 
 class FormListTest : public QObject {
     Q_OBJECT
@@ -170,6 +175,93 @@ private slots:
         QTest::keyClick(filter, Qt::Key_Escape);
         QCOMPARE(filter->text(), QString());
         QCOMPARE(shown(), QStringList({"a", "b", "c"}));
+
+        // A filter that hides every form says so; clearing it takes the note away.
+        auto* noMatch = child<QLabel>(window.get(), "noMatchLabel");
+        QVERIFY(!noMatch->isVisible());
+        QTest::keyClicks(filter, "zebra");
+        QVERIFY(shown().isEmpty());
+        QVERIFY(noMatch->isVisible());
+        QCOMPARE(noMatch->text(), QString("No forms match “zebra”"));
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QVERIFY(!noMatch->isVisible());
+    }
+
+    // A long title ends in "…" inside the panel: no sideways scrolling, the tooltip holds it all.
+    void longTitlesAreElided() {
+        FormsPeer peer;
+        const QString longTitle = QString("Quarterly staff survey ").repeated(20);
+        peer.addForm("a", longTitle);
+        auto window = showWindow();
+        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(list->visualItemRect(list->item(0)).right() <= list->viewport()->width());
+        QCOMPARE(list->item(0)->toolTip(), longTitle);
+    }
+
+    // A reload that fails keeps the forms on screen, says so above them and offers Retry.
+    void failedReloadKeepsTheList_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : failureKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void failedReloadKeepsTheList() {
+        QFETCH(QString, kind);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 2);
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f1");
+        auto* list = child<QListWidget>(window.get(), "formList");
+        auto* message = child<QLabel>(window.get(), "listMessage");
+
+        peer.server.on("GET", "/api/forms", failing(kind));
+        QTest::mouseClick(child<QToolButton>(window.get(), "refreshListButton"), Qt::LeftButton);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(list->isVisible());
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QString("Couldn't refresh the list."));
+        QVERIFY(child<QPushButton>(window.get(), "retryButton")->isVisible());
+        // The forms can still be switched.
+        clickRow(*window, 1);
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
+
+        peer.server.on("GET", "/api/forms",
+                       [&peer](const FakeServer::Request& r) { return peer.serve(r); });
+        click(*window, "retryButton");
+        QVERIFY(!message->isVisible());
+        QCOMPARE(list->count(), 2);
+    }
+
+    // Coming back to the window once the list is old reloads it; sooner, nothing is sent.
+    void activationReloadsAStaleList() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0);
+        auto window = showWindow();
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
+        const auto activate = [&window] {
+            QEvent change(QEvent::ActivationChange);
+            QApplication::sendEvent(window.get(), &change);
+        };
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        activate();
+        QCoreApplication::processEvents();
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
+
+        peer.setResponseCount("f1", 2);
+        window->listStaleAfter = std::chrono::milliseconds(0);
+        activate();
+        QTRY_COMPARE(listText(*window, 0), QString("Survey\n2 responses"));
+    }
+
+    // The first size fits the screen it opens on.
+    void firstSizeFitsTheScreen() {
+        FormsPeer peer;
+        auto window = showWindow();
+        const QSize available = window->screen()->availableSize();
+        QVERIFY(window->width() <= available.width() * 0.9 + 1);
+        QVERIFY(window->height() <= available.height() * 0.9 + 1);
     }
 };
 

@@ -33,6 +33,8 @@ public:
                  const QJsonArray& fields = {}, bool published = false,
                  const QString& description = QString());
     QJsonObject form(const QString& id) const;
+    // New responses arrived elsewhere.
+    void setResponseCount(const QString& id, int count) { counts.insert(id, count); }
     bool hasForm(const QString& id) const;
 
     // What the in-memory service answers, for routes that should fall back to it.

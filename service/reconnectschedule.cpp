@@ -1,0 +1,59 @@
+#include "service/reconnectschedule.h"
+
+#include <algorithm>
+
+ReconnectSchedule::ReconnectSchedule(QObject* parent) : ReconnectSchedule(Intervals(), parent) {}
+
+ReconnectSchedule::ReconnectSchedule(Intervals chosen, QObject* parent)
+    : QObject(parent), intervals(chosen) {
+    intervals.first = std::max(intervals.first, std::chrono::milliseconds(0));
+    intervals.longest = std::max(intervals.longest, intervals.first);
+    nextWait = intervals.first;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        scheduledWait = std::chrono::milliseconds(0);
+        emit retryDue();
+    });
+
+    // Loading is process-wide and done once; later calls find the instance.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        networkWatched = true;
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                &ReconnectSchedule::reachabilityChanged);
+    }
+}
+
+void ReconnectSchedule::failed() {
+    if (!isOffline) {
+        isOffline = true;
+        emit offlineChanged(true);
+    }
+    if (timer.isActive())
+        return;
+    scheduledWait = nextWait;
+    timer.start(scheduledWait);
+    nextWait = std::min(nextWait * 2, intervals.longest);
+}
+
+void ReconnectSchedule::reset() {
+    timer.stop();
+    scheduledWait = std::chrono::milliseconds(0);
+    nextWait = intervals.first;
+    if (isOffline) {
+        isOffline = false;
+        emit offlineChanged(false);
+    }
+}
+
+std::chrono::milliseconds ReconnectSchedule::pendingWait() const {
+    return scheduledWait;
+}
+
+void ReconnectSchedule::reachabilityChanged(QNetworkInformation::Reachability reachability) {
+    using Reachability = QNetworkInformation::Reachability;
+    if (reachability == Reachability::Unknown || reachability == Reachability::Disconnected)
+        return;
+    // Through the timer, so the retry always comes from the event loop.
+    if (timer.isActive())
+        timer.start(0);
+}
