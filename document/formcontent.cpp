@@ -20,6 +20,13 @@ QString newQuestionId() {
     return QUuid::createUuid().toString(QUuid::Id128).left(7);
 }
 
+QString revisionOf(const QJsonObject& form) {
+    const QJsonValue revision = form.value(QLatin1String("revision"));
+    if (revision.isDouble())
+        return QString::number(revision.toInteger());
+    return revision.toString();
+}
+
 QJsonObject QuestionContent::toWire() const {
     QJsonArray options;
     if (choicey(type)) {
@@ -41,8 +48,7 @@ QuestionContent QuestionContent::fromWire(const QJsonObject& record) {
     QuestionContent question;
     const QJsonValue id = record.value(QLatin1String("id"));
     question.id = id.isString() ? id.toString() : newQuestionId();
-    const QString type =
-        record.value(QLatin1String("type")).toString(QStringLiteral("short_text"));
+    const QString type = record.value(QLatin1String("type")).toString(QStringLiteral("short_text"));
     question.type = knownType(type) ? type : kTypes.first().first;
     question.label = record.value(QLatin1String("label")).toString();
     question.required = record.value(QLatin1String("required")).toBool();

@@ -9,7 +9,7 @@
 struct QuestionContent {
     QString id;
     QString type = QStringLiteral("short_text"); // always a key of kTypes
-    QString label;                                // as typed, not trimmed
+    QString label;                               // as typed, not trimmed
     bool required = false;
     // As typed, one option per line; kept while the type hides the options.
     QString optionsText;
@@ -43,11 +43,20 @@ struct FormContent {
     }
     bool operator!=(const FormContent& other) const { return !(*this == other); }
 
+    // Whether the service would store both alike (hidden or untrimmed options aside).
+    bool sameOnWire(const FormContent& other) const {
+        return title == other.title && description == other.description &&
+               published == other.published && fieldsToWire() == other.fieldsToWire();
+    }
     // The questions as the service's "fields".
     QJsonArray fieldsToWire() const;
     // Title, description, published and "fields" of a form record.
     static FormContent fromWire(const QJsonObject& form);
 };
+
+// The service's revision of a form record ("revision", a text; a number is read as its digits);
+// empty when the record carries none.
+QString revisionOf(const QJsonObject& form);
 
 // A new question id: 7 lower-case hexadecimal digits.
 QString newQuestionId();

@@ -18,6 +18,7 @@ void FormDocument::open(const QString& id, const QJsonObject& record) {
     const bool again = id == formId;
     formId = id;
     token = record.value(QLatin1String("token")).toString();
+    baseRevision = revisionOf(record);
     saved = FormContent::fromWire(record);
     FormContent opened = saved;
     // The open form read again (after a save): a question the service holds as shown keeps its
@@ -39,6 +40,7 @@ void FormDocument::open(const QString& id, const QJsonObject& record) {
 
 void FormDocument::forget() {
     formId.clear();
+    baseRevision.clear();
     saved = current;
     indexBase();
     recountAll();

@@ -37,6 +37,10 @@ public:
     QString id() const { return formId; }
     QString shareToken() const { return token; }
     bool isPublished() const { return current.published; }
+    // The service's revision of the base; empty when the service keeps none. A save sends it, so
+    // a form changed elsewhere since is not overwritten.
+    QString revision() const { return baseRevision; }
+    void setRevision(const QString& revision) { baseRevision = revision; }
     // The published state and link token the service answered a save with (content and base).
     void setPublication(bool published, const QString& shareToken);
 
@@ -100,6 +104,7 @@ private:
 
     QString formId;
     QString token;
+    QString baseRevision;
     FormContent current;
     FormContent saved;
     QHash<QString, int> baseIndex;

@@ -4,11 +4,8 @@
 
 ReconnectSchedule::ReconnectSchedule(QObject* parent) : ReconnectSchedule(Intervals(), parent) {}
 
-ReconnectSchedule::ReconnectSchedule(Intervals chosen, QObject* parent)
-    : QObject(parent), intervals(chosen) {
-    intervals.first = std::max(intervals.first, std::chrono::milliseconds(0));
-    intervals.longest = std::max(intervals.longest, intervals.first);
-    nextWait = intervals.first;
+ReconnectSchedule::ReconnectSchedule(Intervals chosen, QObject* parent) : QObject(parent) {
+    setIntervals(chosen);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, [this] {
         scheduledWait = std::chrono::milliseconds(0);
@@ -21,6 +18,13 @@ ReconnectSchedule::ReconnectSchedule(Intervals chosen, QObject* parent)
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                 &ReconnectSchedule::reachabilityChanged);
     }
+}
+
+void ReconnectSchedule::setIntervals(Intervals chosen) {
+    intervals = chosen;
+    intervals.first = std::max(intervals.first, std::chrono::milliseconds(0));
+    intervals.longest = std::max(intervals.longest, intervals.first);
+    nextWait = intervals.first;
 }
 
 void ReconnectSchedule::failed() {

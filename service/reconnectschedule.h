@@ -22,6 +22,9 @@ public:
     explicit ReconnectSchedule(QObject* parent = nullptr);
     explicit ReconnectSchedule(Intervals intervals, QObject* parent = nullptr);
 
+    // Takes effect from the next failure on.
+    void setIntervals(Intervals chosen);
+
     // A call found the service unreachable: schedules a retry, unless one is already pending
     // (several calls failing together wait once).
     void failed();

@@ -29,7 +29,7 @@ QString newFormId(const ApiResult& created) {
 } // namespace
 
 void MainWindow::doNew() {
-    if (busy || !settleUnsavedEdits())
+    if (busy || !readyToLeaveForm())
         return;
     ServiceCallScope call(this);
     if (!call)

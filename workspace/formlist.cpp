@@ -33,7 +33,7 @@ void MainWindow::refresh(const QString& selectId) {
     if (busy)
         return;
     // Opening a form drops what the editor holds.
-    if (!selectId.isEmpty() && !settleUnsavedEdits()) {
+    if (!selectId.isEmpty() && !readyToLeaveForm()) {
         selectListRow(currentId());
         return;
     }
@@ -56,6 +56,9 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     const ApiResult result = api.listForms();
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
+        // The list comes back on its own once the service answers again.
+        if (result.unreachable())
+            listReconnect->failed();
         // Signed in again, the list has been reloaded for that account; cancelled, it still
         // failed.
         if (result.unauthorized() && maySignIn &&
@@ -94,6 +97,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
         }
     }
     listLoaded.start();
+    listReconnect->reset();
     filterList(listFilter->text());
     drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -34,6 +35,8 @@ namespace {
 
 const char* const kBadgeDraftStyle =
     "background:#F0EEF7;color:#7C7C8A;border-radius:12px;padding:4px 12px;";
+const char* const kBadgeOfflineStyle =
+    "background:#FDF1E3;color:#9A5B00;border-radius:12px;padding:4px 12px;";
 const char* const kBadgeLiveStyle =
     "background:#E7F7EE;color:#128A4B;border-radius:12px;padding:4px 12px;";
 
@@ -79,6 +82,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     document->setObjectName(QStringLiteral("formDocument"));
     history = new EditorHistory(document, this);
     drafts = new FormDrafts(document, this, this);
+    reconnect = new ReconnectSchedule(this);
+    connect(reconnect, &ReconnectSchedule::retryDue, this, &MainWindow::retryWhenDue);
+    listReconnect = new ReconnectSchedule(this);
+    connect(listReconnect, &ReconnectSchedule::retryDue, this, [this] {
+        if (busy || QApplication::activeModalWidget())
+            listReconnect->failed();
+        else
+            retryList();
+    });
     connect(document, &FormDocument::modifiedChanged, this, &MainWindow::setWindowModified);
     connect(document, &FormDocument::publicationChanged, this, &MainWindow::renderStatus);
     // The restored content is where undo starts: it must not take the draft back.
@@ -152,6 +164,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setRetryIntervals(ReconnectSchedule::Intervals intervals) {
+    reconnect->setIntervals(intervals);
+    listReconnect->setIntervals(intervals);
+}
 
 QWidget* MainWindow::buildListPanel() {
     auto* panel = new QWidget(this);
@@ -253,6 +270,15 @@ QWidget* MainWindow::buildEditorPage() {
     statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
     statusBadge->setAccessibleDescription(tr("Form status"));
     header->addWidget(statusBadge);
+    offlineStatus = new QLabel(tr("Offline"), editorPage);
+    offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
+    offlineStatus->setStyleSheet(QLatin1String(kBadgeOfflineStyle));
+    offlineStatus->setToolTip(tr("The service can't be reached. Your changes are kept and will be "
+                                 "saved when it is back."));
+    offlineStatus->setAccessibleName(tr("Offline"));
+    offlineStatus->setAccessibleDescription(offlineStatus->toolTip());
+    offlineStatus->hide();
+    header->addWidget(offlineStatus);
     header->addWidget(history->makeButtons(editorPage));
     header->addStretch();
     QPushButton* responsesButton = namedButton(tr("Responses"), "responsesButton", editorPage);

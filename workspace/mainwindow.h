@@ -1,9 +1,11 @@
 #pragma once
 
+#include "document/formcontent.h"
 #include "profile/expiredsignin.h"
 #include "profile/signoutguard.h"
 #include "responses/responsetable.h"
 #include "service/apiclient.h"
+#include "service/reconnectschedule.h"
 #include "workspace/formdrafts.h"
 #include "workspace/servicecallhost.h"
 #include "workspace/servicecalls.h"
@@ -78,6 +80,8 @@ public:
     ApiClient api;
     // How old the list may get before coming back to the window reloads it.
     std::chrono::milliseconds listStaleAfter{60000};
+    // When a save or the list is tried again while the service can't be reached.
+    void setRetryIntervals(ReconnectSchedule::Intervals intervals);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +124,23 @@ private:
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);
     bool saveHeld(int publish, bool reopen);
+    // Merges the service's record of the open form, changed since its base, into the document,
+    // asking the user about conflicts; false when the user cancelled (changedelsewhere.cpp).
+    bool takeChangesFrom(const QJsonObject& record);
+
+    // Saving while the service can't be reached (offlinesaving.cpp). A failed save waits for the
+    // service and is sent again on its own; one whose form was left is stashed and sent as it was.
+    void waitForService(int publish);
+    void serviceIsBack();
+    void retryWhenDue();
+    // False while the service still can't be reached.
+    bool sendStashedSave();
+    // Before the open form is left while its save waits: Save when back, Discard or Cancel.
+    bool settlePendingSave();
+    // Before the open form is left: asks about a waiting save or unsaved edits.
+    bool readyToLeaveForm(bool* saved = nullptr) {
+        return pendingPublish ? settlePendingSave() : settleUnsavedEdits(saved);
+    }
 
     // The responses of form id to questions, fetched with progress over the given widget; after
     // a 401 the user signs in again and it is fetched once more (showresponses.cpp). Empty when
@@ -192,4 +213,19 @@ private:
     bool signingIn = false;
     QPointer<QWidget> focusBeforeCall;
     FormDrafts* drafts = nullptr; // the open form's unsaved edits on disk
+
+    // A save of the open form waiting for the service, with its publish argument.
+    std::optional<int> pendingPublish;
+    // A waiting save whose form the user left, sent as it was when the service is back.
+    struct StashedSave {
+        QString id;
+        FormContent content;
+        FormContent base;
+        QString revision;
+        int publish = -1;
+    };
+    std::optional<StashedSave> stashedSave;
+    ReconnectSchedule* reconnect = nullptr;     // the waiting save's next try
+    ReconnectSchedule* listReconnect = nullptr; // the list's, after it failed to load
+    QLabel* offlineStatus = nullptr;            // in the editor's header while a save waits
 };

@@ -14,7 +14,7 @@ void MainWindow::openForm(const QString& id) {
     if (busy)
         return;
     bool saved = false;
-    if (!settleUnsavedEdits(&saved))
+    if (!readyToLeaveForm(&saved))
         return;
     ServiceCallScope call(this);
     if (!call)
@@ -67,32 +67,67 @@ void MainWindow::doPublishToggle() {
 }
 
 // Sends the document. On success the form is re-opened from the service when reopen is set.
-// On failure every edit stays, and so do the published state and the link.
+// On failure every edit stays, and so do the published state and the link. A form changed on the
+// service since it was opened or saved is merged first, never overwritten; a service that can't
+// be reached leaves the save pending, tried again on its own.
 bool MainWindow::saveHeld(int publish, bool reopen) {
     if (!formIsOurs())
         return false;
     const QString id = currentId();
     showFeedback(tr("Saving…"));
-    const FormContent sent = document->content();
-    const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
 
-    const ApiResult result = calls.run(QString(), ServiceCalls::Retry::No, [&] {
-        return api.saveForm(id, title, sent.description, sent.fieldsToWire(), publish);
-    });
-    // Also after signing in again as an account that doesn't have this form.
-    if (currentId() != id)
+    ApiResult result;
+    FormContent sent;
+    // Each round sends the form on the service's latest record; a form that keeps changing
+    // under a merge is given up after a few.
+    for (int round = 0; round < 3; ++round) {
+        // A service that keeps no revision: the record is compared before it is replaced.
+        if (document->revision().isEmpty()) {
+            result = calls.run(QString(), ServiceCalls::Retry::No, [&] { return api.getForm(id); });
+            if (currentId() != id)
+                return false;
+            if (!result.ok())
+                break;
+            if (!FormContent::fromWire(result.body).sameOnWire(document->base())) {
+                if (!takeChangesFrom(result.body))
+                    return false;
+                continue;
+            }
+        }
+        sent = document->content();
+        const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
+        result = calls.run(QString(), ServiceCalls::Retry::No, [&] {
+            return api.saveForm(id, title, sent.description, sent.fieldsToWire(), publish,
+                                document->revision());
+        });
+        // Also after signing in again as an account that doesn't have this form.
+        if (currentId() != id)
+            return false;
+        if (!result.changedElsewhere())
+            break;
+        const QJsonValue current = result.body.value(QLatin1String("form"));
+        if (!current.isObject())
+            break;
+        if (!takeChangesFrom(current.toObject()))
+            return false;
+    }
+    if (result.unreachable()) {
+        waitForService(publish);
         return false;
+    }
     if (!result.ok()) {
-        const QString detail = result.detail();
+        const QString detail = result.changedElsewhere() ? QString() : result.detail();
         showFeedback(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
                                       : detail);
         return false;
     }
 
+    serviceIsBack();
     showFeedback(tr("Saved"));
     // An edit that still reached the editor during the call (a screen reader's action is not
     // an input event the hold sees) stays marked unsaved.
     document->markSaved(sent);
+    document->setRevision(revisionOf(result.body));
     document->setPublication(result.body.value(QLatin1String("published")).toBool(),
                              result.body.value(QLatin1String("token")).toString());
     drafts->saved();

@@ -32,8 +32,10 @@ bool DevService::start(int timeoutMs) {
         m_error = QStringLiteral("No temporary folder for the data file.");
         return false;
     }
-    QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                     m_dataFile};
+    // Started again, it listens where it did before, as a service coming back does.
+    const int previousPort = QUrl(m_baseUrl).port();
+    const QString port = QString::number(previousPort > 0 ? previousPort : 0);
+    QStringList args{QStringLiteral("--port"), port, QStringLiteral("--data"), m_dataFile};
     if (m_seedDemo)
         args << QStringLiteral("--seed-demo");
     if (!m_latestVersion.isEmpty())

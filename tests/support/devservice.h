@@ -32,7 +32,7 @@ public:
     // Replaces the throwaway data file, e.g. to share one between two services.
     void setDataFile(const QString& path) { m_dataFile = path; }
 
-    // Starts the service and waits (up to timeoutMs) for the base URL on its first line.
+    // Starts the service and waits (a service started before comes back on the same port) (up to timeoutMs) for the base URL on its first line.
     // On failure returns false; errorString() says why.
     bool start(int timeoutMs = 20000);
     // Asks the service to stop (SIGTERM) and waits. True when it exited normally with code 0.

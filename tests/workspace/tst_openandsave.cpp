@@ -160,9 +160,17 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("feedback");
         const QString fallback = "Couldn't save. Check your connection and try again.";
-        for (const QString& kind : failureKinds())
+        // A service that can't be reached is waited for instead.
+        const QString offline =
+            "Offline — your changes are kept and will be saved when the service is back.";
+        for (const QString& kind : failureKinds()) {
+            const bool answered = kind == "500 with detail" || kind == "garbage body";
             QTest::newRow(qPrintable(kind))
-                << kind << (kind == "500 with detail" ? QString("Something broke.") : fallback);
+                << kind
+                << (kind == "500 with detail" ? QString("Something broke.")
+                    : answered                ? fallback
+                                              : offline);
+        }
     }
     void failedSaveKeepsEverything() {
         QFETCH(QString, kind);

@@ -416,8 +416,10 @@ private slots:
         QCOMPARE(window->focusWidget(), window->findChild<QLineEdit*>("titleEdit"));
         QVERIFY(child<QAction>(window.get(), "signOutAction")->isEnabled());
         QVERIFY(child<QAction>(window.get(), "checkUpdatesAction")->isEnabled());
+        // An answer that never came: the save waits for the service.
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
-                 QString("Couldn't save. Check your connection and try again."));
+                 QString("Offline — your changes are kept and will be saved when the service is "
+                         "back."));
     }
 };
 

@@ -50,6 +50,19 @@ void FormsPeer::addForm(const QString& id, const QString& title, int responseCou
                                  {"fields", fields}});
 }
 
+void FormsPeer::changeForm(const QString& id, const QJsonObject& members) {
+    for (auto it = members.begin(); it != members.end(); ++it)
+        forms[id].insert(it.key(), it.value());
+    ++revisions[id];
+}
+
+QJsonObject FormsPeer::withRevision(const QString& id) const {
+    QJsonObject record = forms.value(id);
+    if (keepsRevisions)
+        record.insert("revision", QString::number(revisions.value(id)));
+    return record;
+}
+
 QJsonObject FormsPeer::form(const QString& id) const {
     return forms.value(id);
 }
@@ -74,7 +87,7 @@ FakeServer::Reply FormsPeer::serve(const FakeServer::Request& request) {
         if (request.method == "POST") {
             const QString id = QStringLiteral("new%1").arg(++created);
             addForm(id, request.json().value("title").toString());
-            return Reply::json(forms.value(id), 201);
+            return Reply::json(withRevision(id), 201);
         }
     }
     if (!request.path.startsWith(kFormPrefix))
@@ -84,14 +97,22 @@ FakeServer::Reply FormsPeer::serve(const FakeServer::Request& request) {
         return notFound;
     QJsonObject& record = forms[id];
     if (request.method == "GET")
-        return Reply::json(record);
+        return Reply::json(withRevision(id));
     if (request.method == "PUT") {
+        const QByteArray ifMatch = request.header("If-Match");
+        if (keepsRevisions && !ifMatch.isEmpty() &&
+            ifMatch != QByteArray::number(revisions.value(id))) {
+            return Reply::json(
+                QJsonObject{{"detail", "The form changed meanwhile."}, {"form", withRevision(id)}},
+                412);
+        }
         const QJsonObject body = request.json();
         for (const char* key : {"title", "description", "fields", "published"}) {
             if (body.contains(QLatin1String(key)))
                 record.insert(QLatin1String(key), body.value(QLatin1String(key)));
         }
-        return Reply::json(record);
+        ++revisions[id];
+        return Reply::json(withRevision(id));
     }
     if (request.method == "DELETE") {
         forms.remove(id);

@@ -33,6 +33,8 @@ public:
                  const QJsonArray& fields = {}, bool published = false,
                  const QString& description = QString());
     QJsonObject form(const QString& id) const;
+    // The form changed elsewhere: the members given replace the record's.
+    void changeForm(const QString& id, const QJsonObject& members);
     // New responses arrived elsewhere.
     void setResponseCount(const QString& id, int count) { counts.insert(id, count); }
     bool hasForm(const QString& id) const;
@@ -41,13 +43,19 @@ public:
     FakeServer::Reply serve(const FakeServer::Request& request);
 
     FakeServer server;
+    // Like the service: records carry a "revision", and a save whose If-Match names another one
+    // gets 412 with the current record. Off: a service that keeps no revisions.
+    bool keepsRevisions = true;
     // The token a successful sign-in hands out.
     QString signInToken = QStringLiteral("fresh-token");
 
 private:
     QList<QString> order;
     QHash<QString, QJsonObject> forms;
+    QJsonObject withRevision(const QString& id) const;
+
     QHash<QString, int> counts;
+    QHash<QString, int> revisions;
     int created = 0;
 };
 

@@ -1,0 +1,243 @@
+// Saving a form that changed on the service since it was opened: merged, never overwritten, and
+// nothing sent while a conflict waits for the user's choice; a service that can't be reached
+// keeps the save waiting and takes it on its own once it answers.
+#include "editortesting.h"
+#include "workspacefixture.h"
+
+#include "modalanswers.h"
+#include "service/session.h"
+
+#include <QDialog>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QJsonArray kFields = QJsonDocument::fromJson(R"([
+    {"id":"q1","type":"short_text","label":"Name","required":false,"options":[]},
+    {"id":"q2","type":"number","label":"Age","required":false,"options":[]}])")
+                               .array();
+
+QJsonArray withLabel(QJsonArray fields, int index, const QString& label) {
+    QJsonObject question = fields[index].toObject();
+    question.insert("label", label);
+    fields[index] = question;
+    return fields;
+}
+
+// Replaces the text of a line edit as typing would.
+void retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QJsonObject lastPut(const FakeServer& server, const QString& path) {
+    const auto puts = server.requestsTo("PUT", path);
+    return puts.isEmpty() ? QJsonObject() : puts.last().json();
+}
+
+QString feedback(MainWindow& window) {
+    return window.findChild<QLabel*>("feedbackLabel")->text();
+}
+
+} // namespace
+
+class ChangedElsewhereTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+
+    // Different things changed in the two places: both reach the service, nobody is asked.
+    void disjointChangesAreCombined_data() {
+        QTest::addColumn<bool>("revisions");
+        QTest::newRow("service with revisions") << true;
+        QTest::newRow("service without") << false;
+    }
+    void disjointChangesAreCombined() {
+        QFETCH(bool, revisions);
+        FormsPeer peer;
+        peer.keepsRevisions = revisions;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.changeForm("f1", {{"fields", withLabel(kFields, 1, "Age in years")}});
+
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        // A dialog here would wait for an answer that never comes.
+        window->save(-1);
+
+        const QJsonObject sent = lastPut(peer.server, "/api/forms/f1");
+        QCOMPARE(sent["title"].toString(), QString("Staff survey"));
+        QCOMPARE(sent["fields"].toArray()[1].toObject()["label"].toString(),
+                 QString("Age in years"));
+        QCOMPARE(feedback(*window), QString("Saved"));
+        // The editor shows the combined form.
+        QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Age in years"));
+    }
+
+    // The same question's text changed in both places: the dialog asks, and nothing is sent
+    // until the user chooses; Cancel sends nothing and keeps the edit.
+    void conflictWaitsForTheUsersChoice_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected"); // sent label; empty: nothing sent
+        QTest::newRow("cancel") << "cancelButton" << QString();
+        QTest::newRow("keep mine") << "conflict0Mine"
+                                   << "Age in full years";
+        QTest::newRow("take theirs") << "conflict0Theirs"
+                                     << "Your age";
+    }
+    void conflictWaitsForTheUsersChoice() {
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.changeForm("f1", {{"fields", withLabel(kFields, 1, "Your age")}});
+        retype(rowAt(*window, 1).labelEdit, "Age in full years");
+
+        int putsWhileAsked = -1;
+        QString dialogTitle;
+        const QJsonObject theirs = peer.form("f1");
+        whenModal([&](QWidget* modal) {
+            // Refused PUTs change nothing; what counts is that nothing was stored.
+            putsWhileAsked = peer.form("f1") == theirs ? 0 : 1;
+            dialogTitle = modal->windowTitle();
+            if (answer == "cancelButton") {
+                QTest::mouseClick(modal->findChild<QPushButton*>(answer), Qt::LeftButton);
+                return;
+            }
+            modal->findChild<QRadioButton*>(answer)->click();
+            QTest::mouseClick(modal->findChild<QPushButton*>("saveMergedButton"), Qt::LeftButton);
+        });
+        window->save(-1);
+        QVERIFY(!modalAnswersPending());
+        QCOMPARE(dialogTitle, QString("Form changed on the service"));
+        QCOMPARE(putsWhileAsked, 0);
+
+        if (expected.isEmpty()) {
+            QCOMPARE(peer.form("f1"), theirs);
+            QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Age in full years"));
+            QVERIFY(window->isWindowModified());
+            QVERIFY(feedback(*window).startsWith("Not saved"));
+            return;
+        }
+        QCOMPARE(peer.form("f1")["fields"].toArray()[1].toObject()["label"], QJsonValue(expected));
+        QCOMPARE(rowAt(*window, 1).labelEdit->text(), expected);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // A service that keeps revisions: the save says which one it was based on, and a 412 with
+    // the current record is merged and sent again on the new revision.
+    void revisionMismatchIsMergedAndSentAgain() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.changeForm("f1", {{"fields", withLabel(kFields, 0, "Full name")}});
+        peer.server.clearRequests();
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+
+        const auto sent = peer.server.requestsTo("PUT", "/api/forms/f1");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[0].header("If-Match"), QByteArray("0"));
+        QCOMPARE(sent[1].header("If-Match"), QByteArray("1"));
+        QCOMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
+        QCOMPARE(peer.form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
+                 QString("Full name"));
+        // With revisions no look is needed before the save: the one GET re-opens the form.
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
+        QCOMPARE(feedback(*window), QString("Saved"));
+    }
+
+    // Unreachable: the edit stays, the header says so, and the save goes through on its own
+    // once the service answers; a 401 or a 500 is not "offline".
+    void offlineSaveIsTakenWhenTheServiceIsBack() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
+        window->refresh("f1");
+        bool down = true;
+        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
+            return down ? failing("no connection") : peer.serve(request);
+        });
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+
+        auto* status = window->findChild<QLabel*>("offlineStatus");
+        QCOMPARE(feedback(*window), QString("Offline — your changes are kept and will be saved "
+                                            "when the service is back."));
+        QVERIFY(status->isVisible());
+        QVERIFY(window->isWindowModified());
+        // Still tried while down, and editing goes on.
+        QTRY_VERIFY(countRequests(peer.server, "PUT", "/api/forms/f1") >= 3);
+        QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), "!");
+
+        down = false;
+        QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey!"));
+        QTRY_COMPARE(feedback(*window), QString("Saved"));
+        QVERIFY(!status->isVisible());
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void answeredFailuresAreNotOffline_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("500") << "500 with detail";
+        QTest::newRow("garbage") << "garbage body";
+    }
+    void answeredFailuresAreNotOffline() {
+        QFETCH(QString, kind);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
+        window->refresh("f1");
+        peer.server.on("PUT", "/api/forms/f1", failing(kind));
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+        QVERIFY(!window->findChild<QLabel*>("offlineStatus")->isVisible());
+        QVERIFY(!feedback(*window).startsWith("Offline"));
+        QVERIFY(window->isWindowModified());
+    }
+
+    // Leaving a form whose save waits asks first; "Save when back" sends it as it was.
+    void leavingAWaitingSaveAsksFirst() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
+        window->refresh("f1");
+        bool down = true;
+        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
+            return down ? failing("no connection") : peer.serve(request);
+        });
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+
+        QString asked;
+        whenModal([&asked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            asked = box->text();
+            box->findChild<QPushButton*>("saveWhenBackButton")->click();
+        });
+        clickRow(*window, 1);
+        QVERIFY(!modalAnswersPending());
+        QCOMPARE(asked, QString("“Staff survey” isn't saved yet: the service can't be reached."));
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
+
+        down = false;
+        QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
+        QTRY_COMPARE(feedback(*window), QString("Saved “Staff survey”"));
+    }
+};
+
+WORKSPACE_TEST(ChangedElsewhereTest)
+#include "tst_changedelsewhere.moc"
