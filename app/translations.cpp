@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -15,6 +16,9 @@ namespace {
 
 // Embedded by the build (see translations/CMakeLists.txt).
 const QString kCatalogues = QStringLiteral(":/i18n");
+
+// What the last call installed, so the next one can take it back.
+QList<QPointer<QTranslator>> installed;
 
 bool isEnglish(const QString& language) {
     return language == QLatin1String("en") || language.startsWith(QLatin1String("en-")) ||
@@ -39,11 +43,17 @@ QStringList wantedLanguages(const QString& requested) {
 
 QString installTranslations(const QStringList& languages) {
     auto* app = QCoreApplication::instance();
+    for (const QPointer<QTranslator>& translator : std::as_const(installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
+    QString chosen;
     for (const QString& language : languages) {
         if (isEnglish(language))
-            return QString();
+            break;
         auto* own = new QTranslator(app);
-        // A name that reaches back to "vellora" alone would match no file: the loop goes on.
+        // "de_AT" falls back to "de"; a language without a catalogue lets the loop go on.
         if (!loadFor(*own, QStringLiteral("vellora"), language, kCatalogues) ||
             own->language().isEmpty()) {
             delete own;
@@ -52,16 +62,20 @@ QString installTranslations(const QStringList& languages) {
         // Qt's own catalogue is a bonus: without it the standard buttons stay English.
         auto* qt = new QTranslator(app);
         if (loadFor(*qt, QStringLiteral("qtbase"), own->language(),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt);
-        else
+            installed << qt;
+        } else {
             delete qt;
+        }
         // Installed last, so asked first: our words win over Qt's where both have one.
         QCoreApplication::installTranslator(own);
-        // The application takes its layout direction from the catalogue on this event; deliver
-        // it now so the first window is already laid out the right way.
-        QCoreApplication::sendPostedEvents(app, QEvent::LanguageChange);
-        return own->language();
+        installed << own;
+        chosen = own->language();
+        break;
     }
-    return QString();
+    // The application takes its layout direction from the catalogue on this event; deliver it
+    // now so the first window is already laid out the right way.
+    QCoreApplication::sendPostedEvents(app, QEvent::LanguageChange);
+    return chosen;
 }

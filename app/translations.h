@@ -7,7 +7,8 @@
 // the first of languages that Vellora is translated to. English is the source: an English entry
 // ends the search, and so does the end of the list. Languages are BCP 47 names ("de-DE", "ar").
 // Needs the application object; the layout direction follows the catalogue at once (right to
-// left for Arabic). Returns the language installed, or an empty string for English.
+// left for Arabic). Replaces what an earlier call installed. Returns the language installed, or
+// an empty string for English.
 QString installTranslations(const QStringList& languages);
 
 // The languages to try: the one asked for on the command line, else the desktop's
