@@ -77,5 +77,7 @@ int main(int argc, char** argv) {
     }
     if (unfinished > 0)
         std::printf("%d text(s) without a finished translation.\n", unfinished);
+    else
+        std::printf("Every text is translated.\n");
     return unfinished > 0 ? 1 : 0;
 }
