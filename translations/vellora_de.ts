@@ -644,7 +644,7 @@ Jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation>Als CSV exportieren</translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Export shown</source>
