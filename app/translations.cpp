@@ -74,8 +74,7 @@ QString installTranslations(const QStringList& languages) {
         chosen = own->language();
         break;
     }
-    // The application takes its layout direction from the catalogue on this event; deliver it
-    // now so the first window is already laid out the right way.
-    QCoreApplication::sendPostedEvents(app, QEvent::LanguageChange);
+    // Installing and removing tell the application at once: its layout direction already follows
+    // the catalogue here, before the first window is built.
     return chosen;
 }

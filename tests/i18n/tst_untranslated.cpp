@@ -61,6 +61,7 @@ class TestUntranslated : public QObject {
     // What the service sent: shown as it is in every language.
     QStringList data;
     QStringList escapesSeen;
+    int windowsWalked = 0;
 
     // The texts of window that escaped the catalogue, less the known escapes.
     QStringList escapedIn(QWidget* window) {
@@ -97,6 +98,9 @@ class TestUntranslated : public QObject {
 #define VERIFY_TRANSLATED(window) VERIFY_NONE_ESCAPED(escapedIn(window))
 
 private slots:
+    void init() {
+        ++windowsWalked;
+    }
     void initTestCase();
     void signInDialog();
     void mainWindow();
@@ -110,7 +114,7 @@ private slots:
 void TestUntranslated::initTestCase() {
     QVERIFY(pseudo.load(QStringLiteral(":/i18n-test/vellora_pseudo.qm")));
     QCoreApplication::installTranslator(&pseudo);
-    QCOMPARE(QCoreApplication::translate("LoginDialog", "Sign in"), QStringLiteral("[‼Sign in‼]"));
+    QCOMPARE(QCoreApplication::translate("QuestionType", "Rating"), QStringLiteral("[‼Rating‼]"));
 
     service.addUser("zora@example.com", "Zora Quill", "zora-secret");
     QVERIFY2(service.start(), qPrintable(service.errorString()));
@@ -288,7 +292,9 @@ void TestUntranslated::failureBox() {
 }
 
 void TestUntranslated::cleanupTestCase() {
-    // Fixed escapes come off the list, so it only ever shrinks.
+    // Fixed escapes come off the list, so it only ever shrinks. Only a full run sees them all.
+    if (windowsWalked < 6)
+        return;
     for (const QString& text : kKnownEscapes) {
         const bool seen = std::any_of(escapesSeen.begin(), escapesSeen.end(),
                                       [&](const QString& found) { return found.contains(text); });
