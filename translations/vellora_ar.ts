@@ -146,7 +146,7 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
     <message>
         <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
-        <translation>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;سجّل الدخول بحساب مؤسستك في Halvex</translation>
+        <translation>‏&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;سجّل الدخول بحساب مؤسستك في Halvex</translation>
     </message>
     <message>
         <source>Work email</source>
@@ -459,10 +459,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>اللون</translation>
     </message>
     <message>
-        <source>  ·  Tovrane included</source>
-        <translation>  ·  يشمل Tovrane</translation>
-    </message>
-    <message>
         <source>User</source>
         <translation>مستخدم</translation>
     </message>
@@ -537,6 +533,10 @@ Download now?</source>
         <translation>يتوفر تحديث: v%1 (لديك v%2).
 
 هل تريد التنزيل الآن؟</translation>
+    </message>
+    <message>
+        <source>%1  ·  Tovrane included</source>
+        <translation>%1  ·  يشمل Tovrane</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,7 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
     <message>
         <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
-        <translation>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Melden Sie sich mit dem Konto Ihrer Halvex-Organisation an</translation>
+        <translation>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Mit dem Konto Ihrer Halvex-Organisation anmelden</translation>
     </message>
     <message>
         <source>Work email</source>
@@ -459,10 +459,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>  ·  Tovrane included</source>
-        <translation>  ·  mit Tovrane</translation>
-    </message>
-    <message>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
@@ -537,6 +533,10 @@ Download now?</source>
         <translation>Update verfügbar: v%1 (Sie haben v%2).
 
 Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>%1  ·  Tovrane included</source>
+        <translation>%1  ·  mit Tovrane</translation>
     </message>
 </context>
 <context>
