@@ -65,6 +65,13 @@ void TestCommandLine::answers_data() {
     QTest::newRow("--lang wins over the desktop")
         << vellora << QStringList{"--help", "--lang", "ar"} << 0 << "خيارات:"
         << "اعرض Vellora" << QStringLiteral("de");
+    QTest::newRow("language without a catalogue")
+        << vellora << QStringList{"--lang", "xx", "forms.csv"} << 2
+        << "Vellora has no translation for 'xx'; it stays in English."
+        << "forms.csv" << QStringLiteral("en");
+    QTest::newRow("--lang without a language")
+        << vellora << QStringList{"--lang"} << 2 << "Missing value after '--lang'."
+        << "vellora --help" << QStringLiteral("en");
     QTest::newRow("English before German")
         << vellora << QStringList{"--help"} << 0 << "Usage: " + vellora + " [options]"
         << "TOVRANE_API" << QStringLiteral("en_GB:de");
