@@ -11,6 +11,12 @@ CommandLine::CommandLine(const QStringList& arguments) {
                        "base URL."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("CommandLine",
+                                    "Show Vellora in language CODE (e.g. de, ar) for this run "
+                                    "instead of the desktop's language."),
+        QCoreApplication::translate("CommandLine", "CODE")));
     // "-reverse" is one of Qt's options, not -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parsed = parser.parse(arguments);
@@ -28,6 +34,10 @@ int CommandLine::answerInfo() const {
                     qPrintable(QCoreApplication::applicationVersion()));
     }
     return 0;
+}
+
+QString CommandLine::language() const {
+    return parser.value(QStringLiteral("lang"));
 }
 
 QString CommandLine::error() const {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The command line of vellora: --help and --version. Qt's own options (-platform, -style, ...)
-// are taken out by the GUI application object before anything else counts as unknown.
+// The command line of vellora: --help, --version and --lang. Qt's own options (-platform, -style,
+// ...) are taken out by the GUI application object before anything else counts as unknown.
 class CommandLine {
 public:
     explicit CommandLine(const QStringList& arguments);
@@ -17,6 +17,8 @@ public:
     int answerInfo() const;
     // What is wrong with the command line once Qt's own options are gone; empty when nothing.
     QString error() const;
+    // The language asked for with --lang (e.g. "de", "ar"); empty when the desktop's applies.
+    QString language() const;
 
 private:
     QCommandLineParser parser;

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,15 +12,28 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine(arguments).asksForInfo()) {
+    const CommandLine early(arguments);
+    if (early.asksForInfo()) {
         // Help and version work without a display: a core application is enough.
         QCoreApplication core(argc, argv);
+        installTranslations(wantedLanguages(early.language()));
         return CommandLine(QCoreApplication::arguments()).answerInfo();
     }
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VELLORA_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELLORA_APP_ID)));
+    // Qt's own options are gone from the arguments now; the texts below are translated.
+    const CommandLine commandLine(QCoreApplication::arguments());
+    const QString language = commandLine.language();
+    if (installTranslations(wantedLanguages(language)).isEmpty() && !language.isEmpty() &&
+        !language.startsWith(QLatin1String("en"))) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "CommandLine", "Vellora has no translation for '%1'; it "
+                                                   "stays in English.")
+                                    .arg(language)));
+    }
     const QString error = CommandLine(QCoreApplication::arguments()).error();
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(error),

@@ -33,9 +33,11 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://vellora.example/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_STRIP_FILES ON)
-# Linked libraries come from dpkg-shlibdeps; plugins are loaded at run time, so they are named:
-# the SQLite driver of the development service, and the platform plugins beyond X11.
+# Linked libraries come from dpkg-shlibdeps; what is loaded at run time is named: the SQLite
+# driver of the development service, Qt's catalogues, and the platform plugins beyond X11.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# Vellora's own catalogues are embedded; Qt's (standard buttons, file dialog) are read from
+# Qt's translations folder at start-up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 include(CPack)

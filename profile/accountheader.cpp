@@ -20,11 +20,12 @@
 
 namespace {
 
-// The plan line: the plan label, with the suite suffix when the suite is included.
+// The plan line: the plan label, with the suite suffix when the suite is included (one text, so
+// a translation can put the label where its language wants it).
 QString planText(const QString& planLabel, bool suiteIncluded) {
     if (!suiteIncluded)
         return planLabel;
-    return planLabel + ProfileMenu::tr("  \u00B7  Tovrane included");
+    return ProfileMenu::tr("%1  \u00B7  Tovrane included").arg(planLabel);
 }
 
 } // namespace

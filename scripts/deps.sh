@@ -9,6 +9,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
   libsimdjson-dev
+  # translations: lupdate/lrelease and their CMake functions; Qt's own catalogues (qtbase_*.qm)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   xauth dbus dbus-x11 gnome-keyring
   chromium nodejs npm
   # packaging: dpkg-shlibdeps for the .deb's dependencies, validators for the desktop entry and

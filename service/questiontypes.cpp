@@ -2,24 +2,34 @@
 
 #include <QCoreApplication>
 
+// The labels are marked for lupdate here and translated when they are shown.
 const QList<QPair<QString, QString>> kTypes = {
-    {QStringLiteral("short_text"), QStringLiteral("Short answer")},
-    {QStringLiteral("long_text"), QStringLiteral("Paragraph")},
-    {QStringLiteral("choice"), QStringLiteral("Multiple choice")},
-    {QStringLiteral("checkbox"), QStringLiteral("Checkboxes")},
-    {QStringLiteral("dropdown"), QStringLiteral("Dropdown")},
-    {QStringLiteral("number"), QStringLiteral("Number")},
-    {QStringLiteral("email"), QStringLiteral("Email")},
-    {QStringLiteral("date"), QStringLiteral("Date")},
-    {QStringLiteral("rating"), QStringLiteral("Rating")},
+    {QStringLiteral("short_text"),
+     QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Short answer"))},
+    {QStringLiteral("long_text"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Paragraph"))},
+    {QStringLiteral("choice"),
+     QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Multiple choice"))},
+    {QStringLiteral("checkbox"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Checkboxes"))},
+    {QStringLiteral("dropdown"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Dropdown"))},
+    {QStringLiteral("number"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Number"))},
+    {QStringLiteral("email"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Email"))},
+    {QStringLiteral("date"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Date"))},
+    {QStringLiteral("rating"), QStringLiteral(QT_TRANSLATE_NOOP("QuestionType", "Rating"))},
 };
 
-QString typeLabel(const QString& key) {
+QString sourceTypeLabel(const QString& key) {
     for (const auto& type : kTypes) {
         if (type.first == key)
             return type.second;
     }
     return key;
+}
+
+QString typeLabel(const QString& key) {
+    const QString label = sourceTypeLabel(key);
+    if (label == key)
+        return key;
+    return QCoreApplication::translate("QuestionType", label.toUtf8().constData());
 }
 
 bool choicey(const QString& key) {

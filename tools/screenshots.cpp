@@ -1,9 +1,11 @@
-// vellora-screenshots [FOLDER]: starts the development service with its demo data, signs in and
-// saves PNGs of the sign-in dialog, the main window with a form open, the responses window and
-// the open profile menu into FOLDER (default: screenshots). Run it on the offscreen platform.
+// vellora-screenshots [--lang CODE] [FOLDER]: starts the development service with its demo data,
+// signs in and saves PNGs of the sign-in dialog, the main window with a form open, the responses
+// window and the open profile menu into FOLDER (default: screenshots), in language CODE (default
+// English). Run it on the offscreen platform.
 #include "devservice.h"
 #include "modalanswers.h"
 
+#include "app/translations.h"
 #include "service/session.h"
 #include "signin/logindialog.h"
 #include "workspace/formeditor.h"
@@ -61,8 +63,13 @@ int fail(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
-    const QStringList args = QCoreApplication::arguments();
-    outDir.setPath(args.size() > 1 ? args.at(1) : QStringLiteral("screenshots"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
+        if (installTranslations({args.at(1)}).isEmpty())
+            return fail(QStringLiteral("no translation for %1").arg(args.at(1)));
+        args = args.mid(2);
+    }
+    outDir.setPath(args.isEmpty() ? QStringLiteral("screenshots") : args.first());
     if (!outDir.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(outDir.path()));
 

@@ -23,33 +23,58 @@ void TestCommandLine::answers_data() {
     // A line of standard output on success, of standard error otherwise.
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("alsoShown");
+    // The desktop's languages (LANGUAGE); English unless a row says otherwise.
+    QTest::addColumn<QString>("languages");
 
     const QString vellora = QStringLiteral(VELLORA_EXE);
     const QString devserver = DevService::executablePath();
     const QString version = QStringLiteral(VELLORA_VERSION);
     QTest::newRow("version") << vellora << QStringList{"--version"} << 0 << "vellora " + version
-                             << QString();
-    QTest::newRow("short version")
-        << vellora << QStringList{"-v"} << 0 << "vellora " + version << QString();
+                             << QString() << QStringLiteral("en");
+    QTest::newRow("short version") << vellora << QStringList{"-v"} << 0 << "vellora " + version
+                                   << QString() << QStringLiteral("en");
     QTest::newRow("help") << vellora << QStringList{"--help"} << 0
                           << "Usage: " + vellora + " [options]"
-                          << "TOVRANE_API";
+                          << "TOVRANE_API" << QStringLiteral("en");
     QTest::newRow("help after a Qt option") << vellora << QStringList{"-style", "fusion", "-h"} << 0
                                             << "Usage: " + vellora + " [options]"
-                                            << "--version";
+                                            << "--version" << QStringLiteral("en");
     QTest::newRow("unknown option")
         << vellora << QStringList{"-reverse", "--bogus"} << 2 << "Unknown option 'bogus'."
-        << "vellora --help";
-    QTest::newRow("stray argument") << vellora << QStringList{"forms.csv"} << 2
-                                    << "Unexpected argument 'forms.csv'." << QString();
-    QTest::newRow("devserver version") << devserver << QStringList{"--version"} << 0
-                                       << "vellora-devserver " + version << QString();
+        << "vellora --help" << QStringLiteral("en");
+    QTest::newRow("stray argument")
+        << vellora << QStringList{"forms.csv"} << 2 << "Unexpected argument 'forms.csv'."
+        << QString() << QStringLiteral("en");
+    QTest::newRow("devserver version")
+        << devserver << QStringList{"--version"} << 0 << "vellora-devserver " + version << QString()
+        << QStringLiteral("en");
     QTest::newRow("devserver help")
         << devserver << QStringList{"--help"} << 0 << "Usage: " + devserver + " [options]"
-        << "--add-user <EMAIL NAME>";
+        << "--add-user <EMAIL NAME>" << QStringLiteral("en");
     QTest::newRow("devserver unknown option")
         << devserver << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'."
-        << "--seed-demo";
+        << "--seed-demo" << QStringLiteral("en");
+    // The help in the language asked for, Qt's own lines included.
+    QTest::newRow("help in German")
+        << vellora << QStringList{"--lang", "de", "--help"} << 0
+        << "Aufruf: " + vellora + " [Optionen]"
+        << "Desktop-Programm für Tovrane-Formulare" << QStringLiteral("en");
+    QTest::newRow("help in the desktop's language")
+        << vellora << QStringList{"--help"} << 0 << "Aufruf: " + vellora + " [Optionen]"
+        << "--lang <CODE>" << QStringLiteral("fr:de_AT:en");
+    QTest::newRow("--lang wins over the desktop")
+        << vellora << QStringList{"--help", "--lang", "ar"} << 0 << "خيارات:"
+        << "اعرض Vellora" << QStringLiteral("de");
+    QTest::newRow("language without a catalogue")
+        << vellora << QStringList{"--lang", "xx", "forms.csv"} << 2
+        << "Vellora has no translation for 'xx'; it stays in English."
+        << "forms.csv" << QStringLiteral("en");
+    QTest::newRow("--lang without a language")
+        << vellora << QStringList{"--lang"} << 2 << "Missing value after '--lang'."
+        << "vellora --help" << QStringLiteral("en");
+    QTest::newRow("English before German")
+        << vellora << QStringList{"--help"} << 0 << "Usage: " + vellora + " [options]"
+        << "TOVRANE_API" << QStringLiteral("en_GB:de");
 }
 
 void TestCommandLine::answers() {
@@ -58,6 +83,7 @@ void TestCommandLine::answers() {
     QFETCH(int, exitCode);
     QFETCH(QString, line);
     QFETCH(QString, alsoShown);
+    QFETCH(QString, languages);
 
     // Help and version must not need a display: X11 without one would abort the start.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,6 +91,7 @@ void TestCommandLine::answers() {
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                exitCode == 0 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANGUAGE"), languages);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, args);

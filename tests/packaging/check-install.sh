@@ -30,6 +30,12 @@ check_prefix() {
   [[ $("$prefix/bin/vellora" --version) == "vellora $version" ]] || fail "vellora --version"
   [[ $("$prefix/bin/vellora-devserver" --version) == "vellora-devserver $version" ]] ||
     fail "vellora-devserver --version"
+  # The catalogues travel inside the program; Qt's own come from Qt's translations folder.
+  local help
+  help=$(LANGUAGE=de "$prefix/bin/vellora" --help)
+  [[ $help == *"Desktop-Programm für Tovrane-Formulare"* ]] || fail "vellora speaks no German"
+  [[ $help == *"Aufruf:"* ]] || fail "Qt's German catalogue is not loaded"
+  [[ $("$prefix/bin/vellora" --lang ar --help) == *"نماذج Tovrane"* ]] || fail "vellora speaks no Arabic"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -43,9 +49,10 @@ deb=${debs[0]}
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Found by dpkg-shlibdeps from the linked libraries, and the SQLite driver named by hand.
+# Found by dpkg-shlibdeps from the linked libraries; the SQLite driver and Qt's catalogues named by
+# hand.
 for needed in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6httpserver6 libqt6sql6-sqlite \
-  libqt6keychain; do
+  libqt6keychain qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 dpkg -x "$deb" "$work/root"

@@ -1,0 +1,308 @@
+// Every text a person reads in Vellora's windows comes from the catalogue. A pseudo-translation
+// (built from the sources: every text wrapped in [‼ … ‼]) is installed, and each window is walked
+// for texts that were not wrapped; only data from the service may show as it is.
+#include "devservice.h"
+#include "modalanswers.h"
+#include "untranslated.h"
+
+#include "service/apiclient.h"
+#include "service/questiontypes.h"
+#include "service/session.h"
+#include "signin/logindialog.h"
+#include "workspace/mainwindow.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+
+// Texts that escape the catalogue in files being rewritten elsewhere right now; each goes once
+// its file routes it through tr() (the test says so when one no longer shows up).
+const QStringList kKnownEscapes = {
+    // workspace/mainwindow.cpp: the brand name in the toolbar
+    QStringLiteral("<b style='font-size:15px;'>Vellora</b>"),
+    // workspace/formlist.cpp: the count line of a form in the list
+    QStringLiteral(" responses\""),
+    // workspace/questionrows.cpp: the type box shows kTypes' labels, not typeLabel()
+    QStringLiteral("item \"Short answer\""),
+    QStringLiteral("item \"Paragraph\""),
+    QStringLiteral("item \"Multiple choice\""),
+    QStringLiteral("item \"Checkboxes\""),
+    QStringLiteral("item \"Dropdown\""),
+    QStringLiteral("item \"Number\""),
+    QStringLiteral("item \"Email\""),
+    QStringLiteral("item \"Date\""),
+    QStringLiteral("item \"Rating\""),
+};
+
+} // namespace
+
+class TestUntranslated : public QObject {
+    Q_OBJECT
+
+    DevService service;
+    QTranslator pseudo;
+    QString formId;
+    // What the service sent: shown as it is in every language.
+    QStringList data;
+    QStringList escapesSeen;
+    int windowsWalked = 0;
+
+    // The texts of window that escaped the catalogue, less the known escapes.
+    QStringList escapedIn(QWidget* window) {
+        QStringList escaped;
+        for (const QString& found : untranslatedTexts(window, data)) {
+            const bool known =
+                std::any_of(kKnownEscapes.begin(), kKnownEscapes.end(),
+                            [&](const QString& text) { return found.contains(text); });
+            if (known)
+                escapesSeen << found;
+            else
+                escaped << found;
+        }
+        return escaped;
+    }
+
+    QListWidget* formList(MainWindow& window) { return window.findChild<QListWidget*>("formList"); }
+
+    // A shown main window with the test form open.
+    void openForm(MainWindow& window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(formList(window)->count() > 0);
+        formList(window)->setCurrentRow(0);
+        QTRY_COMPARE(window.currentId, formId);
+        QTRY_COMPARE(window.rows.size(), kTypes.size());
+        QTRY_VERIFY(!window.findChild<QLabel*>("emailLabel")->text().isEmpty());
+    }
+
+#define VERIFY_NONE_ESCAPED(escaped)                                                               \
+    QVERIFY2((escaped).isEmpty(),                                                                  \
+             qPrintable(QStringLiteral("texts that escaped translation:\n  ") +                    \
+                        (escaped).join(QStringLiteral("\n  "))))
+#define VERIFY_TRANSLATED(window) VERIFY_NONE_ESCAPED(escapedIn(window))
+
+private slots:
+    void init() {
+        ++windowsWalked;
+    }
+    void initTestCase();
+    void signInDialog();
+    void mainWindow();
+    void responsesWindow();
+    void profileMenu();
+    void unsavedChangesPrompt();
+    void failureBox();
+    void cleanupTestCase();
+};
+
+void TestUntranslated::initTestCase() {
+    QVERIFY(pseudo.load(QStringLiteral(":/i18n-test/vellora_pseudo.qm")));
+    QCoreApplication::installTranslator(&pseudo);
+    QCOMPARE(QCoreApplication::translate("QuestionType", "Rating"), QStringLiteral("[‼Rating‼]"));
+
+    service.addUser("zora@example.com", "Zora Quill", "zora-secret");
+    QVERIFY2(service.start(), qPrintable(service.errorString()));
+    qputenv("TOVRANE_API", service.baseUrl().toUtf8());
+    Session::token = service.signIn("zora@example.com", "zora-secret");
+    QVERIFY(!Session::token.isEmpty());
+
+    // A published form with one question of each type, and two responses.
+    ApiClient api;
+    const ApiResult created = api.createForm("Zephyr quiz");
+    QVERIFY2(created.ok(), qPrintable(created.reason()));
+    formId = created.body.value("id").toString();
+    QJsonArray fields;
+    QJsonObject answers;
+    QJsonObject otherAnswers;
+    for (qsizetype i = 0; i < kTypes.size(); ++i) {
+        const QString key = kTypes[i].first;
+        const QString id = QStringLiteral("q%1abcde").arg(i);
+        fields.append(
+            QJsonObject{{"id", id},
+                        {"type", key},
+                        {"label", QStringLiteral("Kumquat %1").arg(i)},
+                        {"required", false},
+                        {"options", choicey(key) ? QJsonArray{"Xylo", "Yarrow"} : QJsonArray()}});
+        QJsonValue answer = QStringLiteral("Velvet reply");
+        QJsonValue other = QStringLiteral("Umber reply");
+        if (key == "checkbox") {
+            answer = QJsonArray{"Xylo", "Yarrow"};
+            other = QJsonArray{"Yarrow"};
+        } else if (choicey(key)) {
+            answer = "Xylo";
+            other = "Yarrow";
+        } else if (key == "number" || key == "rating") {
+            answer = 4;
+            other = 5;
+        } else if (key == "email") {
+            answer = "kim@example.com";
+            other = "lee@example.com";
+        } else if (key == "date") {
+            answer = "2026-01-02";
+            other = "2026-03-04";
+        }
+        answers.insert(id, answer);
+        otherAnswers.insert(id, other);
+    }
+    const ApiResult saved = api.saveForm(formId, "Zephyr quiz", "Quokka notes", fields, 1);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+    const QString shareToken = saved.body.value("token").toString();
+    QNetworkAccessManager network;
+    for (const QJsonObject& submitted : {answers, otherAnswers}) {
+        QNetworkRequest request(
+            QUrl(service.baseUrl() + "/api/public/forms/" + shareToken + "/responses"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply =
+            network.post(request, QJsonDocument(QJsonObject{{"answers", submitted}}).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+        reply->deleteLater();
+    }
+
+    data = {"Zephyr quiz", "Quokka notes", "Xylo", "Yarrow", "Velvet reply", "Umber reply",
+            "kim@example.com", "lee@example.com", "Zora Quill", "zora@example.com", "ZQ", "Free",
+            api.shareUrl(shareToken),
+            // The service's own words when a sign-in is refused.
+            "Incorrect email or password."};
+    // When each response arrived, as the service wrote it.
+    const ApiResult responses = api.responses(formId);
+    QVERIFY2(responses.ok(), qPrintable(responses.reason()));
+    const QJsonArray records =
+        QJsonDocument::fromJson(responses.raw).object().value("responses").toArray();
+    QCOMPARE(records.size(), 2);
+    for (const QJsonValue& record : records)
+        data << record.toObject().value("at").toString();
+    for (qsizetype i = 0; i < kTypes.size(); ++i)
+        data << QStringLiteral("Kumquat %1").arg(i);
+}
+
+void TestUntranslated::signInDialog() {
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    VERIFY_TRANSLATED(&dialog);
+
+    // After a failed sign-in the dialog says why.
+    dialog.findChild<QLineEdit*>("emailEdit")->setText("zora@example.com");
+    dialog.findChild<QLineEdit*>("passwordEdit")->setText("wrong");
+    dialog.findChild<QPushButton*>("signInButton")->click();
+    QTRY_VERIFY(!dialog.findChild<QLabel*>("errorLabel")->text().isEmpty());
+    QVERIFY(dialog.isVisible());
+    VERIFY_TRANSLATED(&dialog);
+}
+
+void TestUntranslated::mainWindow() {
+    MainWindow window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(formList(window)->count() > 0);
+    // Before a form is picked: the placeholder.
+    VERIFY_TRANSLATED(&window);
+    openForm(window);
+    VERIFY_TRANSLATED(&window);
+}
+
+void TestUntranslated::responsesWindow() {
+    MainWindow window(nullptr);
+    openForm(window);
+    // Modal windows are walked while they show, and checked once they are closed.
+    bool walked = false;
+    QStringList summary, individual;
+    whenModal([&](QWidget* responses) {
+        summary = escapedIn(responses);
+        responses->findChild<QRadioButton*>("individualRadio")->click();
+        individual = escapedIn(responses);
+        walked = true;
+        responses->close();
+    });
+    window.findChild<QPushButton*>("responsesButton")->click();
+    QTRY_VERIFY(walked);
+    VERIFY_NONE_ESCAPED(summary);
+    VERIFY_NONE_ESCAPED(individual);
+}
+
+void TestUntranslated::profileMenu() {
+    MainWindow window(nullptr);
+    openForm(window);
+    auto* button = window.findChild<QToolButton*>("accountButton");
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QTRY_VERIFY(menu->isVisible());
+    VERIFY_TRANSLATED(menu);
+    menu->close();
+}
+
+void TestUntranslated::unsavedChangesPrompt() {
+    MainWindow window(nullptr);
+    openForm(window);
+    window.rows.first().labelEdit->setFocus();
+    QTest::keyClicks(window.rows.first().labelEdit, " more");
+    QTRY_VERIFY(window.isWindowModified());
+    bool walked = false;
+    QStringList escaped;
+    whenModal([&](QWidget* prompt) {
+        escaped = escapedIn(prompt);
+        walked = true;
+        qobject_cast<QMessageBox*>(prompt)->button(QMessageBox::Discard)->click();
+    });
+    window.close();
+    QTRY_VERIFY(walked);
+    VERIFY_NONE_ESCAPED(escaped);
+}
+
+void TestUntranslated::failureBox() {
+    MainWindow window(nullptr);
+    openForm(window);
+    // The service goes away; deleting asks first, then says it failed.
+    QVERIFY(service.stop());
+    int walked = 0;
+    QStringList confirmation, failure;
+    whenModal([&](QWidget* box) {
+        confirmation = escapedIn(box);
+        ++walked;
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    whenModal([&](QWidget* box) {
+        failure = escapedIn(box);
+        ++walked;
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    window.findChild<QPushButton*>("deleteButton")->click();
+    QTRY_COMPARE(walked, 2);
+    VERIFY_NONE_ESCAPED(confirmation);
+    VERIFY_NONE_ESCAPED(failure);
+    VERIFY_TRANSLATED(&window);
+}
+
+void TestUntranslated::cleanupTestCase() {
+    // Fixed escapes come off the list, so it only ever shrinks. Only a full run sees them all.
+    if (windowsWalked < 6)
+        return;
+    for (const QString& text : kKnownEscapes) {
+        const bool seen = std::any_of(escapesSeen.begin(), escapesSeen.end(),
+                                      [&](const QString& found) { return found.contains(text); });
+        QVERIFY2(seen, qPrintable(QStringLiteral("\"%1\" is translated now: take it off "
+                                                 "kKnownEscapes")
+                                      .arg(text)));
+    }
+}
+
+QTEST_MAIN(TestUntranslated)
+#include "tst_untranslated.moc"

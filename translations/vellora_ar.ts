@@ -1,0 +1,703 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>ApiResult</name>
+    <message>
+        <source>The request was not sent.</source>
+        <translation>لم يُرسَل الطلب.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>تعذّر الوصول إلى الخادم. تحقّق من اتصالك.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>استغرق الخادم وقتًا طويلًا للرد.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1).</source>
+        <translation>أجاب الخادم بخطأ (%1).</translation>
+    </message>
+    <message>
+        <source>The server sent a reply that can&apos;t be read.</source>
+        <translation>أرسل الخادم ردًّا لا يمكن قراءته.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
+The environment variable TOVRANE_API sets the service base URL.</source>
+        <translation>تطبيق سطح المكتب لنماذج Tovrane: حرّر نماذجك وانشرها واقرأ ردودها.
+يحدّد متغير البيئة TOVRANE_API عنوان URL الأساسي للخدمة.</translation>
+    </message>
+    <message>
+        <source>Show Vellora in language CODE (e.g. de, ar) for this run instead of the desktop&apos;s language.</source>
+        <translation>اعرض Vellora في هذا التشغيل باللغة CODE (مثل de أو ar) بدلًا من لغة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع ‏«%1».</translation>
+    </message>
+    <message>
+        <source>Vellora has no translation for &apos;%1&apos;; it stays in English.</source>
+        <translation>لا توجد ترجمة لـ Vellora إلى «%1»؛ سيبقى باللغة الإنجليزية.</translation>
+    </message>
+    <message>
+        <source>Run &apos;vellora --help&apos; for the options.</source>
+        <translation>شغّل ‎vellora --help‎ لعرض الخيارات.</translation>
+    </message>
+</context>
+<context>
+    <name>DraftStore</name>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHistory</name>
+    <message>
+        <source>typing</source>
+        <translation>الكتابة</translation>
+    </message>
+    <message>
+        <source>type change</source>
+        <translation>تغيير النوع</translation>
+    </message>
+    <message>
+        <source>Required change</source>
+        <translation>تغيير «إلزامي»</translation>
+    </message>
+    <message>
+        <source>removing a question</source>
+        <translation>حذف سؤال</translation>
+    </message>
+    <message>
+        <source>moving a question</source>
+        <translation>نقل سؤال</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> أو </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>تراجع عن %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>إعادة %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormDrafts</name>
+    <message>
+        <source>Couldn&apos;t keep a copy of your unsaved changes on this computer: %1</source>
+        <translation>تعذّر الاحتفاظ بنسخة من تغييراتك غير المحفوظة على هذا الحاسوب: %1</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes from %1?</source>
+        <translation>هل تريد استعادة التغييرات غير المحفوظة من %1؟</translation>
+    </message>
+    <message>
+        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
+        <translation>تغيّر النموذج في الخدمة منذ ذلك الحين؛ إن استعدتها فسيستبدل الحفظ تلك التغييرات.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Unsaved changes restored. Save to keep them.</source>
+        <translation>استُعيدت التغييرات غير المحفوظة. احفظ للاحتفاظ بها.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes kept for this form couldn&apos;t be read, and the file couldn&apos;t be moved aside. It stays at:
+%1</source>
+        <translation>تعذّرت قراءة التغييرات غير المحفوظة لهذا النموذج، وتعذّر نقل الملف جانبًا. ما زال في:
+%1</translation>
+    </message>
+    <message>
+        <source>The unsaved changes kept for this form couldn&apos;t be read, so they weren&apos;t restored. The file was set aside at:
+%1</source>
+        <translation>تعذّرت قراءة التغييرات غير المحفوظة لهذا النموذج، لذا لم تُستعَد. نُقل الملف جانبًا إلى:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Sign in - Vellora</source>
+        <translation>تسجيل الدخول - Vellora</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
+        <translation>‏&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;سجّل الدخول بحساب مؤسستك في Halvex</translation>
+    </message>
+    <message>
+        <source>Work email</source>
+        <translation>بريد العمل الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>انتهت جلستك. يُرجى تسجيل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Enter your email and password.</source>
+        <translation>أدخل بريدك الإلكتروني وكلمة المرور.</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>جارٍ تسجيل الدخول…</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>تعذّر الوصول إلى الخادم. تحقّق من اتصالك.</translation>
+    </message>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>You&apos;re signed in, but Vellora couldn&apos;t keep your sign-in in this computer&apos;s secret store, so it will not be remembered after you quit.</source>
+        <translation>سجّلت الدخول، لكن Vellora لم يتمكن من حفظ تسجيل دخولك في مخزن الأسرار على هذا الحاسوب، لذا لن يُتذكَّر بعد الخروج من البرنامج.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
+        <translation>ينتظر Vellora ردّ الخادم. يُرجى المحاولة مرة أخرى بعد أن يجيب.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the form.</source>
+        <translation>تعذّر إنشاء النموذج.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>نموذج بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Delete this form and its responses?</source>
+        <translation>هل تريد حذف هذا النموذج وردوده؟</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the form.</source>
+        <translation>تعذّر حذف النموذج.</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation> (نسخة)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form.</source>
+        <translation>تعذّر تكرار النموذج.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
+        <translation>تعذّر تكرار النموذج. بقيت نسخة فارغة باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>نُسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your forms.</source>
+        <translation>تعذّر تحميل نماذجك.</translation>
+    </message>
+    <message>
+        <source>No forms yet</source>
+        <translation>لا توجد نماذج بعد</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
+        <translation>تعذّر التحقق من أن هذا النموذج في الحساب المسجَّل دخوله الآن. أعد تحميل القائمة للمتابعة.</translation>
+    </message>
+    <message>
+        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
+        <translation>هذا النموذج ليس في الحساب المسجَّل دخوله الآن. انسخ ما تحتاج إليه، ثم افتح نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>Vellora[*]</source>
+        <translation>Vellora[*]</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>+ New form</source>
+        <translation>+ نموذج جديد</translation>
+    </message>
+    <message>
+        <source>Reload the list</source>
+        <translation>إعادة تحميل القائمة</translation>
+    </message>
+    <message>
+        <source>New form</source>
+        <translation>نموذج جديد</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>نماذجك</translation>
+    </message>
+    <message>
+        <source>Filter by title</source>
+        <translation>التصفية حسب العنوان</translation>
+    </message>
+    <message>
+        <source>Filter forms by title</source>
+        <translation>تصفية النماذج حسب العنوان</translation>
+    </message>
+    <message>
+        <source>Filter forms by title (Esc clears)</source>
+        <translation>تصفية النماذج حسب العنوان (‏Esc للمسح)</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>النماذج</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
+    </message>
+    <message>
+        <source>Form status</source>
+        <translation>حالة النموذج</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>الردود</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>نشر</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Form title</source>
+        <translation>عنوان النموذج</translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation>الوصف (اختياري)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>+ Add question</source>
+        <translation>+ إضافة سؤال</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>الرابط العام</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Save status</source>
+        <translation>حالة الحفظ</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>منشور</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>إلغاء النشر</translation>
+    </message>
+    <message>
+        <source>Select a form on the left, or create a new one.</source>
+        <translation>اختر نموذجًا من القائمة، أو أنشئ نموذجًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
+        <translation>تعذّر فتح هذا النموذج. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save. Check your connection and try again.</source>
+        <translation>تعذّر الحفظ. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>تم الحفظ</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>السؤال %1</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>إلزامي</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>One option per line</source>
+        <translation>خيار واحد في كل سطر</translation>
+    </message>
+    <message>
+        <source>Question %1 text</source>
+        <translation>نص السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1 type</source>
+        <translation>نوع السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1 required</source>
+        <translation>السؤال %1 إلزامي</translation>
+    </message>
+    <message>
+        <source>Question %1 options</source>
+        <translation>خيارات السؤال %1</translation>
+    </message>
+    <message>
+        <source>Move question %1 up</source>
+        <translation>نقل السؤال %1 لأعلى</translation>
+    </message>
+    <message>
+        <source>Move question %1 down</source>
+        <translation>نقل السؤال %1 لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove question %1</source>
+        <translation>حذف السؤال %1</translation>
+    </message>
+    <message>
+        <source>adding a question</source>
+        <translation>إضافة سؤال</translation>
+    </message>
+    <message>
+        <source>duplicating a question</source>
+        <translation>تكرار سؤال</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>الخيار 1</translation>
+    </message>
+    <message>
+        <source>Duplicate question</source>
+        <translation>تكرار السؤال</translation>
+    </message>
+    <message>
+        <source>Question %1 actions</source>
+        <translation>إجراءات السؤال %1</translation>
+    </message>
+    <message>
+        <source>Remove question</source>
+        <translation>حذف السؤال</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the responses.</source>
+        <translation>تعذّر تحميل الردود.</translation>
+    </message>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Theme</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>مستخدم</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Profile settings</source>
+        <translation>إعدادات الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t sign out: the sign-in kept on this computer&apos;s secret store couldn&apos;t be removed.</source>
+        <translation>تعذّر تسجيل الخروج: لم يمكن حذف تسجيل الدخول المحفوظ في مخزن الأسرار على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get the download link right now.</source>
+        <translation>تعذّر الحصول على رابط التنزيل الآن.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates right now.</source>
+        <translation>تعذّر البحث عن تحديثات الآن.</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version (v%1).</source>
+        <translation>لديك أحدث إصدار (v%1).</translation>
+    </message>
+    <message>
+        <source>Update available: v%1 (you have v%2).
+
+Download now?</source>
+        <translation>يتوفر تحديث: v%1 (لديك v%2).
+
+هل تريد التنزيل الآن؟</translation>
+    </message>
+    <message>
+        <source>%1  ·  Tovrane included</source>
+        <translation>%1  ·  يشمل Tovrane</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a right-to-left language, LTR otherwise.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Responses</source>
+        <translation>الردود</translation>
+    </message>
+    <message>
+        <source>Loading the responses</source>
+        <translation>جارٍ تحميل الردود</translation>
+    </message>
+    <message>
+        <source>Loading the responses…</source>
+        <translation>جارٍ تحميل الردود…</translation>
+    </message>
+    <message>
+        <source>Received %1 of %2</source>
+        <translation>استُلم %1 من %2</translation>
+    </message>
+    <message>
+        <source>Received %1</source>
+        <translation>استُلم %1</translation>
+    </message>
+    <message>
+        <source>Reading the responses…</source>
+        <translation>جارٍ قراءة الردود…</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Answer counts</source>
+        <translation>عدد كل إجابة</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionType</name>
+    <message>
+        <source>Short answer</source>
+        <translation>إجابة قصيرة</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>فقرة</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>اختيار من متعدد</translation>
+    </message>
+    <message>
+        <source>Checkboxes</source>
+        <translation>مربعات اختيار</translation>
+    </message>
+    <message>
+        <source>Dropdown</source>
+        <translation>قائمة منسدلة</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>بريد إلكتروني</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاريخ</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>تقييم</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsesDialog</name>
+    <message>
+        <source>Responses — %1</source>
+        <translation>الردود — %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>الملخص</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>كل رد على حدة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Fetch the responses again (F5)</source>
+        <translation>جلب الردود من جديد (F5)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>تصدير CSV</translation>
+    </message>
+    <message>
+        <source>Export shown</source>
+        <translation>تصدير المعروض</translation>
+    </message>
+    <message>
+        <source>Export only the responses the filter shows</source>
+        <translation>تصدير الردود التي يعرضها عامل التصفية فقط</translation>
+    </message>
+    <message>
+        <source>No responses yet.</source>
+        <translation>لا توجد ردود بعد.</translation>
+    </message>
+    <message>
+        <source>Filter responses</source>
+        <translation>تصفية الردود</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>الردود</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the responses to “%1”.
+%2</source>
+        <translation>تعذّر تصدير الردود إلى «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>No numeric responses.</source>
+        <translation>لا توجد ردود رقمية.</translation>
+    </message>
+    <message>
+        <source>Average %1 · %2 response%3</source>
+        <translation>المتوسط %1 · عدد الردود: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 response%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;عدد الردود: %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;الردود: %1 من %2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsesTableModel</name>
+    <message>
+        <source>Submitted</source>
+        <translation>وقت الإرسال</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,703 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ApiResult</name>
+    <message>
+        <source>The request was not sent.</source>
+        <translation>Die Anfrage wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (%1).</source>
+        <translation>Der Server hat mit einem Fehler geantwortet (%1).</translation>
+    </message>
+    <message>
+        <source>The server sent a reply that can&apos;t be read.</source>
+        <translation>Die Antwort des Servers lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
+The environment variable TOVRANE_API sets the service base URL.</source>
+        <translation>Desktop-Programm für Tovrane-Formulare: Formulare bearbeiten, veröffentlichen und ihre Antworten lesen.
+Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</translation>
+    </message>
+    <message>
+        <source>Show Vellora in language CODE (e.g. de, ar) for this run instead of the desktop&apos;s language.</source>
+        <translation>Vellora bei diesem Start in der Sprache CODE (z. B. de, ar) statt in der Sprache des Desktops zeigen.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Vellora has no translation for &apos;%1&apos;; it stays in English.</source>
+        <translation>Für „%1“ gibt es keine Übersetzung von Vellora; es bleibt bei Englisch.</translation>
+    </message>
+    <message>
+        <source>Run &apos;vellora --help&apos; for the options.</source>
+        <translation>„vellora --help“ zeigt die Optionen.</translation>
+    </message>
+</context>
+<context>
+    <name>DraftStore</name>
+    <message>
+        <source>Couldn&apos;t create the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHistory</name>
+    <message>
+        <source>typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>type change</source>
+        <translation>Typänderung</translation>
+    </message>
+    <message>
+        <source>Required change</source>
+        <translation>Änderung an „Pflichtfrage“</translation>
+    </message>
+    <message>
+        <source>removing a question</source>
+        <translation>Entfernen einer Frage</translation>
+    </message>
+    <message>
+        <source>moving a question</source>
+        <translation>Verschieben einer Frage</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormDrafts</name>
+    <message>
+        <source>Couldn&apos;t keep a copy of your unsaved changes on this computer: %1</source>
+        <translation>Ihre ungespeicherten Änderungen konnten auf diesem Computer nicht zwischengespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes from %1?</source>
+        <translation>Ungespeicherte Änderungen vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
+        <translation>Das Formular wurde seitdem im Dienst geändert; wenn Sie wiederherstellen, ersetzt das Speichern diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes restored. Save to keep them.</source>
+        <translation>Ungespeicherte Änderungen wiederhergestellt. Speichern Sie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes kept for this form couldn&apos;t be read, and the file couldn&apos;t be moved aside. It stays at:
+%1</source>
+        <translation>Die für dieses Formular aufbewahrten ungespeicherten Änderungen ließen sich nicht lesen, und die Datei konnte nicht beiseitegelegt werden. Sie liegt weiter unter:
+%1</translation>
+    </message>
+    <message>
+        <source>The unsaved changes kept for this form couldn&apos;t be read, so they weren&apos;t restored. The file was set aside at:
+%1</source>
+        <translation>Die für dieses Formular aufbewahrten ungespeicherten Änderungen ließen sich nicht lesen und wurden daher nicht wiederhergestellt. Die Datei wurde beiseitegelegt unter:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Sign in - Vellora</source>
+        <translation>Anmelden – Vellora</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
+        <translation>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Mit dem Konto Ihrer Halvex-Organisation anmelden</translation>
+    </message>
+    <message>
+        <source>Work email</source>
+        <translation>Geschäftliche E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Ihre Sitzung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>Enter your email and password.</source>
+        <translation>Geben Sie Ihre E-Mail-Adresse und Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Signing in...</source>
+        <translation>Anmeldung läuft …</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server. Check your connection.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>You&apos;re signed in, but Vellora couldn&apos;t keep your sign-in in this computer&apos;s secret store, so it will not be remembered after you quit.</source>
+        <translation>Sie sind angemeldet, aber Vellora konnte die Anmeldung nicht im Schlüsselbund dieses Computers ablegen. Nach dem Beenden ist sie daher vergessen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
+        <translation>Vellora wartet auf den Server. Bitte versuchen Sie es noch einmal, sobald er geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the form.</source>
+        <translation>Das Formular konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>Unbenanntes Formular</translation>
+    </message>
+    <message>
+        <source>Delete this form and its responses?</source>
+        <translation>Dieses Formular und seine Antworten löschen?</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the form.</source>
+        <translation>Das Formular konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation> (Kopie)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form.</source>
+        <translation>Das Formular konnte nicht dupliziert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
+        <translation>Das Formular konnte nicht dupliziert werden. Eine leere Kopie namens „%1“ ist zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your forms.</source>
+        <translation>Ihre Formulare konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No forms yet</source>
+        <translation>Noch keine Formulare</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
+        <translation>Es ließ sich nicht prüfen, ob dieses Formular zum jetzt angemeldeten Konto gehört. Laden Sie die Liste neu, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
+        <translation>Dieses Formular gehört nicht zum jetzt angemeldeten Konto. Kopieren Sie, was Sie brauchen, und öffnen Sie dann ein anderes Formular.</translation>
+    </message>
+    <message>
+        <source>Vellora[*]</source>
+        <translation>Vellora[*]</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>+ New form</source>
+        <translation>+ Neues Formular</translation>
+    </message>
+    <message>
+        <source>Reload the list</source>
+        <translation>Liste neu laden</translation>
+    </message>
+    <message>
+        <source>New form</source>
+        <translation>Neues Formular</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>Ihre Formulare</translation>
+    </message>
+    <message>
+        <source>Filter by title</source>
+        <translation>Nach Titel filtern</translation>
+    </message>
+    <message>
+        <source>Filter forms by title</source>
+        <translation>Formulare nach Titel filtern</translation>
+    </message>
+    <message>
+        <source>Filter forms by title (Esc clears)</source>
+        <translation>Formulare nach Titel filtern (Esc leert das Feld)</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formulare</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Form status</source>
+        <translation>Formularstatus</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Form title</source>
+        <translation>Formulartitel</translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation>Beschreibung (optional)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>+ Add question</source>
+        <translation>+ Frage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>Öffentlicher Link</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Save status</source>
+        <translation>Speicherstatus</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Zurückziehen</translation>
+    </message>
+    <message>
+        <source>Select a form on the left, or create a new one.</source>
+        <translation>Wählen Sie links ein Formular aus oder erstellen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
+        <translation>Dieses Formular konnte nicht geöffnet werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save. Check your connection and try again.</source>
+        <translation>Speichern fehlgeschlagen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Pflichtfrage</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>One option per line</source>
+        <translation>Eine Option pro Zeile</translation>
+    </message>
+    <message>
+        <source>Question %1 text</source>
+        <translation>Text von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1 type</source>
+        <translation>Typ von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1 required</source>
+        <translation>Frage %1 ist Pflicht</translation>
+    </message>
+    <message>
+        <source>Question %1 options</source>
+        <translation>Optionen von Frage %1</translation>
+    </message>
+    <message>
+        <source>Move question %1 up</source>
+        <translation>Frage %1 nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move question %1 down</source>
+        <translation>Frage %1 nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Remove question %1</source>
+        <translation>Frage %1 entfernen</translation>
+    </message>
+    <message>
+        <source>adding a question</source>
+        <translation>Hinzufügen einer Frage</translation>
+    </message>
+    <message>
+        <source>duplicating a question</source>
+        <translation>Duplizieren einer Frage</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Duplicate question</source>
+        <translation>Frage duplizieren</translation>
+    </message>
+    <message>
+        <source>Question %1 actions</source>
+        <translation>Aktionen für Frage %1</translation>
+    </message>
+    <message>
+        <source>Remove question</source>
+        <translation>Frage entfernen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the responses.</source>
+        <translation>Die Antworten konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileMenu</name>
+    <message>
+        <source>Theme</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Schiefergrau</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Profile settings</source>
+        <translation>Profileinstellungen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t sign out: the sign-in kept on this computer&apos;s secret store couldn&apos;t be removed.</source>
+        <translation>Abmelden fehlgeschlagen: Die im Schlüsselbund dieses Computers abgelegte Anmeldung ließ sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get the download link right now.</source>
+        <translation>Der Download-Link ist gerade nicht erhältlich.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates right now.</source>
+        <translation>Die Suche nach Updates ist gerade nicht möglich.</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version (v%1).</source>
+        <translation>Sie haben die neueste Version (v%1).</translation>
+    </message>
+    <message>
+        <source>Update available: v%1 (you have v%2).
+
+Download now?</source>
+        <translation>Update verfügbar: v%1 (Sie haben v%2).
+
+Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>%1  ·  Tovrane included</source>
+        <translation>%1  ·  mit Tovrane</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a right-to-left language, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Responses</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Loading the responses</source>
+        <translation>Antworten werden geladen</translation>
+    </message>
+    <message>
+        <source>Loading the responses…</source>
+        <translation>Antworten werden geladen …</translation>
+    </message>
+    <message>
+        <source>Received %1 of %2</source>
+        <translation>%1 von %2 empfangen</translation>
+    </message>
+    <message>
+        <source>Received %1</source>
+        <translation>%1 empfangen</translation>
+    </message>
+    <message>
+        <source>Reading the responses…</source>
+        <translation>Antworten werden gelesen …</translation>
+    </message>
+</context>
+<context>
+    <name>QTableView</name>
+    <message>
+        <source>Answer counts</source>
+        <translation>Anzahl je Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionType</name>
+    <message>
+        <source>Short answer</source>
+        <translation>Kurze Antwort</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Multiple Choice</translation>
+    </message>
+    <message>
+        <source>Checkboxes</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <source>Dropdown</source>
+        <translation>Dropdown-Liste</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsesDialog</name>
+    <message>
+        <source>Responses — %1</source>
+        <translation>Antworten – %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Fetch the responses again (F5)</source>
+        <translation>Antworten neu abrufen (F5)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export shown</source>
+        <translation>Angezeigte exportieren</translation>
+    </message>
+    <message>
+        <source>Export only the responses the filter shows</source>
+        <translation>Nur die Antworten exportieren, die der Filter zeigt</translation>
+    </message>
+    <message>
+        <source>No responses yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>Filter responses</source>
+        <translation>Antworten filtern</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the responses to “%1”.
+%2</source>
+        <translation>Die Antworten konnten nicht nach „%1“ exportiert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>No numeric responses.</source>
+        <translation>Keine Antworten mit Zahlen.</translation>
+    </message>
+    <message>
+        <source>Average %1 · %2 response%3</source>
+        <translation>Durchschnitt %1 · Antworten: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 response%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Antworten: %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Antworten: %1 von %2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsesTableModel</name>
+    <message>
+        <source>Submitted</source>
+        <translation>Eingegangen</translation>
+    </message>
+</context>
+</TS>
