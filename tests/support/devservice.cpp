@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+
 DevService::DevService() : m_dataFile(m_dir.filePath(QStringLiteral("devserver.sqlite"))) {}
 
 DevService::~DevService() {
@@ -33,8 +35,7 @@ bool DevService::start(int timeoutMs) {
         return false;
     }
     // Started again, it listens where it did before, as a service coming back does.
-    const int previousPort = QUrl(m_baseUrl).port();
-    const QString port = QString::number(previousPort > 0 ? previousPort : 0);
+    const QString port = QString::number(m_port);
     QStringList args{QStringLiteral("--port"), port, QStringLiteral("--data"), m_dataFile};
     if (m_seedDemo)
         args << QStringLiteral("--seed-demo");
@@ -75,6 +76,7 @@ bool DevService::start(int timeoutMs) {
         return false;
     }
     m_baseUrl = line;
+    m_port = std::max(0, QUrl(line).port());
     m_pendingUsers.clear();
     m_error.clear();
     return true;

@@ -32,8 +32,9 @@ public:
     // Replaces the throwaway data file, e.g. to share one between two services.
     void setDataFile(const QString& path) { m_dataFile = path; }
 
-    // Starts the service and waits (a service started before comes back on the same port) (up to timeoutMs) for the base URL on its first line.
-    // On failure returns false; errorString() says why.
+    // Starts the service and waits (a service started before comes back on the same port) (up to
+    // timeoutMs) for the base URL on its first line. On failure returns false; errorString() says
+    // why.
     bool start(int timeoutMs = 20000);
     // Asks the service to stop (SIGTERM) and waits. True when it exited normally with code 0.
     bool stop(int timeoutMs = 10000);
@@ -69,5 +70,6 @@ private:
     QString m_latestVersion;
     std::unique_ptr<QProcess> m_process;
     QString m_baseUrl;
+    int m_port = 0; // where it listened last; 0 until it first started
     QString m_error;
 };

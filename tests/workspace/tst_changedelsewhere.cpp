@@ -169,7 +169,7 @@ private slots:
             return down ? failing("no connection") : peer.serve(request);
         });
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
-        window->save(-1);
+        window->doPublishToggle();
 
         auto* status = window->findChild<QLabel*>("offlineStatus");
         QCOMPARE(feedback(*window), QString("Offline — your changes are kept and will be saved "
@@ -179,9 +179,12 @@ private slots:
         // Still tried while down, and editing goes on.
         QTRY_VERIFY(countRequests(peer.server, "PUT", "/api/forms/f1") >= 3);
         QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), "!");
+        // A plain save meanwhile does not drop the publish asked for.
+        window->save(-1);
 
         down = false;
         QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey!"));
+        QVERIFY(peer.form("f1")["published"].toBool());
         QTRY_COMPARE(feedback(*window), QString("Saved"));
         QVERIFY(!status->isVisible());
         QVERIFY(!window->isWindowModified());
