@@ -63,26 +63,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
 <context>
     <name>EditorHistory</name>
     <message>
-        <source>typing</source>
-        <translation>الكتابة</translation>
-    </message>
-    <message>
-        <source>type change</source>
-        <translation>تغيير النوع</translation>
-    </message>
-    <message>
-        <source>Required change</source>
-        <translation>تغيير «إلزامي»</translation>
-    </message>
-    <message>
-        <source>removing a question</source>
-        <translation>حذف سؤال</translation>
-    </message>
-    <message>
-        <source>moving a question</source>
-        <translation>نقل سؤال</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> أو </translation>
     </message>
@@ -136,6 +116,146 @@ The environment variable TOVRANE_API sets the service base URL.</source>
 %1</source>
         <translation>تعذّرت قراءة التغييرات غير المحفوظة لهذا النموذج، لذا لم تُستعَد. نُقل الملف جانبًا إلى:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormEditor</name>
+    <message>
+        <source>adding a question</source>
+        <translation>إضافة سؤال</translation>
+    </message>
+    <message>
+        <source>duplicating a question</source>
+        <translation>تكرار سؤال</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>إلزامي</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>One option per line</source>
+        <translation>خيار واحد في كل سطر</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1 text</source>
+        <translation>نص السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1 type</source>
+        <translation>نوع السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1 required</source>
+        <translation>السؤال %1 إلزامي</translation>
+    </message>
+    <message>
+        <source>Question %1 options</source>
+        <translation>خيارات السؤال %1</translation>
+    </message>
+    <message>
+        <source>Move question %1 up</source>
+        <translation>نقل السؤال %1 لأعلى</translation>
+    </message>
+    <message>
+        <source>Move question %1 down</source>
+        <translation>نقل السؤال %1 لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove question %1</source>
+        <translation>حذف السؤال %1</translation>
+    </message>
+    <message>
+        <source>Duplicate question</source>
+        <translation>تكرار السؤال</translation>
+    </message>
+    <message>
+        <source>Question %1 actions</source>
+        <translation>إجراءات السؤال %1</translation>
+    </message>
+    <message>
+        <source>Remove question</source>
+        <translation>حذف السؤال</translation>
+    </message>
+</context>
+<context>
+    <name>FormMerge</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(فارغ)</translation>
+    </message>
+    <message>
+        <source>(no options)</source>
+        <translation>(بلا خيارات)</translation>
+    </message>
+    <message>
+        <source>%1 with the options:
+%2</source>
+        <translation>%1 مع الخيارات:
+%2</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <translation>«%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s text</source>
+        <translation>نص السؤال %1</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>إلزامي</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Question %1: required</source>
+        <translation>السؤال %1: «إلزامي»</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s type and options</source>
+        <translation>نوع السؤال %1 وخياراته</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s type</source>
+        <translation>نوع السؤال %1</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s options</source>
+        <translation>خيارات السؤال %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>السؤال %1</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>محذوف</translation>
     </message>
 </context>
 <context>
@@ -368,88 +488,102 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>تم الحفظ</translation>
     </message>
     <message>
-        <source>Question %1</source>
-        <translation>السؤال %1</translation>
-    </message>
-    <message>
-        <source>Required</source>
-        <translation>إلزامي</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>نقل لأعلى</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>نقل لأسفل</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>One option per line</source>
-        <translation>خيار واحد في كل سطر</translation>
-    </message>
-    <message>
-        <source>Question %1 text</source>
-        <translation>نص السؤال %1</translation>
-    </message>
-    <message>
-        <source>Question %1 type</source>
-        <translation>نوع السؤال %1</translation>
-    </message>
-    <message>
-        <source>Question %1 required</source>
-        <translation>السؤال %1 إلزامي</translation>
-    </message>
-    <message>
-        <source>Question %1 options</source>
-        <translation>خيارات السؤال %1</translation>
-    </message>
-    <message>
-        <source>Move question %1 up</source>
-        <translation>نقل السؤال %1 لأعلى</translation>
-    </message>
-    <message>
-        <source>Move question %1 down</source>
-        <translation>نقل السؤال %1 لأسفل</translation>
-    </message>
-    <message>
-        <source>Remove question %1</source>
-        <translation>حذف السؤال %1</translation>
-    </message>
-    <message>
-        <source>adding a question</source>
-        <translation>إضافة سؤال</translation>
-    </message>
-    <message>
-        <source>duplicating a question</source>
-        <translation>تكرار سؤال</translation>
-    </message>
-    <message>
-        <source>Option 1</source>
-        <translation>الخيار 1</translation>
-    </message>
-    <message>
-        <source>Duplicate question</source>
-        <translation>تكرار السؤال</translation>
-    </message>
-    <message>
-        <source>Question %1 actions</source>
-        <translation>إجراءات السؤال %1</translation>
-    </message>
-    <message>
-        <source>Remove question</source>
-        <translation>حذف السؤال</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t load the responses.</source>
         <translation>تعذّر تحميل الردود.</translation>
     </message>
     <message>
         <source>Save changes to “%1”?</source>
         <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
+        <translation>تعذّر الوصول إلى الخدمة. يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh the list.</source>
+        <translation>تعذّر تحديث القائمة.</translation>
+    </message>
+    <message>
+        <source>Not saved: the form changed on the service. Your edits are kept.</source>
+        <translation>لم يُحفظ: تغيّر النموذج في الخدمة. يُحتفظ بتعديلاتك.</translation>
+    </message>
+    <message>
+        <source>merging changes made elsewhere</source>
+        <translation>دمج التغييرات المُجراة في مكان آخر</translation>
+    </message>
+    <message>
+        <source>Offline — your changes are kept and will be saved when the service is back.</source>
+        <translation>غير متصل — يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
+        <translation>تغيّر «%1» في الخدمة في أثناء ذلك ولم يُحفظ. افتحه لدمج تعديلاتك المحتفَظ بها على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>تم حفظ «%1»</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
+        <translation>تعذّر حفظ «%1». يُحتفظ بتعديلاتك على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
+        <translation>لم يُحفظ «%1» بعد: تعذّر الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>Save when back</source>
+        <translation>الحفظ عند عودة الخدمة</translation>
+    </message>
+    <message>
+        <source>No forms match “%1”</source>
+        <translation>لا توجد نماذج تطابق «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>MergeDialog</name>
+    <message>
+        <source>Form changed on the service</source>
+        <translation>تغيّر النموذج في الخدمة</translation>
+    </message>
+    <message>
+        <source>This form was changed on the service while you were editing it. Changes to different things are combined. Where both sides changed the same thing, choose which to keep.</source>
+        <translation>تغيّر هذا النموذج في الخدمة أثناء تحريرك له. تُدمج التغييرات التي تخص أشياء مختلفة. وحيث غيّر الطرفان الشيء نفسه، اختر ما تريد الاحتفاظ به.</translation>
+    </message>
+    <message>
+        <source>Save merged</source>
+        <translation>حفظ النسخة المدمجة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>الإبقاء على نسختي</translation>
+    </message>
+    <message>
+        <source>%1: keep mine</source>
+        <translation>%1: الإبقاء على نسختي</translation>
+    </message>
+    <message>
+        <source>Use the service&apos;s</source>
+        <translation>اعتماد نسخة الخدمة</translation>
+    </message>
+    <message>
+        <source>%1: use the service&apos;s</source>
+        <translation>%1: اعتماد نسخة الخدمة</translation>
+    </message>
+</context>
+<context>
+    <name>MoveCommand</name>
+    <message>
+        <source>moving a question</source>
+        <translation>نقل سؤال</translation>
     </message>
 </context>
 <context>
@@ -538,6 +672,18 @@ Download now?</source>
         <source>%1  ·  Tovrane included</source>
         <translation>%1  ·  يشمل Tovrane</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a web browser. Copy this link and open it in your browser:
+
+%1</source>
+        <translation>تعذّر فتح متصفح ويب. انسخ هذا الرابط وافتحه في متصفحك:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -621,6 +767,20 @@ Download now?</source>
     </message>
 </context>
 <context>
+    <name>RemoveCommand</name>
+    <message>
+        <source>removing a question</source>
+        <translation>حذف سؤال</translation>
+    </message>
+</context>
+<context>
+    <name>RequiredCommand</name>
+    <message>
+        <source>Required change</source>
+        <translation>تغيير «إلزامي»</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -698,6 +858,24 @@ Download now?</source>
     <message>
         <source>Submitted</source>
         <translation>وقت الإرسال</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>typing</source>
+        <translation>الكتابة</translation>
+    </message>
+</context>
+<context>
+    <name>TypeCommand</name>
+    <message>
+        <source>type change</source>
+        <translation>تغيير النوع</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>الخيار 1</translation>
     </message>
 </context>
 </TS>

@@ -63,26 +63,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
 <context>
     <name>EditorHistory</name>
     <message>
-        <source>typing</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <source>type change</source>
-        <translation>Typänderung</translation>
-    </message>
-    <message>
-        <source>Required change</source>
-        <translation>Änderung an „Pflichtfrage“</translation>
-    </message>
-    <message>
-        <source>removing a question</source>
-        <translation>Entfernen einer Frage</translation>
-    </message>
-    <message>
-        <source>moving a question</source>
-        <translation>Verschieben einer Frage</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> oder </translation>
     </message>
@@ -136,6 +116,146 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
 %1</source>
         <translation>Die für dieses Formular aufbewahrten ungespeicherten Änderungen ließen sich nicht lesen und wurden daher nicht wiederhergestellt. Die Datei wurde beiseitegelegt unter:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormEditor</name>
+    <message>
+        <source>adding a question</source>
+        <translation>Hinzufügen einer Frage</translation>
+    </message>
+    <message>
+        <source>duplicating a question</source>
+        <translation>Duplizieren einer Frage</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Pflichtfrage</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>One option per line</source>
+        <translation>Eine Option pro Zeile</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1 text</source>
+        <translation>Text von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1 type</source>
+        <translation>Typ von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1 required</source>
+        <translation>Frage %1 ist Pflicht</translation>
+    </message>
+    <message>
+        <source>Question %1 options</source>
+        <translation>Optionen von Frage %1</translation>
+    </message>
+    <message>
+        <source>Move question %1 up</source>
+        <translation>Frage %1 nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move question %1 down</source>
+        <translation>Frage %1 nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Remove question %1</source>
+        <translation>Frage %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Duplicate question</source>
+        <translation>Frage duplizieren</translation>
+    </message>
+    <message>
+        <source>Question %1 actions</source>
+        <translation>Aktionen für Frage %1</translation>
+    </message>
+    <message>
+        <source>Remove question</source>
+        <translation>Frage entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>FormMerge</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(no options)</source>
+        <translation>(keine Optionen)</translation>
+    </message>
+    <message>
+        <source>%1 with the options:
+%2</source>
+        <translation>%1 mit den Optionen:
+%2</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s text</source>
+        <translation>Text von Frage %1</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Pflichtfrage</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Question %1: required</source>
+        <translation>Frage %1: „Pflichtfrage“</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s type and options</source>
+        <translation>Typ und Optionen von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s type</source>
+        <translation>Typ von Frage %1</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s options</source>
+        <translation>Optionen von Frage %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
     </message>
 </context>
 <context>
@@ -368,88 +488,102 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <source>Question %1</source>
-        <translation>Frage %1</translation>
-    </message>
-    <message>
-        <source>Required</source>
-        <translation>Pflichtfrage</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>One option per line</source>
-        <translation>Eine Option pro Zeile</translation>
-    </message>
-    <message>
-        <source>Question %1 text</source>
-        <translation>Text von Frage %1</translation>
-    </message>
-    <message>
-        <source>Question %1 type</source>
-        <translation>Typ von Frage %1</translation>
-    </message>
-    <message>
-        <source>Question %1 required</source>
-        <translation>Frage %1 ist Pflicht</translation>
-    </message>
-    <message>
-        <source>Question %1 options</source>
-        <translation>Optionen von Frage %1</translation>
-    </message>
-    <message>
-        <source>Move question %1 up</source>
-        <translation>Frage %1 nach oben verschieben</translation>
-    </message>
-    <message>
-        <source>Move question %1 down</source>
-        <translation>Frage %1 nach unten verschieben</translation>
-    </message>
-    <message>
-        <source>Remove question %1</source>
-        <translation>Frage %1 entfernen</translation>
-    </message>
-    <message>
-        <source>adding a question</source>
-        <translation>Hinzufügen einer Frage</translation>
-    </message>
-    <message>
-        <source>duplicating a question</source>
-        <translation>Duplizieren einer Frage</translation>
-    </message>
-    <message>
-        <source>Option 1</source>
-        <translation>Option 1</translation>
-    </message>
-    <message>
-        <source>Duplicate question</source>
-        <translation>Frage duplizieren</translation>
-    </message>
-    <message>
-        <source>Question %1 actions</source>
-        <translation>Aktionen für Frage %1</translation>
-    </message>
-    <message>
-        <source>Remove question</source>
-        <translation>Frage entfernen</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t load the responses.</source>
         <translation>Die Antworten konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Save changes to “%1”?</source>
         <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
+        <translation>Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben erhalten und werden gespeichert, sobald er wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh the list.</source>
+        <translation>Die Liste konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Not saved: the form changed on the service. Your edits are kept.</source>
+        <translation>Nicht gespeichert: Das Formular wurde im Dienst geändert. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>merging changes made elsewhere</source>
+        <translation>Zusammenführen der anderswo vorgenommenen Änderungen</translation>
+    </message>
+    <message>
+        <source>Offline — your changes are kept and will be saved when the service is back.</source>
+        <translation>Offline – Ihre Änderungen bleiben erhalten und werden gespeichert, sobald der Dienst wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
+        <translation>„%1“ wurde inzwischen im Dienst geändert und nicht gespeichert. Öffnen Sie das Formular, um Ihre Änderungen zusammenzuführen; sie sind auf diesem Computer zwischengespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>„%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
+        <translation>„%1“ konnte nicht gespeichert werden. Ihre Änderungen sind auf diesem Computer zwischengespeichert.</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
+        <translation>„%1“ ist noch nicht gespeichert: Der Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Save when back</source>
+        <translation>Speichern, sobald erreichbar</translation>
+    </message>
+    <message>
+        <source>No forms match “%1”</source>
+        <translation>Keine Formulare passen zu „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>MergeDialog</name>
+    <message>
+        <source>Form changed on the service</source>
+        <translation>Formular im Dienst geändert</translation>
+    </message>
+    <message>
+        <source>This form was changed on the service while you were editing it. Changes to different things are combined. Where both sides changed the same thing, choose which to keep.</source>
+        <translation>Dieses Formular wurde im Dienst geändert, während Sie es bearbeitet haben. Änderungen an unterschiedlichen Stellen werden zusammengeführt. Wo beide Seiten dasselbe geändert haben, wählen Sie, welche Fassung bleibt.</translation>
+    </message>
+    <message>
+        <source>Save merged</source>
+        <translation>Zusammengeführt speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>%1: keep mine</source>
+        <translation>%1: meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Use the service&apos;s</source>
+        <translation>Fassung des Dienstes übernehmen</translation>
+    </message>
+    <message>
+        <source>%1: use the service&apos;s</source>
+        <translation>%1: Fassung des Dienstes übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>MoveCommand</name>
+    <message>
+        <source>moving a question</source>
+        <translation>Verschieben einer Frage</translation>
     </message>
 </context>
 <context>
@@ -538,6 +672,18 @@ Jetzt herunterladen?</translation>
         <source>%1  ·  Tovrane included</source>
         <translation>%1  ·  mit Tovrane</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a web browser. Copy this link and open it in your browser:
+
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Kopieren Sie diesen Link und öffnen Sie ihn in Ihrem Browser:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -621,6 +767,20 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>RemoveCommand</name>
+    <message>
+        <source>removing a question</source>
+        <translation>Entfernen einer Frage</translation>
+    </message>
+</context>
+<context>
+    <name>RequiredCommand</name>
+    <message>
+        <source>Required change</source>
+        <translation>Änderung an „Pflichtfrage“</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -698,6 +858,24 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Submitted</source>
         <translation>Eingegangen</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommand</name>
+    <message>
+        <source>typing</source>
+        <translation>Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>TypeCommand</name>
+    <message>
+        <source>type change</source>
+        <translation>Typänderung</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
     </message>
 </context>
 </TS>
