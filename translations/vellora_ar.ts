@@ -54,6 +54,33 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>typing</source>
+        <translation>الكتابة</translation>
+    </message>
+    <message>
+        <source>type change</source>
+        <translation>تغيير النوع</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>الخيار 1</translation>
+    </message>
+    <message>
+        <source>Required change</source>
+        <translation>تغيير «إلزامي»</translation>
+    </message>
+    <message>
+        <source>removing a question</source>
+        <translation>حذف سؤال</translation>
+    </message>
+    <message>
+        <source>moving a question</source>
+        <translation>نقل سؤال</translation>
+    </message>
+</context>
+<context>
     <name>DraftStore</name>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
@@ -543,6 +570,14 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>No forms match “%1”</source>
         <translation>لا توجد نماذج تطابق «%1»</translation>
     </message>
+    <message>
+        <source>1 response</source>
+        <translation>ردّ واحد</translation>
+    </message>
+    <message>
+        <source>%1 responses</source>
+        <translation>عدد الردود: %1</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>
@@ -577,13 +612,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>%1: use the service&apos;s</source>
         <translation>%1: اعتماد نسخة الخدمة</translation>
-    </message>
-</context>
-<context>
-    <name>MoveCommand</name>
-    <message>
-        <source>moving a question</source>
-        <translation>نقل سؤال</translation>
     </message>
 </context>
 <context>
@@ -767,20 +795,6 @@ Download now?</source>
     </message>
 </context>
 <context>
-    <name>RemoveCommand</name>
-    <message>
-        <source>removing a question</source>
-        <translation>حذف سؤال</translation>
-    </message>
-</context>
-<context>
-    <name>RequiredCommand</name>
-    <message>
-        <source>Required change</source>
-        <translation>تغيير «إلزامي»</translation>
-    </message>
-</context>
-<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -858,24 +872,6 @@ Download now?</source>
     <message>
         <source>Submitted</source>
         <translation>وقت الإرسال</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>typing</source>
-        <translation>الكتابة</translation>
-    </message>
-</context>
-<context>
-    <name>TypeCommand</name>
-    <message>
-        <source>type change</source>
-        <translation>تغيير النوع</translation>
-    </message>
-    <message>
-        <source>Option 1</source>
-        <translation>الخيار 1</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,33 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>DocumentCommands</name>
+    <message>
+        <source>typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>type change</source>
+        <translation>Typänderung</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Required change</source>
+        <translation>Änderung an „Pflichtfrage“</translation>
+    </message>
+    <message>
+        <source>removing a question</source>
+        <translation>Entfernen einer Frage</translation>
+    </message>
+    <message>
+        <source>moving a question</source>
+        <translation>Verschieben einer Frage</translation>
+    </message>
+</context>
+<context>
     <name>DraftStore</name>
     <message>
         <source>Couldn&apos;t create the folder %1.</source>
@@ -543,6 +570,14 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>No forms match “%1”</source>
         <translation>Keine Formulare passen zu „%1“</translation>
     </message>
+    <message>
+        <source>1 response</source>
+        <translation>1 Antwort</translation>
+    </message>
+    <message>
+        <source>%1 responses</source>
+        <translation>%1 Antworten</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>
@@ -577,13 +612,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>%1: use the service&apos;s</source>
         <translation>%1: Fassung des Dienstes übernehmen</translation>
-    </message>
-</context>
-<context>
-    <name>MoveCommand</name>
-    <message>
-        <source>moving a question</source>
-        <translation>Verschieben einer Frage</translation>
     </message>
 </context>
 <context>
@@ -767,20 +795,6 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
-    <name>RemoveCommand</name>
-    <message>
-        <source>removing a question</source>
-        <translation>Entfernen einer Frage</translation>
-    </message>
-</context>
-<context>
-    <name>RequiredCommand</name>
-    <message>
-        <source>Required change</source>
-        <translation>Änderung an „Pflichtfrage“</translation>
-    </message>
-</context>
-<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -858,24 +872,6 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Submitted</source>
         <translation>Eingegangen</translation>
-    </message>
-</context>
-<context>
-    <name>TextCommand</name>
-    <message>
-        <source>typing</source>
-        <translation>Eingabe</translation>
-    </message>
-</context>
-<context>
-    <name>TypeCommand</name>
-    <message>
-        <source>type change</source>
-        <translation>Typänderung</translation>
-    </message>
-    <message>
-        <source>Option 1</source>
-        <translation>Option 1</translation>
     </message>
 </context>
 </TS>

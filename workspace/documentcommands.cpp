@@ -11,10 +11,6 @@ using Place = FormDocument::Place;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DocumentCommands", text);
-}
-
 bool inQuestion(Text which) {
     return which == Text::Label || which == Text::Options;
 }
@@ -45,8 +41,8 @@ Place placeOf(Text which) {
 
 TextCommand::TextCommand(FormDocument* document, Text which, int index, const QString& text,
                          bool startsRun)
-    : QUndoCommand(tr("typing")), document(document), which(which),
-      index(inQuestion(which) ? index : -1),
+    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "typing")), document(document),
+      which(which), index(inQuestion(which) ? index : -1),
       questionId(inQuestion(which) ? document->question(index).id : QString()),
       before(document->text(which, index)), after(text), startsRun(startsRun) {}
 
@@ -78,13 +74,14 @@ void TextCommand::show(const QString& text) {
 }
 
 TypeCommand::TypeCommand(FormDocument* document, int index, const QString& type, bool startsRun)
-    : QUndoCommand(tr("type change")), document(document), index(index),
-      questionId(document->question(index).id), typeBefore(document->question(index).type),
+    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "type change")),
+      document(document), index(index), questionId(document->question(index).id),
+      typeBefore(document->question(index).type),
       optionsBefore(document->question(index).optionsText), typeAfter(type),
       optionsAfter(optionsBefore), startsRun(startsRun) {
     // A type with options starts with one, so the question is never saved without any.
     if (choicey(type) && optionsBefore.trimmed().isEmpty())
-        optionsAfter = tr("Option 1");
+        optionsAfter = QCoreApplication::translate("DocumentCommands", "Option 1");
 }
 
 bool TypeCommand::mergeWith(const QUndoCommand* other) {
@@ -117,8 +114,9 @@ void TypeCommand::show(const QString& type, const QString& options) {
 }
 
 RequiredCommand::RequiredCommand(FormDocument* document, int index, bool required)
-    : QUndoCommand(tr("Required change")), document(document), index(index),
-      questionId(document->question(index).id), required(required) {}
+    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "Required change")),
+      document(document), index(index), questionId(document->question(index).id),
+      required(required) {}
 
 void RequiredCommand::undo() {
     show(!required);
@@ -155,8 +153,8 @@ void InsertCommand::redo() {
 }
 
 RemoveCommand::RemoveCommand(FormDocument* document, int index)
-    : QUndoCommand(tr("removing a question")), document(document), index(index),
-      question(document->question(index)) {}
+    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "removing a question")),
+      document(document), index(index), question(document->question(index)) {}
 
 void RemoveCommand::undo() {
     document->insertQuestion(index, question);
@@ -173,7 +171,8 @@ void RemoveCommand::redo() {
 }
 
 MoveCommand::MoveCommand(FormDocument* document, int from, int to)
-    : QUndoCommand(tr("moving a question")), document(document), from(from), to(to) {}
+    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "moving a question")),
+      document(document), from(from), to(to) {}
 
 void MoveCommand::undo() {
     document->moveQuestion(to, from);

@@ -293,7 +293,7 @@ FieldRow FormEditor::buildRow(int index) {
     row.typeCombo = new QComboBox(row.box);
     row.typeCombo->setObjectName(QStringLiteral("typeCombo"));
     for (const auto& type : kTypes)
-        row.typeCombo->addItem(type.second, type.first);
+        row.typeCombo->addItem(typeLabel(type.first), type.first);
     wheelGuard->guard(row.typeCombo);
     controls->addWidget(row.typeCombo);
 

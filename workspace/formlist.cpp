@@ -87,9 +87,9 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
             const QJsonObject summary = value.toObject();
             const qint64 count = summary.value(QLatin1String("response_count")).toInteger(0);
             const QString title = summary.value(QLatin1String("title")).toString();
-            const QString text = title + QStringLiteral("\n%1 response%2")
-                                             .arg(QString::number(count),
-                                                  count == 1 ? QString() : QStringLiteral("s"));
+            const QString counted =
+                count == 1 ? tr("1 response") : tr("%1 responses").arg(QString::number(count));
+            const QString text = title + QLatin1Char('\n') + counted;
             auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
             item->setToolTip(title);

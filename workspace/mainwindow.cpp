@@ -103,8 +103,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
             // Only the toolbar's own labels: the profile menu below it keeps the menu's colours.
             "QToolBar{background:%1;spacing:8px;padding:4px 10px;} QToolBar > QLabel{color:white;}")
             .arg(QLatin1String(Colors::kBrand)));
-    toolbar->addWidget(
-        new QLabel(QStringLiteral("<b style='font-size:15px;'>Vellora</b>"), toolbar));
+    toolbar->addWidget(new QLabel(
+        QStringLiteral("<b style='font-size:15px;'>%1</b>").arg(tr("Vellora")), toolbar));
     auto* spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);

@@ -9,6 +9,7 @@
 #include "service/questiontypes.h"
 #include "service/session.h"
 #include "signin/logindialog.h"
+#include "workspace/editortesting.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
@@ -31,24 +32,9 @@
 
 namespace {
 
-// Texts that escape the catalogue in files being rewritten elsewhere right now; each goes once
-// its file routes it through tr() (the test says so when one no longer shows up).
-const QStringList kKnownEscapes = {
-    // workspace/mainwindow.cpp: the brand name in the toolbar
-    QStringLiteral("<b style='font-size:15px;'>Vellora</b>"),
-    // workspace/formlist.cpp: the count line of a form in the list
-    QStringLiteral(" responses\""),
-    // workspace/questionrows.cpp: the type box shows kTypes' labels, not typeLabel()
-    QStringLiteral("item \"Short answer\""),
-    QStringLiteral("item \"Paragraph\""),
-    QStringLiteral("item \"Multiple choice\""),
-    QStringLiteral("item \"Checkboxes\""),
-    QStringLiteral("item \"Dropdown\""),
-    QStringLiteral("item \"Number\""),
-    QStringLiteral("item \"Email\""),
-    QStringLiteral("item \"Date\""),
-    QStringLiteral("item \"Rating\""),
-};
+// Texts known to escape the catalogue for now; each goes once its file routes it through tr()
+// (the test says so when one no longer shows up).
+const QStringList kKnownEscapes = {};
 
 } // namespace
 
@@ -86,8 +72,8 @@ class TestUntranslated : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(formList(window)->count() > 0);
         formList(window)->setCurrentRow(0);
-        QTRY_COMPARE(window.currentId, formId);
-        QTRY_COMPARE(window.rows.size(), kTypes.size());
+        QTRY_COMPARE(documentOf(window).id(), formId);
+        QTRY_COMPARE(rowCount(window), kTypes.size());
         QTRY_VERIFY(!window.findChild<QLabel*>("emailLabel")->text().isEmpty());
     }
 
@@ -252,8 +238,8 @@ void TestUntranslated::profileMenu() {
 void TestUntranslated::unsavedChangesPrompt() {
     MainWindow window(nullptr);
     openForm(window);
-    window.rows.first().labelEdit->setFocus();
-    QTest::keyClicks(window.rows.first().labelEdit, " more");
+    rowAt(window, 0).labelEdit->setFocus();
+    QTest::keyClicks(rowAt(window, 0).labelEdit, " more");
     QTRY_VERIFY(window.isWindowModified());
     bool walked = false;
     QStringList escaped;
