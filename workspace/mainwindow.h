@@ -94,6 +94,7 @@ private:
     bool askToSignInAgain() override;
     bool reloadAfterSignIn() override;
     QWidget* messageParent() override { return this; }
+    bool tellUnreachable(const QString& what) override;
     ApiResult whoIsSignedIn() override { return api.me(); }
     // A form is open and known to be the signed-in account's: only then is anything sent for it.
     bool formIsOurs() const override;

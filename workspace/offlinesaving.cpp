@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 
 void MainWindow::waitForService(int publish) {
     // A publish asked for while offline is not forgotten by a plain save after it.
@@ -19,6 +20,15 @@ void MainWindow::waitForService(int publish) {
     showFeedback(tr("Offline — your changes are kept and will be saved when the service is back."));
     offlineStatus->show();
     reconnect->failed();
+}
+
+bool MainWindow::tellUnreachable(const QString& what) {
+    // The feedback line shows only with a form open.
+    if (editorStack->currentIndex() != 1)
+        return false;
+    showFeedback(what + QLatin1Char(' ') +
+                 tr("The service can't be reached; check your connection and try again."));
+    return true;
 }
 
 void MainWindow::serviceIsBack() {

@@ -17,6 +17,9 @@ public:
     virtual bool reloadAfterSignIn() = 0;
     // Where message boxes about the calls show.
     virtual QWidget* messageParent() = 0;
+    // Tells, where the user is looking and without a box, that what failed because the service
+    // can't be reached; false when there is no such place (the box is shown instead).
+    virtual bool tellUnreachable(const QString& what) = 0;
 
 protected:
     ~ServiceCallHost() = default;

@@ -47,6 +47,9 @@ ServiceCalls::SignIn ServiceCalls::signInAgain() {
 }
 
 void ServiceCalls::tell(const QString& what, const ApiResult& result) {
+    // Offline, every click would bring the same box: one line says it instead.
+    if (result.unreachable() && window->tellUnreachable(what))
+        return;
     const PlainCursor cursor(window->callUnderWay());
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Vellora"),
                     what + QLatin1Char('\n') + result.reason(), QMessageBox::Ok,

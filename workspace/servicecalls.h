@@ -33,7 +33,8 @@ public:
     // list is reloaded for the account now signed in and the open form checked against it.
     SignIn signInAgain();
 
-    // A message box: what failed, then the reason.
+    // A message box: what failed, then the reason; a service that can't be reached is told in
+    // the window's feedback line instead, where it has one.
     void tell(const QString& what, const ApiResult& result);
 
 private:

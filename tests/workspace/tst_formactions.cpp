@@ -1,6 +1,8 @@
 // New, duplicate, delete and copy link, and how each tells about a failure.
 #include "workspacefixture.h"
 
+#include "modalanswers.h"
+
 #include "service/session.h"
 
 #include <QClipboard>
@@ -248,18 +250,28 @@ private slots:
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, failing(kind));
 
+        // A service that can't be reached is told in the feedback line, not by a box per click.
+        const bool unreachable = kind == "no connection" || kind == "timeout";
         SeenBox seen;
         if (button == "deleteButton")
             answerBox(QMessageBox::Yes);
         // Even edits the user chose to drop stay while no new form could replace them.
         if (button == "newFormButton")
             answerBox(QMessageBox::Discard);
-        answerBox(QMessageBox::Ok, &seen);
+        if (!unreachable)
+            answerBox(QMessageBox::Ok, &seen);
         click(*window, qPrintable(button));
 
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.title, QString("Vellora"));
-        QCOMPARE(seen.text, message);
+        if (unreachable) {
+            QVERIFY(!modalAnswersPending());
+            QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
+                     message.section('\n', 0, 0) +
+                         " The service can't be reached; check your connection and try again.");
+        } else {
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.title, QString("Vellora"));
+            QCOMPARE(seen.text, message);
+        }
         // The open form and its edits stay.
         QCOMPARE(documentOf(*window).id(), QString("f1"));
         QCOMPARE(editorStackIndex(*window), 1);
