@@ -41,8 +41,7 @@ QuestionContent QuestionContent::fromWire(const QJsonObject& record) {
     QuestionContent question;
     const QJsonValue id = record.value(QLatin1String("id"));
     question.id = id.isString() ? id.toString() : newQuestionId();
-    const QString type =
-        record.value(QLatin1String("type")).toString(QStringLiteral("short_text"));
+    const QString type = record.value(QLatin1String("type")).toString(QStringLiteral("short_text"));
     question.type = knownType(type) ? type : kTypes.first().first;
     question.label = record.value(QLatin1String("label")).toString();
     question.required = record.value(QLatin1String("required")).toBool();

@@ -9,7 +9,7 @@
 struct QuestionContent {
     QString id;
     QString type = QStringLiteral("short_text"); // always a key of kTypes
-    QString label;                                // as typed, not trimmed
+    QString label;                               // as typed, not trimmed
     bool required = false;
     // As typed, one option per line; kept while the type hides the options.
     QString optionsText;
