@@ -143,6 +143,31 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("addQuestionButton"));
     }
 
+    // Undo brings back a question far from the view: its row is built where it belongs and the
+    // view goes to it.
+    void undoReachesARowNotBuilt() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QScrollBar* bar = editorScroll(*window)->verticalScrollBar();
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QGroupBox* last = rowNamed(*window, kQuestions);
+        QVERIFY(last);
+        QTest::mouseClick(last->findChild<QPushButton*>("removeButton"), Qt::LeftButton);
+        QCOMPARE(rowCount(*window), kQuestions - 1);
+        bar->setValue(0);
+        QTRY_VERIFY(inView(*window, rowNamed(*window, 1)));
+
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(rowCount(*window), kQuestions);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(questionOf(focused), kQuestions);
+        QCOMPARE(qobject_cast<QLineEdit*>(focused)->text(),
+                 QString("Question number %1").arg(kQuestions));
+        QTRY_VERIFY(inView(*window, focused));
+        QVERIFY(!window->isWindowModified());
+    }
+
     // Tab and Shift+Tab walk the questions one after another, beyond the rows built at first.
     void keysWalkEveryQuestionInOrder_data() {
         QTest::addColumn<int>("from");
