@@ -1,24 +1,30 @@
-// The editor on long forms: opening a form and each edit, at 5, 50 and 500 questions.
+// The editor on long forms: opening a form and each edit, at 5, 50, 500 and 2,000 questions.
 //
 //   QT_QPA_PLATFORM=offscreen vellora-bench-editor [--runs R] [N ...]
 //
-// For each N (default 5 50 500) a form of N questions is served on a loopback peer and opened in
-// the main window; each figure is the median of R runs (default 9) after one warm-up run, from
+// For each N (default 5 50 500 2000) a form of N questions is served on a loopback peer and opened
+// in the main window; each figure is the median of R runs (default 9) after one warm-up run, from
 // the action to a painted window (posted events processed, the window repainted):
-//   open     the form's reply fetched, read and shown (coming from a form without questions);
+//   open     the form's reply fetched, read and shown to the first paint (coming from a form
+//            without questions);
+//   fetch    the same reply fetched and read alone (the loopback peer's and the network's part);
+//   paint    first paint from the reply: open less fetch;
+//   idle     from the reply until the editor builds no more rows and no event waits;
 //   move     "↓" on the middle question, then "↑" on it again (each counted alone);
 //   remove   "Remove" on the middle question;
 //   add      "+ Add question";
 //   type     one character typed into the middle question (the unsaved mark updated);
 //   draft    the unsaved edits read from the editor and written to their draft file;
 //   save     "Save changes": the save, the list and the form re-opened.
-// The last line gives each figure at the largest N over the smallest. Exits with 1 when an edit
-// at the largest N costs more than 2x the smallest (the draft holds the whole form, so it is not
-// held to that), or when opening is not linear in N (the cost
-// per question at the largest N above 1.5x that at the middle one).
+// The edits act on the middle question, scrolled into view first (not timed). Peak memory is the
+// whole process's after each N. The last line gives each figure at the largest N over the
+// smallest. Exits with 1 when an edit at the largest N costs more than 2x the smallest (the draft,
+// the open and the fetch carry the whole form, so they are not held to that), or when the first
+// paint or the time until idle at any N from 500 on is above 2x the smallest N's.
 #include "service/session.h"
 #include "support/fakeserver.h"
 #include "workspace/formdrafts.h"
+#include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractButton>
@@ -34,6 +40,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -41,7 +49,8 @@
 
 namespace {
 
-const QStringList kEdits = {"open", "move", "remove", "add", "type", "draft", "save"};
+const QStringList kEdits = {"open",   "fetch", "paint", "idle",  "move",
+                            "remove", "add",   "type",  "draft", "save"};
 
 QJsonArray makeQuestions(int count) {
     const char* const types[] = {"short_text", "choice", "number", "checkbox", "long_text"};
@@ -104,19 +113,20 @@ private:
     QMap<QString, QJsonObject> forms;
 };
 
-QList<QGroupBox*> rowBoxes(MainWindow& window) {
-    QList<QGroupBox*> boxes;
-    QLayout* layout = window.findChild<QWidget*>(QStringLiteral("fieldsBox"))->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto* box = qobject_cast<QGroupBox*>(layout->itemAt(i)->widget()))
-            boxes.append(box);
-    }
-    return boxes;
+// The middle question's button, its row scrolled into view.
+QAbstractButton* middleRowButton(MainWindow& window, const char* name) {
+    auto* editor = window.findChild<FormEditor*>();
+    QWidget* box = editor->row(editor->rowCount() / 2).box;
+    editor->keepInView(box);
+    QCoreApplication::processEvents();
+    return box->findChild<QAbstractButton*>(QLatin1String(name));
 }
 
-QAbstractButton* middleRowButton(MainWindow& window, const char* name) {
-    const QList<QGroupBox*> boxes = rowBoxes(window);
-    return boxes.at(boxes.size() / 2)->findChild<QAbstractButton*>(QLatin1String(name));
+// Peak memory of the process so far, in MiB.
+double peakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
 }
 
 // Milliseconds from the action to the painted window.
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
             sizes.append(args[i].toInt());
     }
     if (sizes.isEmpty())
-        sizes = {5, 50, 500};
+        sizes = {5, 50, 500, 2000};
 
     Peer peer;
     peer.add(QStringLiteral("empty"), 0);
@@ -163,8 +173,9 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf("%8s %10s %10s %10s %10s %10s %10s %10s   (ms, median of %d)\n", "questions",
-                "open", "move", "remove", "add", "type", "draft", "save", runs);
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
+                "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type",
+                "draft", "save", "peak MiB", runs);
     QMap<int, QMap<QString, double>> figures;
     for (int n : sizes) {
         const QString id = QStringLiteral("f%1").arg(n);
@@ -174,19 +185,43 @@ int main(int argc, char** argv) {
             // From an empty form, so that each open builds the rows anew.
             window.openForm(QStringLiteral("empty"));
             timed(window, [] {});
-            one["open"] = timed(window, [&] { window.openForm(id); });
+            auto* editor = window.findChild<FormEditor*>();
+            QElapsedTimer sinceOpen;
+            sinceOpen.start();
+            // Posted events (layout) are sent; timers, which build rows after the first paint,
+            // wait.
+            QElapsedTimer clock;
+            clock.start();
+            window.openForm(id);
+            QCoreApplication::sendPostedEvents();
+            window.repaint();
+            one["paint"] = clock.nsecsElapsed() / 1e6;
+            while (editor->isBuilding())
+                QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            one["idle"] = sinceOpen.nsecsElapsed() / 1e6;
+            // The same reply fetched and read alone: the service's part of the open.
+            QElapsedTimer fetchClock;
+            fetchClock.start();
+            const ApiResult fetched = window.api.getForm(id);
+            one["fetch"] = fetchClock.nsecsElapsed() / 1e6;
+            if (!fetched.ok())
+                std::fprintf(stderr, "the form could not be fetched\n");
+            // Paint and idle count from the reply: the fetch is the loopback peer's and the
+            // network's, the same however the editor shows the form.
+            one["open"] = one["paint"];
+            one["paint"] -= one["fetch"];
+            one["idle"] -= one["fetch"];
             QAbstractButton* down = middleRowButton(window, "moveDownButton");
             const double down_ms = timed(window, [&] { down->click(); });
-            QAbstractButton* up = rowBoxes(window)
-                                      .at(rowBoxes(window).size() / 2 + 1)
-                                      ->findChild<QAbstractButton*>(QStringLiteral("moveUpButton"));
+            QAbstractButton* up = editor->row(n / 2 + 1).box->findChild<QAbstractButton*>(
+                QStringLiteral("moveUpButton"));
             one["move"] = (down_ms + timed(window, [&] { up->click(); })) / 2;
             QAbstractButton* remove = middleRowButton(window, "removeButton");
             one["remove"] = timed(window, [&] { remove->click(); });
             auto* add = window.findChild<QAbstractButton*>(QStringLiteral("addQuestionButton"));
             one["add"] = timed(window, [&] { add->click(); });
-            auto* label =
-                rowBoxes(window).at(n / 2)->findChild<QLineEdit*>(QStringLiteral("labelEdit"));
+            auto* label = editor->row(n / 2).labelEdit;
             label->setFocus();
             one["type"] = timed(window, [&] { label->insert(QStringLiteral("x")); });
             if (!window.isWindowModified())
@@ -207,9 +242,10 @@ int main(int argc, char** argv) {
         std::printf("%8d", n);
         for (const QString& edit : kEdits) {
             figures[n][edit] = median(samples[edit]);
-            std::printf(" %10.3f", figures[n][edit]);
+            std::printf(" %8.2f", figures[n][edit]);
         }
-        std::printf("\n");
+        std::printf(" %8.1f\n", peakMemoryMiB());
+        std::fflush(stdout);
     }
 
     bool withinBudget = true;
@@ -218,18 +254,23 @@ int main(int argc, char** argv) {
     std::printf("%3d/%-4d", largest, smallest);
     for (const QString& edit : kEdits) {
         const double ratio = figures[largest][edit] / figures[smallest][edit];
-        std::printf(" %9.2fx", ratio);
-        if (edit != QLatin1String("open") && edit != QLatin1String("draft") && ratio > 2.0)
+        std::printf(" %7.2fx", ratio);
+        // The draft holds the whole form; the open and the fetch carry the whole reply.
+        const bool whole = edit == QLatin1String("draft") || edit == QLatin1String("open") ||
+                           edit == QLatin1String("fetch");
+        if (!whole && ratio > 2.0)
             withinBudget = false;
     }
     std::printf("\n");
-    if (sizes.size() >= 3) {
-        const int middle = sizes[sizes.size() - 2];
-        const double perQuestion =
-            (figures[largest]["open"] / largest) / (figures[middle]["open"] / middle);
-        std::printf("open per question, %d against %d: %.2fx\n", largest, middle, perQuestion);
-        if (perQuestion > 1.5)
-            withinBudget = false;
+    // Opening is held to the smallest form's cost from 500 questions on, not only at the largest.
+    for (int n : sizes) {
+        for (const char* figure : {"paint", "idle"}) {
+            const double ratio = figures[n][figure] / figures[smallest][figure];
+            if (n >= 500 && ratio > 2.0) {
+                std::printf("%s at %d: %.2fx the %d-question figure\n", figure, n, ratio, smallest);
+                withinBudget = false;
+            }
+        }
     }
     std::printf("%s\n", withinBudget ? "within budget" : "OVER BUDGET");
     return withinBudget ? 0 : 1;

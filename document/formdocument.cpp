@@ -1,14 +1,37 @@
 #include "document/formdocument.h"
 
 #include "service/draftstore.h"
+#include "service/questiontypes.h"
 
 #include <QJsonValue>
+#include <QStringList>
 
 #include <utility>
 
 namespace {
 
 const QLatin1String kOptionsText("options_text");
+
+// The options a save sends: trimmed, blank lines dropped.
+QStringList sentOptions(const QString& typed) {
+    QStringList options;
+    for (const QString& line : typed.split(QLatin1Char('\n'))) {
+        const QString option = line.trimmed();
+        if (!option.isEmpty())
+            options.append(option);
+    }
+    return options;
+}
+
+// QuestionContent::sameOnWire without building the records: it is asked on every edit and for
+// every question when a base is taken.
+bool savedAlike(const QuestionContent& a, const QuestionContent& b) {
+    if (a == b)
+        return true;
+    if (a.id != b.id || a.type != b.type || a.label != b.label || a.required != b.required)
+        return false;
+    return !choicey(a.type) || sentOptions(a.optionsText) == sentOptions(b.optionsText);
+}
 
 } // namespace
 
@@ -24,10 +47,14 @@ void FormDocument::open(const QString& id, const QJsonObject& record) {
     // The open form read again (after a save): a question the service holds as shown keeps its
     // options text as typed.
     if (again) {
+        QHash<QString, const QuestionContent*> shown;
+        shown.reserve(current.questions.size());
+        for (const QuestionContent& question : std::as_const(current.questions))
+            shown.insert(question.id, &question);
         for (QuestionContent& question : opened.questions) {
-            const int shown = indexOf(question.id);
-            if (shown >= 0 && current.questions.at(shown).sameOnWire(question))
-                question.optionsText = current.questions.at(shown).optionsText;
+            const QuestionContent* before = shown.value(question.id);
+            if (before && savedAlike(*before, question))
+                question.optionsText = before->optionsText;
         }
     }
     current = opened;
@@ -194,10 +221,13 @@ FormContent FormDocument::fromDraft(const QString& title, const QString& descrip
 }
 
 QByteArray FormDocument::baseDigest() const {
-    return DraftStore::recordDigest(saved.title, saved.description, saved.fieldsToWire());
+    if (digest.isEmpty())
+        digest = DraftStore::recordDigest(saved.title, saved.description, saved.fieldsToWire());
+    return digest;
 }
 
 void FormDocument::indexBase() {
+    digest.clear();
     baseIndex.clear();
     baseIndex.reserve(saved.questions.size());
     // The first of two questions with one id is the one compared.
@@ -209,7 +239,7 @@ void FormDocument::indexBase() {
 void FormDocument::noteQuestion(int index) {
     const QuestionContent& question = current.questions.at(index);
     const auto found = baseIndex.constFind(question.id);
-    if (found != baseIndex.constEnd() && saved.questions.at(*found).sameOnWire(question))
+    if (found != baseIndex.constEnd() && savedAlike(saved.questions.at(*found), question))
         dirtyQuestions.remove(question.id);
     else
         dirtyQuestions.insert(question.id);

@@ -78,7 +78,8 @@ public:
     QJsonArray draftFields() const;
     static FormContent fromDraft(const QString& title, const QString& description,
                                  const QJsonArray& fields);
-    // The digest drafts keep of the base, to tell whether the service's record changed since.
+    // The digest drafts keep of the base, to tell whether the service's record changed since
+    // (worked out once per base, when first asked).
     QByteArray baseDigest() const;
 
 signals:
@@ -108,6 +109,7 @@ private:
     FormContent current;
     FormContent saved;
     QHash<QString, int> baseIndex;
+    mutable QByteArray digest;
     QSet<QString> dirtyQuestions;
     bool orderDiffers = false;
     bool modified = false;

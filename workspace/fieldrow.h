@@ -9,7 +9,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// The widgets and the id of one question row of the editor. The widgets belong to box.
+// The widgets and the id of one question row of the editor. The widgets belong to box; a row
+// not built yet (far from the view) has only its id.
 struct FieldRow {
     QString id;
     QGroupBox* box = nullptr;

@@ -95,7 +95,7 @@ void FormDrafts::sync() {
     }
     const FormContent& shown = document->content();
     const Draft draft{document->id(),    QDateTime::currentDateTimeUtc(), shown.title,
-                      shown.description, document->draftFields(),         baseDigest};
+                      shown.description, document->draftFields(),         document->baseDigest()};
     if (store->write(draft)) {
         toldWriteFailure = false;
         return;
@@ -114,14 +114,12 @@ void FormDrafts::discard() {
 }
 
 void FormDrafts::saved() {
-    baseDigest = document->baseDigest();
     sync();
 }
 
 void FormDrafts::offer() {
     writeTimer.stop();
     checkedForm.clear();
-    baseDigest = document->baseDigest();
     if (!host->formIsOurs())
         return;
     learnAccount();
@@ -147,7 +145,7 @@ void FormDrafts::offer() {
     if (inDraft.title == opened.title && inDraft.description == opened.description &&
         inDraft.fieldsToWire() == opened.fieldsToWire())
         store->remove(id);
-    else if (askToRestore(draft, draft.baseDigest != baseDigest))
+    else if (askToRestore(draft, draft.baseDigest != document->baseDigest()))
         restore(draft);
     else
         store->remove(id);

@@ -75,8 +75,6 @@ private:
     Host* host;
     std::optional<DraftStore> store;
     QTimer writeTimer;
-    // The service's record the open form's edits are made on.
-    QByteArray baseDigest;
     bool toldWriteFailure = false;
     // The open form once its kept draft (if any) was offered or set aside: only then may its
     // file be written or removed, so a draft nobody was shown is never replaced.

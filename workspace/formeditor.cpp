@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -72,6 +74,10 @@ void writePlain(QPlainTextEdit* edit, const QString& text) {
     edit->setTextCursor(at);
 }
 
+// How far beyond the view, above and below, rows are built: a third of its height, more than a
+// row's, so that the row Tab or Shift+Tab goes to next is always there.
+constexpr double kNearScreens = 0.33;
+
 } // namespace
 
 FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuard* wheelGuard,
@@ -96,29 +102,55 @@ FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuar
     connect(document, &FormDocument::questionMoved, this, &FormEditor::moveRow);
     connect(document, &FormDocument::contentReset, this, &FormEditor::showAll);
     connect(document, &FormDocument::focusRequested, this, &FormEditor::takeFocus);
+    // Rows are built as they come near the view: scrolled to by the wheel, the scroll bar or
+    // the keyboard, or the view grown.
+    connect(widgets.scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &FormEditor::buildNearView);
+    widgets.scroll->viewport()->installEventFilter(this);
+    settleTimer.setSingleShot(true);
+    settleTimer.setInterval(0);
+    connect(&settleTimer, &QTimer::timeout, this, &FormEditor::settle);
+}
+
+const FieldRow& FormEditor::row(int index) {
+    ensureBuilt(index);
+    return rows.at(index);
+}
+
+bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        settleTimer.start();
+    return QObject::eventFilter(watched, event);
 }
 
 QString FormEditor::questionIdOf(const QWidget* widget) const {
     for (const FieldRow& row : rows) {
-        if (row.box == widget || row.box->isAncestorOf(widget))
+        if (row.box && (row.box == widget || row.box->isAncestorOf(widget)))
             return row.id;
     }
     return QString();
 }
 
-QWidget* FormEditor::widgetIn(const QString& questionId, const QString& name) const {
-    for (const FieldRow& row : rows) {
-        if (row.id == questionId)
-            return row.box->findChild<QWidget*>(name);
-    }
-    return nullptr;
+QWidget* FormEditor::widgetIn(const QString& questionId, const QString& name) {
+    const int index = document->indexOf(questionId);
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    return row(index).box->findChild<QWidget*>(name);
 }
 
 void FormEditor::keepInView(QWidget* widget) {
-    // Lays out the page now (rows, page, scroll range), so the widget's place is known.
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layOut();
     widgets.scroll->ensureWidgetVisible(widget);
+}
+
+// Lays out the page now (rows, page, scroll range), so that every row's place is known: until
+// the page has grown to hold the rows, the rows would be squeezed into it.
+void FormEditor::layOut() {
+    for (int pass = 0; pass < 8; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (pass >= 2 && widgets.fieldsBox->height() >= fieldsLayout->sizeHint().height())
+            break;
+    }
 }
 
 void FormEditor::addQuestion() {
@@ -145,23 +177,27 @@ void FormEditor::moveRowBy(QWidget* box, int step) {
 }
 
 // Shows the document anew in the rows there are, adding or removing rows only for the difference
-// in number; a field that already reads as its text is left alone (its cursor stays).
+// in number; a field that already reads as its text is left alone (its cursor stays). Rows not
+// built stay placeholders of the height they will have.
 void FormEditor::showAll() {
     const QScopedValueRollback<bool> guard(updating, true);
     writeLine(widgets.title, document->content().title);
     writeLine(widgets.description, document->content().description);
-    while (rows.size() > document->questionCount()) {
-        QWidget* box = rows.takeLast().box;
-        fieldsLayout->removeWidget(box);
-        box->hide();
-        box->deleteLater();
-    }
+    while (rows.size() > document->questionCount())
+        dropSlot(int(rows.size()) - 1);
     for (int i = 0; i < rows.size(); ++i) {
-        fillRow(rows[i], document->question(i));
-        numberPlaceholder(i);
+        if (rows[i].box) {
+            fillRow(rows[i], document->question(i));
+            numberPlaceholder(i);
+        } else {
+            rows[i].id = document->question(i).id;
+            fieldsLayout->itemAt(i)->spacerItem()->changeSize(0, estimatedHeight(i));
+        }
     }
     for (int i = int(rows.size()); i < document->questionCount(); ++i)
-        insertRow(i);
+        insertSlot(i);
+    fieldsLayout->invalidate();
+    buildNearView();
 }
 
 void FormEditor::showText(Text which, int index) {
@@ -175,10 +211,12 @@ void FormEditor::showText(Text which, int index) {
         writeLine(widgets.description, text);
         break;
     case Text::Label:
-        writeLine(rows.at(index).labelEdit, text);
+        if (rows.at(index).box)
+            writeLine(rows.at(index).labelEdit, text);
         break;
     case Text::Options:
-        writePlain(rows.at(index).optionsEdit, text);
+        if (rows.at(index).box)
+            writePlain(rows.at(index).optionsEdit, text);
         break;
     }
 }
@@ -187,6 +225,11 @@ void FormEditor::showType(int index) {
     const QScopedValueRollback<bool> guard(updating, true);
     const FieldRow& row = rows.at(index);
     const QString type = document->question(index).type;
+    if (!row.box) {
+        fieldsLayout->itemAt(index)->spacerItem()->changeSize(0, estimatedHeight(index));
+        fieldsLayout->invalidate();
+        return;
+    }
     row.typeCombo->setCurrentIndex(std::max(
         0, row.typeCombo->findData(type, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     // The options text is kept while hidden.
@@ -195,52 +238,163 @@ void FormEditor::showType(int index) {
 
 void FormEditor::showRequired(int index) {
     const QScopedValueRollback<bool> guard(updating, true);
-    rows.at(index).requiredCheck->setChecked(document->question(index).required);
+    if (rows.at(index).box)
+        rows.at(index).requiredCheck->setChecked(document->question(index).required);
 }
 
 void FormEditor::insertRow(int index) {
-    const QScopedValueRollback<bool> guard(updating, true);
-    FieldRow row = buildRow(index);
-    fillRow(row, document->question(index));
-    connectRow(row);
-    fieldsLayout->insertWidget(index, row.box);
-    rows.insert(index, row);
-    // The placeholder numbers the row where it was added; rows after it keep theirs.
-    numberPlaceholder(index);
-    linkTabOrder(index);
-    for (int i = index; i < rows.size(); ++i)
+    insertSlot(index);
+    for (int i = index + 1; i < rows.size(); ++i)
         nameRow(i);
+    buildNearView();
 }
 
 void FormEditor::removeRow(int index) {
-    QGroupBox* box = rows[index].box;
-    const bool hadFocus = box->isAncestorOf(QApplication::focusWidget());
-    fieldsLayout->removeWidget(box);
-    box->hide();
-    box->deleteLater();
-    rows.removeAt(index);
+    const bool hadFocus =
+        rows[index].box && rows[index].box->isAncestorOf(QApplication::focusWidget());
+    dropSlot(index);
     for (int i = index; i < rows.size(); ++i)
         nameRow(i);
     // The keyboard stays where the removed row was: on the next row's Remove, else the last's.
     if (hadFocus)
         takeFocus(Place::WhereRemoved, index);
+    buildNearView();
 }
 
 void FormEditor::moveRow(int from, int to) {
     const FieldRow moved = rows.takeAt(from);
     rows.insert(to, moved);
-    fieldsLayout->removeWidget(moved.box);
-    fieldsLayout->insertWidget(to, moved.box);
-    linkTabOrder(to);
+    fieldsLayout->insertItem(to, fieldsLayout->takeAt(from));
+    if (moved.box)
+        linkTabOrder(to);
     for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
         nameRow(i);
-        numberPlaceholder(i);
+        if (rows[i].box)
+            numberPlaceholder(i);
     }
     // A pressed button keeps the focus, so the row can be moved again; the page scrolls only
     // when the row would leave the view.
     QWidget* focused = QApplication::focusWidget();
-    if (focused && moved.box->isAncestorOf(focused))
+    if (focused && moved.box && moved.box->isAncestorOf(focused))
         keepInView(focused);
+    buildNearView();
+}
+
+// A question's place in the editor: a placeholder of the row's height until it comes near.
+void FormEditor::insertSlot(int index) {
+    FieldRow slot;
+    slot.id = document->question(index).id;
+    rows.insert(index, slot);
+    fieldsLayout->insertItem(index, new QSpacerItem(0, estimatedHeight(index), QSizePolicy::Minimum,
+                                                    QSizePolicy::Fixed));
+}
+
+void FormEditor::dropSlot(int index) {
+    QLayoutItem* item = fieldsLayout->takeAt(index);
+    if (QWidget* box = item->widget()) {
+        // Off the screen at once; deleted once the current handler has returned.
+        box->hide();
+        box->deleteLater();
+    }
+    delete item;
+    rows.removeAt(index);
+}
+
+void FormEditor::ensureBuilt(int index) {
+    if (rows.at(index).box)
+        return;
+    const QScopedValueRollback<bool> guard(updating, true);
+    FieldRow built = buildRow(index);
+    fillRow(built, document->question(index));
+    connectRow(built);
+    delete fieldsLayout->takeAt(index);
+    fieldsLayout->insertWidget(index, built.box);
+    // Shown now, not when the layout gets round to it: a row asked for is there at once.
+    if (widgets.fieldsBox->isVisible())
+        built.box->show();
+    rows[index] = built;
+    numberPlaceholder(index);
+    linkTabOrder(index);
+    nameRow(index);
+}
+
+// Builds the rows in and near the view, and only those: where each row sits is
+// summed from the built rows' heights and the placeholders', so nothing waits for a layout.
+void FormEditor::buildNearView() {
+    if (rows.isEmpty())
+        return;
+    const QWidget* viewport = widgets.scroll->viewport();
+    // Before the editor is first laid out the view's size is not known yet: a tall screen's.
+    const int viewHeight = viewport->height() > 100 ? viewport->height() : 1200;
+    const int near = int(viewHeight * kNearScreens);
+    const int top = widgets.scroll->verticalScrollBar()->value() - widgets.fieldsBox->y() - near;
+    const int bottom = top + viewHeight + 2 * near;
+    int y = fieldsLayout->contentsMargins().top();
+    const int spacing = std::max(0, fieldsLayout->spacing());
+    bool built = false;
+    for (int i = 0; i < rows.size() && y <= bottom; ++i) {
+        const int height = rows[i].box ? rows[i].box->sizeHint().height() + spacing
+                                       : fieldsLayout->itemAt(i)->sizeHint().height();
+        if (y + height >= top && !rows[i].box) {
+            ensureBuilt(i);
+            built = true;
+            y += rows[i].box->sizeHint().height() + spacing;
+        } else {
+            y += height;
+        }
+    }
+    // The new rows get their places now, so that the focus moving on (Tab) or the view
+    // scrolling to a widget finds them where they show.
+    if (built && widgets.fieldsBox->isVisible())
+        layOut();
+    // Once laid out, the placeholders' heights are checked against real rows.
+    settleTimer.start();
+}
+
+// After a layout: the rows' real heights correct the placeholders' (once they differ), and the
+// rows that came near with it are built.
+void FormEditor::settle() {
+    const int spacing = std::max(0, fieldsLayout->spacing());
+    bool changed = false;
+    for (const bool options : {false, true}) {
+        int& estimate = options ? optionsRowHeight : plainRowHeight;
+        for (const FieldRow& built : std::as_const(rows)) {
+            if (built.box && built.box->isVisible() && !built.optionsEdit->isHidden() == options) {
+                const int height = built.box->height() + spacing;
+                changed = changed || height != estimate;
+                estimate = height;
+                break;
+            }
+        }
+    }
+    if (changed) {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!rows[i].box)
+                fieldsLayout->itemAt(i)->spacerItem()->changeSize(0, estimatedHeight(i));
+        }
+        fieldsLayout->invalidate();
+    }
+    const int unbuilt = int(
+        std::count_if(rows.cbegin(), rows.cend(), [](const FieldRow& row) { return !row.box; }));
+    buildNearView();
+    // Nothing new came near: no further pass.
+    if (!changed && unbuilt == std::count_if(rows.cbegin(), rows.cend(),
+                                             [](const FieldRow& row) { return !row.box; }))
+        settleTimer.stop();
+}
+
+int FormEditor::estimatedHeight(int index) {
+    if (plainRowHeight == 0) {
+        // Measured once on a row that is never shown.
+        const int spacing = std::max(0, fieldsLayout->spacing());
+        FieldRow probe = buildRow(index);
+        probe.optionsEdit->hide();
+        plainRowHeight = probe.box->sizeHint().height() + spacing;
+        probe.optionsEdit->show();
+        optionsRowHeight = probe.box->sizeHint().height() + spacing;
+        delete probe.box;
+    }
+    return choicey(document->question(index).type) ? optionsRowHeight : plainRowHeight;
 }
 
 void FormEditor::takeFocus(Place place, int index) {
@@ -261,7 +415,7 @@ void FormEditor::takeFocus(Place place, int index) {
     case Place::Options: {
         if (index < 0 || index >= rows.size())
             return;
-        const FieldRow& row = rows.at(index);
+        const FieldRow& row = this->row(index);
         target = place == Place::Label      ? static_cast<QWidget*>(row.labelEdit)
                  : place == Place::Type     ? static_cast<QWidget*>(row.typeCombo)
                  : place == Place::Required ? static_cast<QWidget*>(row.requiredCheck)
@@ -273,10 +427,10 @@ void FormEditor::takeFocus(Place place, int index) {
     keepInView(target);
 }
 
-QWidget* FormEditor::focusAfterRemoval(int index) const {
+QWidget* FormEditor::focusAfterRemoval(int index) {
     if (rows.isEmpty())
         return widgets.addButton;
-    return rows[std::min(index, int(rows.size()) - 1)].removeButton;
+    return row(std::min(index, int(rows.size()) - 1)).removeButton;
 }
 
 FieldRow FormEditor::buildRow(int index) {
@@ -372,6 +526,8 @@ void FormEditor::connectRow(const FieldRow& row) {
 // The accessible names say which question a control belongs to, so they follow the row.
 void FormEditor::nameRow(int index) {
     const FieldRow& row = rows[index];
+    if (!row.box)
+        return;
     const QString number = QString::number(index + 1);
     row.box->setAccessibleName(tr("Question %1").arg(number));
     row.labelEdit->setAccessibleName(tr("Question %1 text").arg(number));
@@ -390,8 +546,12 @@ void FormEditor::numberPlaceholder(int index) {
 // Puts the row's widgets in the Tab chain right after the widgets before it on screen.
 void FormEditor::linkTabOrder(int index) {
     QWidget* previous = widgets.description;
-    if (index > 0)
-        previous = rows[index - 1].optionsEdit;
+    for (int before = index - 1; before >= 0; --before) {
+        if (rows[before].box) {
+            previous = rows[before].optionsEdit;
+            break;
+        }
+    }
     for (QWidget* widget : rowChain(rows[index])) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class EditorHistory;
 class QLineEdit;
@@ -33,17 +34,25 @@ public:
     FormEditor(FormDocument* document, EditorHistory* history, WheelGuard* wheelGuard,
                const Widgets& widgets, QObject* parent);
 
+    // Rows are built only in and near the view, the others as they come near; asking for a
+    // row builds it.
     int rowCount() const { return int(rows.size()); }
-    const FieldRow& row(int index) const { return rows.at(index); }
+    const FieldRow& row(int index);
     // The id of the question whose row holds widget; empty when none does.
     QString questionIdOf(const QWidget* widget) const;
     // The widget of that object name in the question's row; null when there is none.
-    QWidget* widgetIn(const QString& questionId, const QString& name) const;
+    QWidget* widgetIn(const QString& questionId, const QString& name);
     // Scrolls the editor so that widget shows, the page laid out first.
     void keepInView(QWidget* widget);
 
+    // Whether rows that came near the view wait to be built.
+    bool isBuilding() const { return settleTimer.isActive(); }
+
     // "+ Add question": a new question at the end.
     void addQuestion();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Following the document.
@@ -56,7 +65,14 @@ private:
     void moveRow(int from, int to);
     void takeFocus(FormDocument::Place place, int index);
 
-    // Rows.
+    // Rows and the placeholders of rows not built.
+    void insertSlot(int index);
+    void dropSlot(int index);
+    void ensureBuilt(int index);
+    void buildNearView();
+    void layOut();
+    void settle();
+    int estimatedHeight(int index);
     FieldRow buildRow(int index);
     void fillRow(FieldRow& row, const QuestionContent& question);
     void nameRow(int index);
@@ -68,15 +84,20 @@ private:
     void showRowMenu(QWidget* box, const QPoint& pos);
     void duplicateRow(QWidget* box);
     void moveRowBy(QWidget* box, int step);
-    QWidget* focusAfterRemoval(int index) const;
+    QWidget* focusAfterRemoval(int index);
 
     FormDocument* document;
     EditorHistory* history;
     WheelGuard* wheelGuard;
     Widgets widgets;
     QVBoxLayout* fieldsLayout;
-    // The question rows in screen order, one per question of the document.
+    // One per question of the document in screen order; a row not built has no widgets (its
+    // layout item is a placeholder).
     QList<FieldRow> rows;
+    // A placeholder's height, with the spacing after it: rows without and with options.
+    int plainRowHeight = 0;
+    int optionsRowHeight = 0;
+    QTimer settleTimer;
     // Set while the editor writes what the document holds: the widgets' change signals it
     // fires are its own echo, not edits.
     bool updating = false;

@@ -33,7 +33,7 @@ void FormEditor::showRowMenu(QWidget* box, const QPoint& pos) {
     const int index = rowIndex(box);
     if (index < 0)
         return;
-    const FieldRow& row = rows[index];
+    const FieldRow& row = rows.at(index);
     auto* menu = new QMenu(box->window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("rowMenu"));

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     MainWindow window;
     window.show();
     window.refresh(QString::fromLocal8Bit(argv[1]));
-    const FormEditor& editor = *window.findChild<FormEditor*>();
+    FormEditor& editor = *window.findChild<FormEditor*>();
     if (editor.rowCount() < 2)
         return 1;
 

@@ -31,14 +31,11 @@ QJsonArray questions(int count) {
     return fields;
 }
 
-// The question rows in the order they show.
+// The question rows in the order they show (each built when it is not yet).
 QList<QGroupBox*> rowBoxes(MainWindow& window) {
     QList<QGroupBox*> boxes;
-    QLayout* layout = child<QWidget>(&window, "fieldsBox")->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto* box = qobject_cast<QGroupBox*>(layout->itemAt(i)->widget()))
-            boxes.append(box);
-    }
+    for (const FieldRow& row : rowsOf(window))
+        boxes.append(row.box);
     return boxes;
 }
 

@@ -3,6 +3,7 @@
 
 #include "service/session.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
@@ -167,6 +168,34 @@ private slots:
         QCOMPARE(added.value("required").toBool(), false);
         // Nothing is saved by adding or removing.
         QCOMPARE(countRequests(peer->server, "PUT", "/api/forms/f1"), 0);
+    }
+
+    // Removed by the keyboard, a row hands the focus to the Remove of the row now in its place
+    // (the last one's when it was last), or to "+ Add question" when none is left.
+    void removeByKeyboardKeepsTheFocusThere_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("middle") << 3 << 1 << "Remove question 2";
+        QTest::newRow("last") << 3 << 2 << "Remove question 2";
+        QTest::newRow("only") << 1 << 0 << "+ Add question";
+    }
+    void removeByKeyboardKeepsTheFocusThere() {
+        QFETCH(int, rows);
+        QFETCH(int, removed);
+        QFETCH(QString, focused);
+        QJsonArray fields;
+        for (int i = 0; i < rows; ++i)
+            fields.append(QJsonObject{{"id", QString("r%1").arg(i)}});
+        openWith(fields);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* remove = rowChild<QPushButton>(*window, removed, "removeButton");
+        remove->setFocus();
+        QTest::keyClick(remove, Qt::Key_Space);
+        QCOMPARE(rowCount(*window), rows - 1);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), focused);
     }
 
     void moveKeepsEdits() {

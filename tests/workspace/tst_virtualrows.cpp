@@ -1,0 +1,207 @@
+// A form far longer than the screen: its rows are built near the view only, and the keyboard,
+// the wheel and the scroll bar still reach every question.
+#include "workspacefixture.h"
+
+#include "service/session.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kQuestions = 2000;
+
+QJsonArray questions(int count) {
+    QJsonArray fields;
+    for (int i = 1; i <= count; ++i) {
+        const QString type = i % 4 == 0 ? "choice" : "short_text";
+        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
+                                  {"type", type},
+                                  {"label", QString("Question number %1").arg(i)},
+                                  {"options", QJsonArray{"Yes", "No"}}});
+    }
+    return fields;
+}
+
+QScrollArea* editorScroll(MainWindow& window) {
+    return child<QScrollArea>(&window, "editorScroll");
+}
+
+// The question number of the row holding widget, as a screen reader names it; 0 outside rows.
+int questionOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            return box->accessibleName().section(' ', 1).toInt();
+    }
+    return 0;
+}
+
+// The row of question number, if it is built.
+QGroupBox* rowNamed(MainWindow& window, int number) {
+    const QString name = QString("Question %1").arg(number);
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        if (box->accessibleName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
+bool inView(MainWindow& window, QWidget* widget) {
+    QWidget* view = editorScroll(window)->viewport();
+    const QRect shown(widget->mapTo(view, QPoint(0, 0)), widget->size());
+    return widget->isVisible() && view->rect().contains(shown);
+}
+
+// What shows at these heights of the view is a question's row, never an empty gap.
+void verifyRowsShowAt(MainWindow& window, const QList<double>& heights) {
+    QWidget* view = editorScroll(window)->viewport();
+    for (double at : heights) {
+        const QPoint point(view->width() / 2, int(view->height() * at));
+        QWidget* shown = view->childAt(point);
+        QVERIFY2(shown && (questionOf(shown) > 0 || shown->objectName() == "addQuestionButton" ||
+                           shown->objectName() == "saveButton"),
+                 qPrintable(QString("nothing at %1 of the view").arg(at)));
+    }
+}
+
+} // namespace
+
+class VirtualRowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FormsPeer> peer;
+    std::unique_ptr<MainWindow> window;
+
+private slots:
+    void init() {
+        Session::token = QStringLiteral("stored-token");
+        peer = std::make_unique<FormsPeer>();
+        peer->addForm("long", "Long form", 0, questions(kQuestions));
+        window = showWindow();
+        window->refresh("long");
+        // Laid out, with the rows near the view built.
+        QTRY_VERIFY(!editorOf(*window).isBuilding());
+    }
+    void cleanup() {
+        window.reset();
+        peer.reset();
+        QVERIFY(!modalAnswersPending());
+    }
+
+    void opensAtTheTop() {
+        QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->text(), QString("Long form"));
+        QCOMPARE(rowCount(*window), kQuestions);
+        QGroupBox* first = rowNamed(*window, 1);
+        QVERIFY(first);
+        QTRY_VERIFY(inView(*window, first));
+        QCOMPARE(first->findChild<QLineEdit*>("labelEdit")->text(), QString("Question number 1"));
+        verifyRowsShowAt(*window, {0.5, 0.99});
+        // Only the rows near the view were built.
+        QVERIFY(window->findChildren<QGroupBox*>().size() < 100);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void scrollBarEndShowsTheLast() {
+        QScrollBar* bar = editorScroll(*window)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QGroupBox* last = rowNamed(*window, kQuestions);
+        QVERIFY(last);
+        QTRY_VERIFY(inView(*window, last));
+        QCOMPARE(last->findChild<QLineEdit*>("labelEdit")->text(),
+                 QString("Question number %1").arg(kQuestions));
+        verifyRowsShowAt(*window, {0.01, 0.3, 0.6});
+
+        // Half way, too.
+        bar->setValue(bar->maximum() / 2);
+        QTRY_VERIFY(rowNamed(*window, kQuestions / 2));
+        verifyRowsShowAt(*window, {0.01, 0.5, 0.99});
+    }
+
+    void wheelBuildsRowsAsTheyCome() {
+        QWidget* view = editorScroll(*window)->viewport();
+        QTRY_VERIFY(editorScroll(*window)->verticalScrollBar()->maximum() > 0);
+        for (int turn = 0; turn < 10; ++turn) {
+            turnWheel(view, 10);
+            verifyRowsShowAt(*window, {0.01, 0.5, 0.99});
+        }
+        QVERIFY(editorScroll(*window)->verticalScrollBar()->value() > 0);
+    }
+
+    void tabFromTheLastReachesAddQuestion() {
+        editorScroll(*window)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QGroupBox* last = rowNamed(*window, kQuestions);
+        QVERIFY(last);
+        last->findChild<QLineEdit*>("labelEdit")->setFocus();
+        for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != "addQuestionButton";
+             ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("addQuestionButton"));
+    }
+
+    // Undo brings back a question far from the view: its row is built where it belongs and the
+    // view goes to it.
+    void undoReachesARowNotBuilt() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QScrollBar* bar = editorScroll(*window)->verticalScrollBar();
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QGroupBox* last = rowNamed(*window, kQuestions);
+        QVERIFY(last);
+        QTest::mouseClick(last->findChild<QPushButton*>("removeButton"), Qt::LeftButton);
+        QCOMPARE(rowCount(*window), kQuestions - 1);
+        bar->setValue(0);
+        QTRY_VERIFY(inView(*window, rowNamed(*window, 1)));
+
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(rowCount(*window), kQuestions);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(questionOf(focused), kQuestions);
+        QCOMPARE(qobject_cast<QLineEdit*>(focused)->text(),
+                 QString("Question number %1").arg(kQuestions));
+        QTRY_VERIFY(inView(*window, focused));
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // Tab and Shift+Tab walk the questions one after another, beyond the rows built at first.
+    void keysWalkEveryQuestionInOrder_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("Tab from the top") << 1 << false;
+        QTest::newRow("Shift+Tab from the end") << kQuestions << true;
+    }
+    void keysWalkEveryQuestionInOrder() {
+        QFETCH(int, from);
+        QFETCH(bool, back);
+        if (back)
+            editorScroll(*window)->verticalScrollBar()->triggerAction(
+                QAbstractSlider::SliderToMaximum);
+        QGroupBox* start = rowNamed(*window, from);
+        QVERIFY(start);
+        start->findChild<QLineEdit*>("labelEdit")->setFocus();
+        const int builtAtFirst = window->findChildren<QGroupBox*>().size();
+        int expected = from;
+        // Past what was built when the walk started.
+        while (std::abs(expected - from) <= builtAtFirst) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            const int now = questionOf(QApplication::focusWidget());
+            QVERIFY2(now == expected || now == expected + (back ? -1 : 1),
+                     qPrintable(QString("question %1 after %2").arg(now).arg(expected)));
+            expected = now;
+            // The scroll area brings the focus into the view (its text cursor at least).
+            QWidget* focused = QApplication::focusWidget();
+            QWidget* view = editorScroll(*window)->viewport();
+            QVERIFY(view->rect().intersects(
+                QRect(focused->mapTo(view, QPoint(0, 0)), focused->size())));
+        }
+    }
+};
+
+WORKSPACE_TEST(VirtualRowsTest)
+#include "tst_virtualrows.moc"
