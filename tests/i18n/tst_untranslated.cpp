@@ -256,7 +256,7 @@ void TestUntranslated::unsavedChangesPrompt() {
 void TestUntranslated::failureBox() {
     MainWindow window(nullptr);
     openForm(window);
-    // The service goes away; deleting asks first, then says it failed.
+    // The service goes away; deleting asks first, then the editor's feedback line says it failed.
     QVERIFY(service.stop());
     int walked = 0;
     QStringList confirmation, failure;
@@ -265,16 +265,25 @@ void TestUntranslated::failureBox() {
         ++walked;
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
     });
+    window.findChild<QPushButton*>("deleteButton")->click();
+    QTRY_COMPARE(walked, 1);
+    QVERIFY(!window.findChild<QLabel*>("feedbackLabel")->text().isEmpty());
+    VERIFY_NONE_ESCAPED(confirmation);
+    VERIFY_TRANSLATED(&window);
+
+    // With no form open there is no feedback line: a box says it.
+    MainWindow empty(nullptr);
+    empty.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&empty));
     whenModal([&](QWidget* box) {
         failure = escapedIn(box);
         ++walked;
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
-    window.findChild<QPushButton*>("deleteButton")->click();
+    empty.findChild<QPushButton*>("newFormButton")->click();
     QTRY_COMPARE(walked, 2);
-    VERIFY_NONE_ESCAPED(confirmation);
     VERIFY_NONE_ESCAPED(failure);
-    VERIFY_TRANSLATED(&window);
+    QVERIFY2(service.start(), qPrintable(service.errorString()));
 }
 
 void TestUntranslated::cleanupTestCase() {

@@ -82,6 +82,8 @@ private slots:
         peer = std::make_unique<FormsPeer>();
         peer->addForm("long", "Long form", 0, questions(kQuestions));
         window = showWindow();
+        // A desktop-sized window, whatever the test screen's size.
+        window->resize(1080, 720);
         window->refresh("long");
         // Laid out, with the rows near the view built.
         QTRY_VERIFY(!editorOf(*window).isBuilding());
