@@ -100,6 +100,21 @@ QStringList countRows(QWidget* box) {
     return rows;
 }
 
+// The question panels of the summary page, in order.
+QList<QGroupBox*> questionBoxes(QWidget* page) {
+    QList<QGroupBox*> boxes;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->objectName() == QLatin1String("questionBox"))
+            boxes << box;
+    return boxes;
+}
+
+// The title a question panel shows.
+QString boxTitle(QGroupBox* box) {
+    auto* title = box->findChild<QLabel*>(QStringLiteral("questionTitle"));
+    return title ? title->text() : QStringLiteral("<no title>");
+}
+
 // Types text into the filter field and waits until the table applies it.
 void filterBy(ResponsesDialog& dialog, const QString& text) {
     auto* edit = child<QLineEdit>(&dialog, "filterEdit");
@@ -212,22 +227,23 @@ void TestResponsesDialog::summaryPanelsShowAnswersAsText() {
     auto* page = qobject_cast<QScrollArea*>(
         child<QStackedWidget>(dialog.get(), "responsesStack")->widget(0));
     QVERIFY(page->widgetResizable());
-    const QList<QGroupBox*> boxes = page->widget()->findChildren<QGroupBox*>();
+    const QList<QGroupBox*> boxes = questionBoxes(page);
     QCOMPARE(boxes.size(), 3);
     // "&" is no mnemonic, markup in a question text is no markup.
-    QCOMPARE(boxes[0]->title(), QStringLiteral("Colours && <i>shades</i>"));
-    QCOMPARE(boxes[1]->title(), QStringLiteral("Stars"));
-    QCOMPARE(boxes[2]->title(), QStringLiteral("Short answer"));
+    QCOMPARE(boxTitle(boxes[0]), QStringLiteral("Colours & <i>shades</i>"));
+    QCOMPARE(boxTitle(boxes[1]), QStringLiteral("Stars"));
+    QCOMPARE(boxTitle(boxes[2]), QStringLiteral("Short answer"));
 
     QCOMPARE(countRows(boxes[0]),
-             QStringList({"<u>Green</u> 1/2 h22", "Blue 1/2 h22", "Red 2/2 h22"}));
+             QStringList({"Red 2/2 h22", "Blue 1/2 h22", "<u>Green</u> 1/2 h22"}));
     QVERIFY(boxes[0]->findChildren<QProgressBar*>().isEmpty());
 
     QStringList texts;
     for (QGroupBox* box : boxes) {
         for (QLabel* label : box->findChildren<QLabel*>()) {
-            texts << label->text();
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            if (label->objectName() == QLatin1String("summaryLine"))
+                texts << label->text();
         }
     }
     QCOMPARE(texts,
@@ -274,12 +290,12 @@ void TestResponsesDialog::manyDistinctAnswersCostNoWidgets() {
             {"answers",
              QJsonObject{{"c", QStringLiteral("a%1").arg(i % 2000, 4, 10, QChar('0'))}}}});
     auto dialog = openDialog(questions, responses);
-    auto* box = child<QStackedWidget>(dialog.get(), "responsesStack")->findChild<QGroupBox*>();
+    auto* box = child<QGroupBox>(dialog.get(), "questionBox");
     const QStringList rows = countRows(box);
     QCOMPARE(rows.size(), 2001);
-    QCOMPARE(rows.first(), QStringLiteral("a0000 2/2 h22"));
-    QCOMPARE(rows.at(1999), QStringLiteral("a1999 1/2 h22"));
-    QCOMPARE(rows.last(), QStringLiteral("b 0/2 h22"));
+    QCOMPARE(rows.first(), QStringLiteral("b 0/2 h22"));
+    QCOMPARE(rows.at(1), QStringLiteral("a0000 2/2 h22"));
+    QCOMPARE(rows.last(), QStringLiteral("a1999 1/2 h22"));
     QVERIFY(dialog->findChildren<QWidget*>().size() < 100);
     // A dozen rows in view, the rest by scrolling.
     auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));

@@ -71,30 +71,34 @@ void TestResponseSummary::summary_data() {
         R"([{"id":"c","type":"checkbox","label":"Colours","options":["Red","Blue","Green"]}])";
     QTest::newRow("checkbox answer splits at comma-space")
         << checkbox << QByteArray(R"([{"answers":{"c":"Red, Blue"}}])")
-        << "Colours: [Blue]=1 [Green]=0 [Red]=1 max 1";
+        << "Colours: [Red]=1 [Blue]=1 [Green]=0 max 1";
     QTest::newRow("trailing comma-space counts an empty piece")
         << checkbox << QByteArray(R"([{"answers":{"c":"Red, "}},{"answers":{"c":"Red"}}])")
-        << "Colours: []=1 [Blue]=0 [Green]=0 [Red]=2 max 2";
+        << "Colours: [Red]=2 [Blue]=0 [Green]=0 []=1 max 2";
     QTest::newRow("option holding comma-space is never counted whole")
         << QByteArray(
                R"([{"id":"p","type":"choice","label":"Dessert","options":["Yes, please","No"]}])")
         << QByteArray(R"([{"answers":{"p":"Yes, please"}},{"answers":{"p":"Yes, please"}}])")
-        << "Dessert: [No]=0 [Yes]=2 [Yes, please]=0 [please]=2 max 2";
-    QTest::newRow("rows by code unit, no responses")
+        << "Dessert: [Yes, please]=0 [No]=0 [Yes]=2 [please]=2 max 2";
+    QTest::newRow("options in the form's order, no responses")
         << QByteArray(R"([{"id":"d","type":"dropdown","label":"L","options":["b","a","C"]}])")
-        << QByteArray("[]") << "L: [C]=0 [a]=0 [b]=0 max 1";
+        << QByteArray("[]") << "L: [b]=0 [a]=0 [C]=0 max 1";
+    QTest::newRow("answers outside the options by code unit")
+        << QByteArray(R"([{"id":"d","type":"dropdown","label":"L","options":["x"]}])")
+        << QByteArray(R"([{"answers":{"d":"b"}},{"answers":{"d":"a"}},{"answers":{"d":"C"}}])")
+        << "L: [x]=0 [C]=1 [a]=1 [b]=1 max 1";
     // UTF-16 puts characters beyond U+FFFF (surrogate pairs) before U+E000-U+FFFF.
     QTest::newRow("rows by code unit beyond ASCII")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["\uff21","\u00e9"]}])")
         << QByteArray(R"([{"answers":{"d":"\ud83d\ude00, \uff21"}},{"answers":{"d":"z"}},
                           {"answers":{"d":"\ue000"}},{"answers":{"d":"\u4e2d, \ud83d\ude00"}}])")
-        << QString::fromUtf8("L: [z]=1 [é]=0 [中]=1 [😀]=2 []=1 [Ａ]=1 max 2");
+        << QString::fromUtf8("L: [Ａ]=1 [é]=0 [z]=1 [中]=1 [😀]=2 []=1 max 2");
     QTest::newRow("answer outside the options gets a row")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["Yes","No"]}])")
-        << QByteArray(R"([{"answers":{"d":"Maybe"}}])") << "L: [Maybe]=1 [No]=0 [Yes]=0 max 1";
+        << QByteArray(R"([{"answers":{"d":"Maybe"}}])") << "L: [Yes]=0 [No]=0 [Maybe]=1 max 1";
     QTest::newRow("equal options collapse; a non-string option is empty")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["A","A",3]}])")
-        << QByteArray("[]") << "L: []=0 [A]=0 max 1";
+        << QByteArray("[]") << "L: [A]=0 []=0 max 1";
     QTest::newRow("numbers and booleans count by text; arrays, null, empty do not")
         << QByteArray(R"([{"id":"d","type":"dropdown","label":"L"}])")
         << QByteArray(R"([{"answers":{"d":3}},{"answers":{"d":true}},{"answers":{"d":["x"]}},
@@ -221,15 +225,17 @@ void TestResponseSummary::largeForm() {
     }
     const QList<QuestionSummary> summaries =
         summarizeResponses(questions, tableOf(questions, responses));
-    QList<QPair<QString, int>> expected;
+    // The option first, then the other answers in code-unit order.
+    QList<QPair<QString, int>> expected{{QStringLiteral("z"), 0}};
+    distinct.remove(QStringLiteral("z"));
     for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
         expected.append({it.key(), it.value()});
     QCOMPARE(summaries.at(3).counts, expected);
     QCOMPARE(summaries.at(3).maximum, 3);
     QCOMPARE(describe(summaries.at(0)) + " | " + describe(summaries.at(1)) + " | " +
                  describe(summaries.at(2)),
-             QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
-                            "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
+             QStringLiteral("C: [Red]=20000 [Blue]=20000 [Yes, please]=0 []=10000 [Green]=10000 "
+                            "[Yes]=10000 [please]=10000 max 20000"
                             " | R: Average 2.3 · 50000 responses"
                             " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
                             " [s25004] [s25005]"));
