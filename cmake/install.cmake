@@ -36,6 +36,7 @@ set(CPACK_STRIP_FILES ON)
 # Linked libraries come from dpkg-shlibdeps; plugins are loaded at run time, so they are named:
 # the SQLite driver of the development service, and the platform plugins beyond X11.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# Qt Charts (the responses chart) is linked, so dpkg-shlibdeps finds it too; named to be plain.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 include(CPack)

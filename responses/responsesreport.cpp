@@ -2,6 +2,7 @@
 
 #include "responses/reportcontent.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QIODevice>
 #include <QImage>
@@ -82,8 +83,12 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    // Printing lays the document out in the writer's pixels; the chart spans the text's width.
-    const int width = writer.pageLayout().paintRectPixels(kResolution).width();
+    // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
+    document.documentLayout()->setPaintDevice(&writer);
+    const QSize page = writer.pageLayout().paintRectPixels(kResolution).size();
+    document.setPageSize(page);
+    // Image sizes count in pixels of a 96 dpi screen, which the layout scales to the writer's.
+    const int width = page.width() * 96 / kResolution;
     document.addResource(QTextDocument::ImageResource, QUrl(kChartName),
                          chartImage(content.timeline));
     document.setHtml(reportHtml(content, kChartName, width));

@@ -72,6 +72,7 @@ QChart* buildChart(const SubmissionTimeline& timeline) {
     counts->setRange(0, most);
     counts->setLabelFormat(QStringLiteral("%d"));
     counts->setTickCount(std::min(most, 4) + 1);
+    counts->applyNiceNumbers();
     chart->addAxis(counts, Qt::AlignLeft);
     area->attachAxis(counts);
     return chart;
