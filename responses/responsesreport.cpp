@@ -82,6 +82,8 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     QTextDocument document;
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
+    // No ligatures: a reader's search for "first" must find it, not "ﬁrst".
+    font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
     document.documentLayout()->setPaintDevice(&writer);
