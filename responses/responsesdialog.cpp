@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
@@ -55,7 +56,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "sum
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -299,14 +299,20 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     filterDelay->setSingleShot(true);
     filterDelay->setInterval(kFilterDelayMs);
     connect(filterEdit, &QLineEdit::textChanged, filterDelay, qOverload<>(&QTimer::start));
-    connect(filterDelay, &QTimer::timeout, this, [this] {
-        if (filterEdit->text() == model->filter())
-            return;
-        model->setFilter(filterEdit->text());
-        showCount();
-        updateSummary();
-    });
+    connect(filterDelay, &QTimer::timeout, this, [this] { setFilter(filterEdit->text()); });
     return page;
+}
+
+void ResponsesDialog::setFilter(const QString& text) {
+    if (filterEdit->text() != text) {
+        const QSignalBlocker quiet(filterEdit);
+        filterEdit->setText(text);
+    }
+    if (text == model->filter())
+        return;
+    model->setFilter(text);
+    showCount();
+    updateSummary();
 }
 
 void ResponsesDialog::showResponseView(bool on) {

@@ -63,6 +63,9 @@ public:
     static QString exportFolder();
     // Fetches the responses again, keeping the page, the filter and the scroll positions.
     void refresh();
+    // Shows only the responses with a cell that contains text, ignoring case (what the filter
+    // field does a moment after typing stops), and summarizes those; empty shows all.
+    void setFilter(const QString& text);
 
     ResponsesTableModel* tableModel() const { return model; }
 
