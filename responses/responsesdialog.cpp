@@ -3,6 +3,7 @@
 #include "responses/countsmodel.h"
 #include "responses/countsview.h"
 #include "responses/csvexport.h"
+#include "responses/elidingheader.h"
 #include "responses/reportcontent.h"
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
@@ -281,6 +282,11 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     tableView = new QTableView(page);
     tableView->setObjectName(QStringLiteral("responsesTable"));
     tableView->setAccessibleName(tr("Responses"));
+    // Long question titles end in "…"; the whole question is the header's tooltip.
+    auto* columns = new ElidingHeader(Qt::Horizontal, tableView);
+    columns->setObjectName(QStringLiteral("responsesHeader"));
+    columns->setSectionsClickable(true);
+    tableView->setHorizontalHeader(columns);
     tableView->setModel(model);
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // A long question title shows its start, cut short with an ellipsis, rather than its middle.

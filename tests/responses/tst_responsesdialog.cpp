@@ -2,6 +2,7 @@
 #include "modalanswer.h"
 #include "responsestesting.h"
 
+#include "responses/elidingheader.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsestablemodel.h"
 
@@ -189,6 +190,7 @@ private slots:
     void summaryFollowsFilter();
     void timelineChart();
     void tableShowsLocalTime();
+    void longTitlesWrapAndElide();
     void responseViewSteps_data();
     void responseViewSteps();
     void responseViewOpensOnSelectedRow();
@@ -560,6 +562,32 @@ void TestResponsesDialog::tableShowsLocalTime() {
              QStringLiteral("Notes"));
     exportAndCollectWarning(*dialog);
     QVERIFY(readFile(chooser.path).contains("\"2026-12-10T08:00:00Z\""));
+}
+
+void TestResponsesDialog::longTitlesWrapAndElide() {
+    const QString longTitle =
+        QStringLiteral("How likely are you to recommend our restaurant to a friend or a colleague "
+                       "who is visiting the city for the first time next summer?");
+    const QJsonArray questions = QJsonArray{QJsonObject{
+        {"id", "q"}, {"type", "choice"}, {"label", longTitle}, {"options", QJsonArray{"Yes"}}}};
+    auto dialog = openDialog(
+        questions, QJsonArray{QJsonObject{{"answers", QJsonObject{{"q", "Yes"}}}}}, longTitle);
+    // The summary wraps the title inside the page, which does not scroll sideways.
+    auto* page = child<QScrollArea>(dialog.get(), "summaryPage");
+    auto* title = questionBoxes(page).first()->findChild<QLabel*>(QStringLiteral("questionTitle"));
+    QCOMPARE(title->text(), longTitle);
+    QVERIFY(title->wordWrap());
+    QVERIFY(title->height() > title->fontMetrics().height() * 3 / 2);
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    // The table's header shows its start and "…"; the tooltip holds all of it.
+    auto* header = qobject_cast<ElidingHeader*>(
+        child<QTableView>(dialog.get(), "responsesTable")->horizontalHeader());
+    QVERIFY(header);
+    const QString shown = header->shownText(1);
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && longTitle.startsWith(shown.chopped(1)),
+             qPrintable(shown));
+    QCOMPARE(header->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), longTitle);
+    QCOMPARE(header->shownText(0), QStringLiteral("Submitted"));
 }
 
 void TestResponsesDialog::responseViewSteps_data() {
