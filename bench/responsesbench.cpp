@@ -17,8 +17,8 @@
 //   export   "Export CSV" of the open window (through QSaveFile), against bare: the same bytes
 //            written with a bare QSaveFile, the two taking turns at going first; xtput is export
 //            throughput over bare throughput;
-//   chart    the responses over time alone: bucketing every "at" and building the chart view
-//            (part of window);
+//   chart    the responses over time alone, in a pass of its own: reading and bucketing every
+//            "at" and building the chart view (the window reads the times in the summary's pass);
 //   tfilter  the table's filter alone: the model keeping the rows that contain a word;
 //   filter   the same filter change through the window: the table, then the summary and the
 //            chart of the shown responses rebuilt; sfilter is filter - tfilter, xtf is
@@ -27,6 +27,8 @@
 //   peak     peak resident memory of a fresh process that reads the reply and opens the window
 //            (both pages painted, one export done), against the body size.
 // From N = 1000000 on, at most 2 runs are measured (each parses 300 MB several times).
+// Budgets at N = 100000: window <= 0.5x floor, export >= 0.9x bare, the distinct-answers window
+// <= 2x the ordinary one, sfilter <= 2x tfilter, report < window; peak <= 3x body from then on.
 // Exits with 1 when a budget is not met, 2 when N = 100000 was not run.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
@@ -344,7 +346,7 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
         }
         result.csvBytes = csv.size();
 
-        // The chart on its own: every "at" bucketed, the view built.
+        // The chart on its own: every "at" read and bucketed, the view built.
         timer.start();
         {
             const SubmissionTimeline timeline = submissionTimeline(dialog->tableModel()->table());

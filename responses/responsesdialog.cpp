@@ -134,8 +134,9 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     summaryPage = new QScrollArea;
     summaryPage->setObjectName(QStringLiteral("summaryPage"));
     summaryPage->setWidgetResizable(true);
-    summaries = summarizeResponses(questions, model->table());
-    timeline = std::make_shared<SubmissionTimeline>(submissionTimeline(model->table()));
+    SubmissionTimes times;
+    summaries = summarizeResponses(questions, model->table(), nullptr, &times);
+    timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
     summaryPage->setWidget(buildSummaryContent());
     stack->addWidget(summaryPage);
     stack->addWidget(buildIndividualPage());
@@ -246,8 +247,9 @@ void ResponsesDialog::updateSummary() {
     QScrollBar* bar = summaryPage->verticalScrollBar();
     const int at = bar->value();
     const std::vector<int>* shown = model->shownResponses();
-    summaries = summarizeResponses(questions, model->table(), shown);
-    timeline = std::make_shared<SubmissionTimeline>(submissionTimeline(model->table(), shown));
+    SubmissionTimes times;
+    summaries = summarizeResponses(questions, model->table(), shown, &times);
+    timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
     summaryPage->setWidget(buildSummaryContent());
     // Lay the page out now, so that the old position exists again before it is restored.
     summaryPage->widget()->layout()->activate();

@@ -169,12 +169,18 @@ struct Tally {
 // Reads the rows at [begin, end) of the row list (the table's rows when null) into one tally per
 // question of the given kinds.
 std::vector<Tally> tallyRows(const ResponseTable& table, const std::vector<int>* rows, int begin,
-                             int end, const std::vector<QuestionSummary::Kind>& kinds) {
+                             int end, const std::vector<QuestionSummary::Kind>& kinds,
+                             SubmissionTimes* times) {
     std::vector<Tally> tallies(kinds.size());
     std::string scratch;
+    if (times)
+        times->seconds.reserve(size_t(end - begin));
     for (int i = begin; i < end; ++i) {
         ResponseTable::RowReader cells(table, rows ? (*rows)[size_t(i)] : i);
-        cells.skip(); // "Submitted"
+        if (times)
+            times->add(cells.next(scratch)); // "Submitted"
+        else
+            cells.skip();
         for (size_t q = 0; q < kinds.size(); ++q) {
             Tally& tally = tallies[q];
             const QByteArrayView text = cells.next(scratch);
@@ -235,7 +241,7 @@ QList<QPair<QString, int>> inOptionOrder(const QList<QPair<QString, int>>& count
 } // namespace
 
 QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table,
-                                          const std::vector<int>* rows) {
+                                          const std::vector<int>* rows, SubmissionTimes* times) {
     const qsizetype questionCount = questions.size();
     QList<QuestionSummary> summaries(questionCount);
     std::vector<QuestionSummary::Kind> kinds;
@@ -266,12 +272,17 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
     const int count = rows ? int(rows->size()) : table.rowCount();
     const int half = count < kRowsForTwoReaders ? count : count / 2;
     std::vector<Tally> second(kinds.size());
+    SubmissionTimes secondTimes;
     std::thread secondHalf;
     if (half < count)
-        secondHalf = std::thread([&] { second = tallyRows(table, rows, half, count, kinds); });
-    const std::vector<Tally> first = tallyRows(table, rows, 0, half, kinds);
+        secondHalf = std::thread([&] {
+            second = tallyRows(table, rows, half, count, kinds, times ? &secondTimes : nullptr);
+        });
+    const std::vector<Tally> first = tallyRows(table, rows, 0, half, kinds, times);
     if (secondHalf.joinable())
         secondHalf.join();
+    if (times)
+        times->append(secondTimes);
 
     for (qsizetype q = 0; q < questionCount; ++q) {
         QuestionSummary& summary = summaries[q];

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "responses/submissiontimes.h"
+
 #include <vector>
 
 // What the summary page shows for one question, condensed from every response.
@@ -49,9 +51,10 @@ class ResponseTable;
 
 // One summary per question record, in question order, from one pass over the table of their
 // answers (column q + 1 holds question q's): of the responses in rows (ascending), or of all of
-// them when rows is null.
+// them when rows is null. The same pass reads their submission times into times, when given.
 QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table,
-                                          const std::vector<int>* rows = nullptr);
+                                          const std::vector<int>* rows = nullptr,
+                                          SubmissionTimes* times = nullptr);
 
 // "Average 4.5 · 2 responses", or "No numeric responses." when nothing read as a number.
 QString averageLine(const QuestionSummary& summary);

@@ -136,21 +136,34 @@ bool readSubmissionTime(QByteArrayView text, qint64* secondsSinceEpoch) {
     return true;
 }
 
+void SubmissionTimes::add(QByteArrayView at) {
+    qint64 read;
+    if (readSubmissionTime(at, &read))
+        seconds.push_back(read);
+    else
+        ++undated;
+}
+
+void SubmissionTimes::append(const SubmissionTimes& other) {
+    seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+    undated += other.undated;
+}
+
 SubmissionTimeline submissionTimeline(const ResponseTable& table, const std::vector<int>* rows,
                                       const QTimeZone& zone) {
-    SubmissionTimeline timeline;
+    SubmissionTimes times;
     const int count = rows ? int(rows->size()) : table.rowCount();
-    std::vector<qint64> times;
-    times.reserve(size_t(count));
+    times.seconds.reserve(size_t(count));
     std::string scratch;
-    for (int i = 0; i < count; ++i) {
-        ResponseTable::RowReader cells(table, rows ? (*rows)[size_t(i)] : i);
-        qint64 seconds;
-        if (readSubmissionTime(cells.next(scratch), &seconds))
-            times.push_back(seconds);
-        else
-            ++timeline.undated;
-    }
+    for (int i = 0; i < count; ++i)
+        times.add(ResponseTable::RowReader(table, rows ? (*rows)[size_t(i)] : i).next(scratch));
+    return bucketSubmissions(times, zone);
+}
+
+SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTimeZone& zone) {
+    SubmissionTimeline timeline;
+    timeline.undated = submitted.undated;
+    const std::vector<qint64>& times = submitted.seconds;
     if (times.empty())
         return timeline;
 

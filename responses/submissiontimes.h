@@ -32,8 +32,21 @@ struct SubmissionTimeline {
 // "+01:00"; no offset reads as UTC). False when the text is no such time.
 bool readSubmissionTime(QByteArrayView text, qint64* secondsSinceEpoch);
 
+// Submission times as read, in any order: those that read as a time, and how many did not.
+struct SubmissionTimes {
+    std::vector<qint64> seconds; // since 1970, UTC
+    int undated = 0;
+
+    void add(QByteArrayView at);
+    void append(const SubmissionTimes& other);
+};
+
+// The times bucketed in zone.
+SubmissionTimeline bucketSubmissions(const SubmissionTimes& times,
+                                     const QTimeZone& zone = QTimeZone::systemTimeZone());
+
 // The timeline of the responses in rows (all when null), from the table's "Submitted" column,
-// bucketed in zone.
+// bucketed in zone. (The summary reads the same times in its own pass over the table.)
 SubmissionTimeline submissionTimeline(const ResponseTable& table,
                                       const std::vector<int>* rows = nullptr,
                                       const QTimeZone& zone = QTimeZone::systemTimeZone());

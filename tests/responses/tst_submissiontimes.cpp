@@ -1,6 +1,7 @@
 // When the responses came in: reading "at", and counting per hour, day or week of a time zone.
 #include "responsestesting.h"
 
+#include "responses/responsesummary.h"
 #include "responses/submissiontimes.h"
 
 #include <QStringList>
@@ -41,6 +42,7 @@ private slots:
     void timeline_data();
     void timeline();
     void timelineOfSomeRows();
+    void timesFromTheSummaryPass();
     void summaryLine_data();
     void summaryLine();
 };
@@ -152,6 +154,29 @@ void TestSubmissionTimes::timelineOfSomeRows() {
     QCOMPARE(describe(timeline), QStringLiteral("Hour 2: 2026-12-03 10:00=1 2026-12-03 11:00=1 "
                                                 "| 1 undated"));
     QCOMPARE(timeline.dated(), 2);
+}
+
+// The summary reads the times in its own pass, in two halves on large tables: the same timeline.
+void TestSubmissionTimes::timesFromTheSummaryPass() {
+    QStringList times;
+    for (int i = 0; i < 5000; ++i)
+        times << (i % 97 == 0 ? QStringLiteral("?")
+                              : QStringLiteral("2026-11-%1T%2:00:00Z")
+                                    .arg(1 + i % 30, 2, 10, QLatin1Char('0'))
+                                    .arg(i % 24, 2, 10, QLatin1Char('0')));
+    const ResponseTable table = tableOfTimes(times);
+    std::vector<int> rows;
+    for (int i = 0; i < 5000; i += 2)
+        rows.push_back(i);
+    for (const std::vector<int>* some : {static_cast<const std::vector<int>*>(nullptr),
+                                         static_cast<const std::vector<int>*>(&rows)}) {
+        SubmissionTimes read;
+        summarizeResponses(QJsonArray(), table, some, &read);
+        const QString expected = describe(submissionTimeline(table, some, QTimeZone::utc()));
+        QCOMPARE(describe(bucketSubmissions(read, QTimeZone::utc())), expected);
+    }
+    QVERIFY(describe(submissionTimeline(table, nullptr, QTimeZone::utc()))
+                .endsWith(QStringLiteral("| 52 undated")));
 }
 
 void TestSubmissionTimes::summaryLine_data() {
