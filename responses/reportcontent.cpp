@@ -27,7 +27,7 @@ QString muted(const QString& text) {
 // One row of text, bar and count: a table of its own, so that each bar has its own width.
 QString barRow(const QString& label, int count, int maximum, const QString& share) {
     const int filled = maximum > 0 ? kBarPercent * count / maximum : 0;
-    QString row = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>"
+    QString row = QStringLiteral("<table width=\"100%\" cellspacing=\"2\" cellpadding=\"1\"><tr>"
                                  "<td width=\"30%\">%1</td>")
                       .arg(escaped(label));
     if (filled > 0)

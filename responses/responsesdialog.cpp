@@ -60,8 +60,15 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "sum
     return label;
 }
 
-QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name) {
+// A line that is always short: no wrapping, so laying the page out never measures it for a width.
+QLabel* shortLabel(const QString& text, QWidget* parent, const char* name = "summaryLine") {
     QLabel* label = plainLabel(text, parent, name);
+    label->setWordWrap(false);
+    return label;
+}
+
+QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name, bool wrap = false) {
+    QLabel* label = wrap ? plainLabel(text, parent, name) : shortLabel(text, parent, name);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
     label->setPalette(palette);
@@ -217,7 +224,7 @@ QWidget* ResponsesDialog::buildSummaryContent() {
             if (summary.severalChoices)
                 boxLayout->addWidget(mutedLabel(
                     tr("People could choose several, so shares can add up to more than 100%."), box,
-                    "sharesNote"));
+                    "sharesNote", true));
             countViews.append(createCountsView(summary, box));
             boxLayout->addWidget(countViews.last());
             break;
@@ -227,11 +234,11 @@ QWidget* ResponsesDialog::buildSummaryContent() {
                 countViews.last()->setAccessibleName(tr("Ratings"));
                 boxLayout->addWidget(countViews.last());
             }
-            boxLayout->addWidget(plainLabel(averageLine(summary), box));
+            boxLayout->addWidget(shortLabel(averageLine(summary), box));
             break;
         case QuestionSummary::Kind::List:
             if (summary.samples.isEmpty())
-                boxLayout->addWidget(plainLabel(tr("No responses yet."), box));
+                boxLayout->addWidget(shortLabel(tr("No responses yet."), box));
             for (const QString& sample : summary.samples)
                 boxLayout->addWidget(plainLabel(QStringLiteral("• ") + sample, box));
             break;
