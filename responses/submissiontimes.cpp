@@ -176,8 +176,10 @@ SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTi
     if (last - first < 2 * kDay) {
         timeline.unit = SubmissionTimeline::Unit::Hour;
         const QDateTime start(firstLocal.date(), QTime(firstLocal.time().hour(), 0), zone);
-        for (qint64 bound = start.toSecsSinceEpoch(); bound <= last; bound += kHour)
+        for (qint64 bound = start.toSecsSinceEpoch(); bound <= last; bound += kHour) {
             bounds.push_back(bound);
+            timeline.starts.append(QDateTime::fromSecsSinceEpoch(bound, zone));
+        }
     } else {
         const bool weekly = last - first > 366 * kDay;
         timeline.unit = weekly ? SubmissionTimeline::Unit::Week : SubmissionTimeline::Unit::Day;
@@ -185,13 +187,13 @@ SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTi
         if (weekly)
             date = date.addDays(1 - date.dayOfWeek()); // weeks start on Monday
         const int step = weekly ? 7 : 1;
-        for (; date <= lastLocal.date(); date = date.addDays(step))
-            bounds.push_back(QDateTime(date, QTime(0, 0), zone).toSecsSinceEpoch());
+        // Each start is worked out in the zone once: that is the costly part.
+        for (; date <= lastLocal.date(); date = date.addDays(step)) {
+            timeline.starts.append(QDateTime(date, QTime(0, 0), zone));
+            bounds.push_back(timeline.starts.last().toSecsSinceEpoch());
+        }
     }
     timeline.counts.fill(0, qsizetype(bounds.size()));
-    timeline.starts.reserve(qsizetype(bounds.size()));
-    for (const qint64 bound : bounds)
-        timeline.starts.append(QDateTime::fromSecsSinceEpoch(bound, zone));
     for (const qint64 time : times) {
         const auto next = std::upper_bound(bounds.begin(), bounds.end(), time);
         ++timeline.counts[std::max<qsizetype>(0, next - bounds.begin() - 1)];
