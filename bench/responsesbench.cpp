@@ -10,20 +10,32 @@
 // within one run, whose two sides are measured back to back, so that load from other processes
 // shifts both alike:
 //   floor    QJsonDocument::fromJson of the reply bytes;
-//   window   reply bytes → read into the table → ResponsesDialog built (summary), shown, painted;
+//   window   reply bytes → read into the table → ResponsesDialog built (summary with its chart),
+//            shown, painted;
 //   table    clicking "Individual" until the table has been painted;
 //   text     the CSV text alone, written to a device that drops it;
 //   export   "Export CSV" of the open window (through QSaveFile), against bare: the same bytes
 //            written with a bare QSaveFile, the two taking turns at going first; xtput is export
 //            throughput over bare throughput;
+//   chart    the responses over time alone, in a pass of its own: reading and bucketing every
+//            "at" and building the chart view (the window reads the times in the summary's pass);
+//   tfilter  the table's filter alone: the model keeping the rows that contain a word;
+//   filter   the same filter change through the window: the table, then the summary and the
+//            chart of the shown responses rebuilt; sfilter is filter - tfilter, xtf is
+//            sfilter / tfilter;
+//   report   "Export report…" of the open window: the PDF of the summary, through QSaveFile;
 //   peak     peak resident memory of a fresh process that reads the reply and opens the window
 //            (both pages painted, one export done), against the body size.
 // From N = 1000000 on, at most 2 runs are measured (each parses 300 MB several times).
+// Budgets at N = 100000: window <= 0.5x floor, export >= 0.9x bare, the distinct-answers window
+// <= 2x the ordinary one, sfilter <= 2x tfilter, report < window; peak <= 3x body from then on.
 // Exits with 1 when a budget is not met, 2 when N = 100000 was not run.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesreply.h"
 #include "responses/responsestablemodel.h"
+#include "responses/submissiontimes.h"
+#include "responses/timelineview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +43,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -242,7 +255,8 @@ struct Result {
     qint64 peak = 0;
     // Per run, in milliseconds.
     std::vector<double> floor, window, individual, text, exported, bare;
-    std::vector<double> windowRatio, exportRatio;
+    std::vector<double> chart, tableFilter, filter, report;
+    std::vector<double> windowRatio, exportRatio, filterRatio, reportRatio;
 };
 
 // Peak resident memory of this process, which does nothing else: the reply body until it is
@@ -332,6 +346,37 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
         }
         result.csvBytes = csv.size();
 
+        // The chart on its own: every "at" read and bucketed, the view built.
+        timer.start();
+        {
+            const SubmissionTimeline timeline = submissionTimeline(dialog->tableModel()->table());
+            std::unique_ptr<QWidget> view(createTimelineView(timeline, nullptr));
+        }
+        const double chart = ms(timer.nsecsElapsed());
+
+        // A filter change: the table's part alone, then all of it through the window.
+        const QString word = QStringLiteral("alpha");
+        timer.start();
+        dialog->tableModel()->setFilter(word);
+        const double tableFilter = ms(timer.nsecsElapsed());
+        dialog->tableModel()->setFilter(QString());
+        timer.start();
+        dialog->setFilter(word);
+        const double filter = ms(timer.nsecsElapsed());
+        dialog->setFilter(QString());
+
+        // The report of the whole summary.
+        const QString reportPath = directory + QStringLiteral("/report.pdf");
+        ResponsesDialog::pathChooser = [&reportPath](QWidget*, const QString&, const QString&,
+                                                     const QString&) { return reportPath; };
+        timer.start();
+        dialog->exportReport();
+        const double report = ms(timer.nsecsElapsed());
+        ResponsesDialog::pathChooser = [&exportPath](QWidget*, const QString&, const QString&,
+                                                     const QString&) { return exportPath; };
+        if (QFileInfo(reportPath).size() < 1000)
+            qFatal("the report was not written");
+
         // The two writes take turns at going first.
         double exported = 0, bare = 0;
         for (int turn = 0; turn < 2; ++turn) {
@@ -354,6 +399,12 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
 
         if (run == 0)
             continue;
+        result.chart.push_back(chart);
+        result.tableFilter.push_back(tableFilter);
+        result.filter.push_back(filter);
+        result.filterRatio.push_back((filter - tableFilter) / tableFilter);
+        result.report.push_back(report);
+        result.reportRatio.push_back(report / window);
         result.floor.push_back(floor);
         result.window.push_back(window);
         result.windowRatio.push_back(window / floor);
@@ -402,12 +453,14 @@ int main(int argc, char** argv) {
     }
     std::printf("responses window benchmark: Q = %d questions, median of %d runs, platform %s\n",
                 questionCount, runs, qPrintable(QGuiApplication::platformName()));
-    std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s\n", "N", "body MB", "floor ms",
-                "window ms", "xfloor", "table ms", "text ms", "csv MB", "export ms", "bare ms",
-                "xtput", "peak MB", "xbody");
+    std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s %8s %8s %8s %5s %9s\n", "N",
+                "body MB", "floor ms", "window ms", "xfloor", "table ms", "text ms", "csv MB",
+                "export ms", "bare ms", "xtput", "peak MB", "xbody", "chart ms", "tfilter",
+                "sfilter", "xtf", "report ms");
     constexpr int kBudgetN = 100000;
     constexpr int kLargeN = 1000000;
     bool windowOk = true, exportOk = true, peakOk = true, distinctOk = true, measured = false;
+    bool filterOk = true, reportOk = true;
     double ordinaryWindow = 0;
     QList<QPair<int, bool>> cases;
     for (const int n : std::as_const(sizes)) {
@@ -422,16 +475,22 @@ int main(int argc, char** argv) {
         const double exportRatio = median(r.exportRatio);
         const double peakRatio = double(r.peak) / double(r.bodyBytes);
         const QByteArray label = QByteArray::number(r.n) + (distinctCase ? "d" : "");
-        std::printf("%8s %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f\n",
+        const double filterRatio = median(r.filterRatio);
+        std::printf("%8s %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f "
+                    "%8.1f %8.1f %8.1f %5.2f %9.1f\n",
                     label.constData(), r.bodyBytes / 1e6, median(r.floor), median(r.window),
                     windowRatio, median(r.individual), median(r.text), r.csvBytes / 1e6,
-                    median(r.exported), median(r.bare), exportRatio, r.peak / 1e6, peakRatio);
+                    median(r.exported), median(r.bare), exportRatio, r.peak / 1e6, peakRatio,
+                    median(r.chart), median(r.tableFilter),
+                    median(r.filter) - median(r.tableFilter), filterRatio, median(r.report));
         std::fflush(stdout);
         if (n == kBudgetN && !distinctCase) {
             measured = true;
             ordinaryWindow = median(r.window);
             windowOk = windowOk && windowRatio <= 0.5;
             exportOk = exportOk && exportRatio >= 0.9;
+            filterOk = filterOk && filterRatio <= 2.0;
+            reportOk = reportOk && median(r.reportRatio) < 1.0;
         }
         if (distinctCase)
             distinctOk = median(r.window) <= 2 * ordinaryWindow;
@@ -445,7 +504,9 @@ int main(int argc, char** argv) {
     const auto verdict = [](bool ok) { return ok ? "met" : "NOT met"; };
     std::printf(
         "budgets: at N = 100000 window <= 0.5x floor %s, export >= 0.9x bare throughput %s, "
-        "distinct answers window <= 2x ordinary %s; from N = 100000 peak <= 3x body %s\n",
-        verdict(windowOk), verdict(exportOk), verdict(distinctOk), verdict(peakOk));
-    return windowOk && exportOk && peakOk && distinctOk ? 0 : 1;
+        "distinct answers window <= 2x ordinary %s, filtered summary <= 2x table filter %s, "
+        "report < window %s; from N = 100000 peak <= 3x body %s\n",
+        verdict(windowOk), verdict(exportOk), verdict(distinctOk), verdict(filterOk),
+        verdict(reportOk), verdict(peakOk));
+    return windowOk && exportOk && peakOk && distinctOk && filterOk && reportOk ? 0 : 1;
 }

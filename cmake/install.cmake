@@ -37,7 +37,8 @@ set(CPACK_STRIP_FILES ON)
 # driver of the development service, Qt's catalogues, and the platform plugins beyond X11.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Vellora's own catalogues are embedded; Qt's (standard buttons, file dialog) are read from
-# Qt's translations folder at start-up.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
+# Qt's translations folder at start-up. Qt Charts (the responses chart) is linked, so
+# dpkg-shlibdeps finds it too; named to be plain.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 include(CPack)

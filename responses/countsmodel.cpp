@@ -1,7 +1,12 @@
 #include "responses/countsmodel.h"
 
+#include <utility>
+
 CountsModel::CountsModel(const QuestionSummary& summary, QObject* parent)
-    : QAbstractTableModel(parent), counts(summary.counts), maximum(summary.maximum) {}
+    : CountsModel(summary.counts, summary.maximum, summary.answered, parent) {}
+
+CountsModel::CountsModel(QList<QPair<QString, int>> counts, int maximum, int of, QObject* parent)
+    : QAbstractTableModel(parent), counts(std::move(counts)), maximum(maximum), of(of) {}
 
 int CountsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(counts.size());
@@ -17,8 +22,13 @@ QVariant CountsModel::data(const QModelIndex& index, int role) const {
     const auto& [text, count] = counts.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return index.column() == 0 ? QVariant(text) : QVariant(count);
+    case Qt::ToolTipRole:
+        return index.column() == 0 ? QVariant(text) : QVariant(countWithShare(count, of));
+    case Qt::AccessibleTextRole:
+        return index.column() == 0 ? QVariant(text) : QVariant(countWithShare(count, of));
+    case ShareTextRole:
+        return countWithShare(count, of);
     case MaximumRole:
         return maximum;
     default:

@@ -7,14 +7,18 @@
 #include <QPair>
 #include <QString>
 
-// The counts of one choice question as a read-only table, in the summary's order: column 0 the
-// option or answer piece, column 1 how often it was chosen (MaximumRole: the largest count).
+// Counts of answers as a read-only table, in the summary's order: column 0 the option or answer
+// piece, column 1 how often it was chosen (MaximumRole: the largest count; ShareTextRole: the
+// count with its share, "8 · 22%").
 class CountsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Role { MaximumRole = Qt::UserRole + 1 };
+    enum Role { MaximumRole = Qt::UserRole + 1, ShareTextRole };
 
+    // The counts of a choice question, shares of the responses that answered it.
     explicit CountsModel(const QuestionSummary& summary, QObject* parent = nullptr);
+    // Any counts, shares of of.
+    CountsModel(QList<QPair<QString, int>> counts, int maximum, int of, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -24,4 +28,5 @@ public:
 private:
     QList<QPair<QString, int>> counts;
     int maximum;
+    int of;
 };

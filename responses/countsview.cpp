@@ -16,6 +16,8 @@ constexpr int kBarHeight = 18;
 constexpr int kRowHeight = 22;
 constexpr int kRowsInView = 12;
 constexpr int kRowsMeasured = 100;
+// Between a text and its bar.
+constexpr int kLabelGap = 12;
 
 // Draws a count as the progress bar of the style: filled to its share of the largest count,
 // with the count as its text.
@@ -33,7 +35,7 @@ public:
         bar.minimum = 0;
         bar.maximum = index.data(CountsModel::MaximumRole).toInt();
         bar.progress = index.data().toInt();
-        bar.text = QString::number(bar.progress);
+        bar.text = index.data(CountsModel::ShareTextRole).toString();
         bar.textVisible = true;
         bar.textAlignment = Qt::AlignCenter;
         bar.state |= QStyle::State_Horizontal;
@@ -48,10 +50,15 @@ public:
 } // namespace
 
 QTableView* createCountsView(const QuestionSummary& summary, QWidget* parent) {
+    return createCountsView(new CountsModel(summary), parent);
+}
+
+QTableView* createCountsView(CountsModel* model, QWidget* parent) {
     auto* view = new QTableView(parent);
     view->setObjectName(QStringLiteral("countsView"));
     view->setAccessibleName(QTableView::tr("Answer counts"));
-    view->setModel(new CountsModel(summary, view));
+    model->setParent(view);
+    view->setModel(model);
     view->setItemDelegateForColumn(1, new CountBarDelegate(view));
     view->setShowGrid(false);
     view->setFrameShape(QFrame::NoFrame);
@@ -59,6 +66,7 @@ QTableView* createCountsView(const QuestionSummary& summary, QWidget* parent) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFocusPolicy(Qt::NoFocus);
     view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -75,4 +83,22 @@ QTableView* createCountsView(const QuestionSummary& summary, QWidget* parent) {
     const int rows = std::min(view->model()->rowCount(), kRowsInView);
     view->setFixedHeight(rows * kRowHeight + 2 * view->frameWidth());
     return view;
+}
+
+void alignCountsViews(const QList<QTableView*>& views, int maxWidth) {
+    int widest = 0;
+    for (QTableView* view : views) {
+        const QAbstractItemModel* model = view->model();
+        const QFontMetrics metrics(view->font());
+        const int rows = std::min(model->rowCount(), kRowsMeasured);
+        for (int row = 0; row < rows; ++row)
+            widest =
+                std::max(widest, metrics.horizontalAdvance(model->index(row, 0).data().toString()));
+    }
+    // The item's own text margins come on top of the text.
+    const int width = std::min(widest, maxWidth) + kLabelGap + 8;
+    for (QTableView* view : views) {
+        view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+        view->setColumnWidth(0, width);
+    }
 }

@@ -1,17 +1,27 @@
 #include "responses/responsesdialog.h"
 
+#include "responses/countsmodel.h"
 #include "responses/countsview.h"
 #include "responses/csvexport.h"
+#include "responses/elidingheader.h"
+#include "responses/reportcontent.h"
+#include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "responses/responsesummary.h"
+#include "responses/responseview.h"
+#include "responses/submissiontimes.h"
+#include "responses/timelineview.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +29,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,18 +39,51 @@
 #include <utility>
 
 ResponsesDialog::PathChooser ResponsesDialog::pathChooser;
+QString ResponsesDialog::lastFolder;
 
 namespace {
 
 // How long typing may pause before the filter applies: a large table is not searched per key.
 constexpr int kFilterDelayMs = 150;
+// The widest a count's text may be before it is elided, so that the bars keep room.
+constexpr int kCountTextWidth = 280;
+// The table's first column fits a local time such as "14 Dec 2026, 12:33".
+constexpr int kSubmittedWidth = 150;
 
 // Answers come from anyone who can open the fill page: never let a label read them as markup.
-QLabel* plainLabel(const QString& text, QWidget* parent) {
+QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "summaryLine") {
     auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    label->setWordWrap(true);
     return label;
+}
+
+// A line that is always short: no wrapping, so laying the page out never measures it for a width.
+QLabel* shortLabel(const QString& text, QWidget* parent, const char* name = "summaryLine") {
+    QLabel* label = plainLabel(text, parent, name);
+    label->setWordWrap(false);
+    return label;
+}
+
+QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name, bool wrap = false) {
+    QLabel* label = wrap ? plainLabel(text, parent, name) : shortLabel(text, parent, name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    label->setPalette(palette);
+    return label;
+}
+
+// The distribution of a rating's answers over 1 to 5, shares of the numeric answers.
+CountsModel* ratingCounts(const QuestionSummary& summary) {
+    QList<QPair<QString, int>> steps;
+    int most = 1;
+    for (qsizetype step = 0; step < summary.ratings.size(); ++step) {
+        steps.append({QString::number(step + 1), summary.ratings.at(step)});
+        most = std::max(most, summary.ratings.at(step));
+    }
+    return new CountsModel(steps, most, summary.numeric);
 }
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
@@ -66,7 +111,7 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     summaryRadio->setObjectName(QStringLiteral("summaryRadio"));
     summaryRadio->setAccessibleName(tr("Summary"));
     summaryRadio->setChecked(true);
-    auto* individualRadio = new QRadioButton(tr("Individual"), this);
+    individualRadio = new QRadioButton(tr("Individual"), this);
     individualRadio->setObjectName(QStringLiteral("individualRadio"));
     individualRadio->setAccessibleName(tr("Individual"));
     refreshButton = button(tr("Refresh"), "refreshButton", this);
@@ -76,6 +121,8 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     exportShownButton = button(tr("Export shown"), "exportShownButton", this);
     exportShownButton->setToolTip(tr("Export only the responses the filter shows"));
     exportShownButton->setEnabled(false);
+    auto* reportButton = button(tr("Export report…"), "exportReportButton", this);
+    reportButton->setToolTip(tr("Write the summary as a PDF report to share"));
     header->addWidget(countLabel);
     header->addStretch();
     header->addWidget(summaryRadio);
@@ -83,6 +130,7 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     header->addWidget(refreshButton);
     header->addWidget(exportButton);
     header->addWidget(exportShownButton);
+    header->addWidget(reportButton);
     layout->addLayout(header);
 
     auto* stack = new QStackedWidget(this);
@@ -93,10 +141,21 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     summaryPage = new QScrollArea;
     summaryPage->setObjectName(QStringLiteral("summaryPage"));
     summaryPage->setWidgetResizable(true);
-    summaryPage->setWidget(buildSummaryContent(summarizeResponses(questions, model->table())));
+    SubmissionTimes times;
+    summaries = summarizeResponses(questions, model->table(), nullptr, &times);
+    timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
+    summaryPage->setWidget(buildSummaryContent());
     stack->addWidget(summaryPage);
     stack->addWidget(buildIndividualPage());
     stack->setCurrentIndex(0);
+
+    exportStatus = new QLabel(this);
+    exportStatus->setObjectName(QStringLiteral("exportStatus"));
+    exportStatus->setTextFormat(Qt::PlainText);
+    exportStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exportStatus->setAccessibleName(tr("Export status"));
+    exportStatus->hide();
+    layout->addWidget(exportStatus);
     showCount();
 
     connect(summaryRadio, &QRadioButton::toggled, this, [stack](bool checked) {
@@ -109,6 +168,9 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     });
     connect(exportButton, &QPushButton::clicked, this, &ResponsesDialog::exportCsv);
     connect(exportShownButton, &QPushButton::clicked, this, &ResponsesDialog::exportShown);
+    connect(reportButton, &QPushButton::clicked, this, &ResponsesDialog::exportReport);
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, &ResponsesDialog::focusFilter);
     connect(refreshButton, &QPushButton::clicked, this, &ResponsesDialog::refresh);
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, &ResponsesDialog::refresh);
@@ -123,33 +185,86 @@ void ResponsesDialog::setRefresher(Refresher source) {
     refreshButton->setVisible(bool(refresher));
 }
 
-QWidget* ResponsesDialog::buildSummaryContent(const QList<QuestionSummary>& summaries) {
+QWidget* ResponsesDialog::buildSummaryContent() {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    for (const QuestionSummary& summary : summaries) {
-        // A question text is no mnemonic: "Q&A" stays "Q&A".
-        QString title = summary.title;
-        title.replace(QLatin1Char('&'), QLatin1String("&&"));
-        auto* box = new QGroupBox(title, content);
+    const int total = model->table().rowCount();
+    const int summarized = summaries.isEmpty() ? model->rowCount() : summaries.first().responses;
+    auto* heading = new QLabel(content);
+    heading->setObjectName(QStringLiteral("summaryHeader"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setText(summaryHeader(summarized, total, !model->filter().isEmpty()));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    auto* overTime = new QGroupBox(content);
+    overTime->setObjectName(QStringLiteral("timelineBox"));
+    overTime->setAccessibleName(tr("Responses over time"));
+    auto* overTimeLayout = new QVBoxLayout(overTime);
+    overTimeLayout->addWidget(plainLabel(tr("Responses over time"), overTime, "questionTitle"));
+    overTimeLayout->itemAt(0)->widget()->setFont(bold);
+    overTimeLayout->addWidget(createTimelineView(*timeline, overTime));
+    layout->addWidget(overTime);
+
+    QList<QTableView*> countViews;
+    for (const QuestionSummary& summary : std::as_const(summaries)) {
+        auto* box = new QGroupBox(content);
+        box->setObjectName(QStringLiteral("questionBox"));
+        box->setAccessibleName(summary.title);
         auto* boxLayout = new QVBoxLayout(box);
+        // A long question wraps rather than widening the page.
+        QLabel* title = plainLabel(summary.title, box, "questionTitle");
+        title->setFont(bold);
+        boxLayout->addWidget(title);
+        boxLayout->addWidget(mutedLabel(answeredLine(summary), box, "answeredLine"));
         switch (summary.kind) {
         case QuestionSummary::Kind::Counts:
-            boxLayout->addWidget(createCountsView(summary, box));
+            if (summary.severalChoices)
+                boxLayout->addWidget(mutedLabel(
+                    tr("People could choose several, so shares can add up to more than 100%."), box,
+                    "sharesNote", true));
+            countViews.append(createCountsView(summary, box));
+            boxLayout->addWidget(countViews.last());
             break;
         case QuestionSummary::Kind::Average:
-            boxLayout->addWidget(plainLabel(averageLine(summary), box));
+            if (!summary.ratings.isEmpty()) {
+                countViews.append(createCountsView(ratingCounts(summary), box));
+                countViews.last()->setAccessibleName(tr("Ratings"));
+                boxLayout->addWidget(countViews.last());
+            }
+            boxLayout->addWidget(shortLabel(averageLine(summary), box));
             break;
         case QuestionSummary::Kind::List:
             if (summary.samples.isEmpty())
-                boxLayout->addWidget(plainLabel(tr("No responses yet."), box));
+                boxLayout->addWidget(shortLabel(tr("No responses yet."), box));
             for (const QString& sample : summary.samples)
                 boxLayout->addWidget(plainLabel(QStringLiteral("• ") + sample, box));
             break;
         }
         layout->addWidget(box);
     }
+    alignCountsViews(countViews, kCountTextWidth);
     layout->addStretch();
     return content;
+}
+
+void ResponsesDialog::updateSummary() {
+    QScrollBar* bar = summaryPage->verticalScrollBar();
+    const int at = bar->value();
+    const std::vector<int>* shown = model->shownResponses();
+    SubmissionTimes times;
+    summaries = summarizeResponses(questions, model->table(), shown, &times);
+    timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
+    summaryPage->setWidget(buildSummaryContent());
+    // Lay the page out now, so that the old position exists again before it is restored.
+    summaryPage->widget()->layout()->activate();
+    summaryPage->widget()->resize(summaryPage->viewport()->width(),
+                                  summaryPage->widget()->sizeHint().height());
+    bar->setRange(0,
+                  std::max(0, summaryPage->widget()->height() - summaryPage->viewport()->height()));
+    bar->setValue(at);
 }
 
 QWidget* ResponsesDialog::buildIndividualPage() {
@@ -162,27 +277,87 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     filterEdit->setPlaceholderText(tr("Filter responses"));
     filterEdit->setAccessibleName(tr("Filter responses"));
     filterEdit->setClearButtonEnabled(true);
-    layout->addWidget(filterEdit);
+    filterEdit->setToolTip(tr("Filter responses (Ctrl+F)"));
+    responseViewButton = button(tr("Response view"), "responseViewButton", page);
+    responseViewButton->setCheckable(true);
+    responseViewButton->setToolTip(tr("Read one response at a time"));
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(filterEdit, 1);
+    tools->addWidget(responseViewButton);
+    layout->addLayout(tools);
 
+    individualStack = new QStackedWidget(page);
+    individualStack->setObjectName(QStringLiteral("individualStack"));
     tableView = new QTableView(page);
     tableView->setObjectName(QStringLiteral("responsesTable"));
     tableView->setAccessibleName(tr("Responses"));
+    // Long question titles end in "…"; the whole question is the header's tooltip.
+    auto* columns = new ElidingHeader(Qt::Horizontal, tableView);
+    columns->setObjectName(QStringLiteral("responsesHeader"));
+    columns->setSectionsClickable(true);
+    tableView->setHorizontalHeader(columns);
     tableView->setModel(model);
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // A long question title shows its start, cut short with an ellipsis, rather than its middle.
     tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(tableView, 1);
+    // Tab leaves the table for the next control; arrow keys move between cells.
+    tableView->setTabKeyNavigation(false);
+    tableView->setColumnWidth(0, kSubmittedWidth);
+    individualStack->addWidget(tableView);
+    responseView = new ResponseView(model, page);
+    individualStack->addWidget(responseView);
+    layout->addWidget(individualStack, 1);
+    connect(responseViewButton, &QPushButton::toggled, this, &ResponsesDialog::showResponseView);
 
     filterDelay = new QTimer(this);
     filterDelay->setSingleShot(true);
     filterDelay->setInterval(kFilterDelayMs);
     connect(filterEdit, &QLineEdit::textChanged, filterDelay, qOverload<>(&QTimer::start));
-    connect(filterDelay, &QTimer::timeout, this, [this] {
-        model->setFilter(filterEdit->text());
-        showCount();
-    });
+    connect(filterDelay, &QTimer::timeout, this, [this] { setFilter(filterEdit->text()); });
     return page;
+}
+
+void ResponsesDialog::setFilter(const QString& text) {
+    if (filterEdit->text() != text) {
+        const QSignalBlocker quiet(filterEdit);
+        filterEdit->setText(text);
+    }
+    if (text == model->filter())
+        return;
+    model->setFilter(text);
+    showCount();
+    updateSummary();
+}
+
+void ResponsesDialog::showResponseView(bool on) {
+    if (on) {
+        const QModelIndex current = tableView->currentIndex();
+        responseView->showRow(current.isValid() ? current.row() : 0);
+        individualStack->setCurrentWidget(responseView);
+    } else {
+        // Back in the table at the response that was read.
+        const QModelIndex row = model->index(responseView->row(), 0);
+        if (row.isValid()) {
+            tableView->setCurrentIndex(row);
+            tableView->scrollTo(row);
+        }
+        individualStack->setCurrentWidget(tableView);
+    }
+}
+
+void ResponsesDialog::focusFilter() {
+    individualRadio->setChecked(true);
+    filterEdit->setFocus(Qt::ShortcutFocusReason);
+    filterEdit->selectAll();
+}
+
+void ResponsesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!announced) {
+        announced = true;
+        emit responsesFetched(model->table().rowCount());
+    }
 }
 
 void ResponsesDialog::showCount() {
@@ -202,25 +377,18 @@ void ResponsesDialog::refresh() {
     if (!table)
         return;
 
-    QScrollBar* summaryBar = summaryPage->verticalScrollBar();
-    const int summaryAt = summaryBar->value();
     const int rowAt = tableView->verticalScrollBar()->value();
     const int columnAt = tableView->horizontalScrollBar()->value();
 
     model->setTable(std::move(*table));
-    summaryPage->setWidget(buildSummaryContent(summarizeResponses(questions, model->table())));
+    updateSummary();
     showCount();
+    emit responsesFetched(model->table().rowCount());
 
-    // Lay both pages out now, so the old positions exist again before they are restored.
+    // Lay the table out now, so the old positions exist again before they are restored.
     tableView->doItemsLayout();
     tableView->verticalScrollBar()->setValue(rowAt);
     tableView->horizontalScrollBar()->setValue(columnAt);
-    summaryPage->widget()->layout()->activate();
-    summaryPage->widget()->resize(summaryPage->viewport()->width(),
-                                  summaryPage->widget()->sizeHint().height());
-    summaryBar->setRange(
-        0, std::max(0, summaryPage->widget()->height() - summaryPage->viewport()->height()));
-    summaryBar->setValue(summaryAt);
 }
 
 void ResponsesDialog::exportCsv() {
@@ -231,12 +399,29 @@ void ResponsesDialog::exportShown() {
     exportRows(CsvRows::Shown, tr("Export shown"));
 }
 
-void ResponsesDialog::exportRows(CsvRows rows, const QString& caption) {
-    const QString suggested = titleSource() + QStringLiteral("-responses.csv");
-    const QString filter = tr("CSV (*.csv)");
+QString ResponsesDialog::exportFolder() {
+    if (!lastFolder.isEmpty())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString ResponsesDialog::choosePath(const QString& caption, const QString& suggested,
+                                    const QString& filter) {
     const QString path = pathChooser
                              ? pathChooser(this, caption, suggested, filter)
-                             : QFileDialog::getSaveFileName(this, caption, suggested, filter);
+                             : QFileDialog::getSaveFileName(
+                                   this, caption, QDir(exportFolder()).filePath(suggested), filter);
+    if (!path.isEmpty())
+        lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void ResponsesDialog::exportRows(CsvRows rows, const QString& caption) {
+    const bool shownOnly = rows == CsvRows::Shown && !model->filter().isEmpty();
+    const QString suggested = titleSource() + (shownOnly ? QStringLiteral("-responses-filtered.csv")
+                                                         : QStringLiteral("-responses.csv"));
+    const QString path = choosePath(caption, suggested, tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
 
@@ -253,8 +438,47 @@ void ResponsesDialog::exportRows(CsvRows rows, const QString& caption) {
         warnExport(caption, path, reason);
         return;
     }
-    if (!file.commit())
+    if (!file.commit()) {
         warnExport(caption, path, file.errorString());
+        return;
+    }
+    const int written = shownOnly ? model->rowCount() : model->table().rowCount();
+    showExported(tr("Exported %1 response%2 to %3")
+                     .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
+                          QDir::toNativeSeparators(path)));
+}
+
+void ResponsesDialog::exportReport() {
+    const QString caption = tr("Export report");
+    const QString path =
+        choosePath(caption, titleSource() + QStringLiteral("-report.pdf"), tr("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    ReportContent content;
+    content.formTitle = titleSource();
+    content.written = QDateTime::currentDateTime();
+    content.total = model->table().rowCount();
+    content.summarized = model->rowCount();
+    content.filter = model->filter();
+    content.timeline = *timeline;
+    content.summaries = summaries;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warnExport(caption, path, file.errorString());
+        return;
+    }
+    writeResponsesReport(file, content);
+    if (!file.commit()) {
+        warnExport(caption, path, file.errorString());
+        return;
+    }
+    showExported(tr("Exported the report to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ResponsesDialog::showExported(const QString& text) {
+    exportStatus->setText(text);
+    exportStatus->setAccessibleDescription(text);
+    exportStatus->show();
 }
 
 void ResponsesDialog::warnExport(const QString& caption, const QString& path,

@@ -1,28 +1,36 @@
 #pragma once
 
+#include "responses/responsesummary.h"
 #include "responses/responsetable.h"
 
 #include <QDialog>
 #include <QJsonArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
 class QTableView;
 class QTimer;
 class ResponsesTableModel;
-struct QuestionSummary;
+class ResponseView;
+struct SubmissionTimeline;
 enum class CsvRows;
 
-// The modal responses window of one form: the response count, a "Summary" page with one panel per
-// question, an "Individual" page with a filter field over one table row per response, "Export
-// CSV" (every response) and "Export shown" (the rows the filter keeps), and "Refresh" (F5).
+// The modal responses window of one form: the response count; a "Summary" page (responses over
+// time, then one panel per question with counts and shares, averages or the first answers,
+// computed over the filtered responses while the filter has text); an "Individual" page with a
+// filter field (Ctrl+F) over one table row per response, or one whole response at a time;
+// "Export CSV" (every response), "Export shown" (the rows the filter keeps), "Export report…"
+// (the summary as a PDF) and "Refresh" (F5).
 class ResponsesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,26 +53,57 @@ public:
     static PathChooser pathChooser;
 
     // Asks for a path and writes the individual table there as CSV: every response, or only
-    // the shown ones.
+    // the shown ones. The save dialog starts in the Documents folder, then in the folder last
+    // exported to (for the rest of the session).
     void exportCsv();
     void exportShown();
+    // Asks for a path and writes the summary as shown (filter included) there as a PDF report.
+    void exportReport();
+    // Where the next export's save dialog starts.
+    static QString exportFolder();
     // Fetches the responses again, keeping the page, the filter and the scroll positions.
     void refresh();
+    // Shows only the responses with a cell that contains text, ignoring case (what the filter
+    // field does a moment after typing stops), and summarizes those; empty shows all.
+    void setFilter(const QString& text);
 
     ResponsesTableModel* tableModel() const { return model; }
 
+signals:
+    // How many responses the window holds: once when it is first shown, then after each refresh
+    // that fetched them again.
+    void responsesFetched(int count);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QWidget* buildSummaryContent(const QList<QuestionSummary>& summaries);
+    QWidget* buildSummaryContent();
     QWidget* buildIndividualPage();
+    // Summarizes the shown responses again and puts the new summary in, keeping its scroll.
+    void updateSummary();
     void showCount();
+    void showResponseView(bool on);
+    void focusFilter();
+    // The save dialog's answer (empty for cancel); remembers the folder.
+    QString choosePath(const QString& caption, const QString& suggested, const QString& filter);
     void exportRows(CsvRows rows, const QString& caption);
     void warnExport(const QString& caption, const QString& path, const QString& reason);
+    void showExported(const QString& text);
 
     QJsonArray questions;
     ResponsesTableModel* model = nullptr;
+    // What the summary page shows, for the report.
+    QList<QuestionSummary> summaries;
+    std::shared_ptr<SubmissionTimeline> timeline;
     QLabel* countLabel = nullptr;
+    QLabel* exportStatus = nullptr;
+    QRadioButton* individualRadio = nullptr;
     QScrollArea* summaryPage = nullptr;
     QTableView* tableView = nullptr;
+    QStackedWidget* individualStack = nullptr;
+    ResponseView* responseView = nullptr;
+    QPushButton* responseViewButton = nullptr;
     QLineEdit* filterEdit = nullptr;
     QTimer* filterDelay = nullptr;
     QPushButton* refreshButton = nullptr;
@@ -72,4 +111,6 @@ private:
     std::function<QString()> titleSource;
     Refresher refresher;
     bool refreshing = false;
+    bool announced = false;
+    static QString lastFolder;
 };

@@ -1,6 +1,7 @@
 #include "responses/responsestablemodel.h"
 
 #include "responses/answertext.h"
+#include "responses/submissiontimes.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -68,14 +69,24 @@ int ResponsesTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResponsesTableModel::data(const QModelIndex& index, int role) const {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+    if (!index.isValid())
         return QVariant();
-    return cellText(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return index.column() == 0 ? submittedText(cellText(index.row(), 0))
+                                   : cellText(index.row(), index.column());
+    case Qt::ToolTipRole:
+        // The service's own text of the time.
+        return index.column() == 0 ? QVariant(cellText(index.row(), 0)) : QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 QVariant ResponsesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < columnHeaders.size())
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < columnHeaders.size())
         return columnHeaders.at(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

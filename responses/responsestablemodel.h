@@ -10,8 +10,9 @@
 #include <vector>
 
 // The individual responses as a read-only table: one row per response in service order, the
-// column "Submitted" (the response's "at", verbatim) and one column per question (its answer
-// text). A filter keeps only the rows with a cell that contains its text.
+// column "Submitted" (the response's "at", in local time when it reads as a time) and one column
+// per question (its answer text; the whole question as the header's tooltip). A filter keeps only
+// the rows with a cell that contains its text.
 class ResponsesTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,8 +31,13 @@ public:
     const QString& filter() const { return filterText; }
     // The response shown in row.
     int responseAt(int row) const { return filterText.isEmpty() ? row : shownRows[size_t(row)]; }
+    // The responses shown, ascending; null when all are.
+    const std::vector<int>* shownResponses() const {
+        return filterText.isEmpty() ? nullptr : &shownRows;
+    }
 
-    // What the cell of a shown row shows.
+    // The text of the cell of a shown row, as the service sent it (the table shows "Submitted"
+    // in local time).
     QString cellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

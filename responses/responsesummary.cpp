@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -155,33 +156,37 @@ QList<QPair<QString, int>> countPieces(const QMap<QString, int>& options,
 
 // What a stretch of rows adds to one question's summary.
 struct Tally {
+    int answered = 0;
     // Counts: each distinct text, split once the rows are read (most responses repeat a few).
     TextCounts texts;
     std::vector<Piece> pieces; // Counts: the texts split and sorted
     double sum = 0;            // Average
     int numeric = 0;
     QStringList samples; // List: the first answers
+    std::vector<int> ratings = std::vector<int>(QuestionSummary::kRatingSteps); // 1 to 5
 };
 
-// Reads rows [begin, end) of the table into one tally per question of the given kinds.
-std::vector<Tally> tallyRows(const ResponseTable& table, int begin, int end,
-                             const std::vector<QuestionSummary::Kind>& kinds) {
+// Reads the rows at [begin, end) of the row list (the table's rows when null) into one tally per
+// question of the given kinds.
+std::vector<Tally> tallyRows(const ResponseTable& table, const std::vector<int>* rows, int begin,
+                             int end, const std::vector<QuestionSummary::Kind>& kinds,
+                             SubmissionTimes* times) {
     std::vector<Tally> tallies(kinds.size());
     std::string scratch;
-    for (int row = begin; row < end; ++row) {
-        ResponseTable::RowReader cells(table, row);
-        cells.skip(); // "Submitted"
+    if (times)
+        times->seconds.reserve(size_t(end - begin));
+    for (int i = begin; i < end; ++i) {
+        ResponseTable::RowReader cells(table, rows ? (*rows)[size_t(i)] : i);
+        if (times)
+            times->add(cells.next(scratch)); // "Submitted"
+        else
+            cells.skip();
         for (size_t q = 0; q < kinds.size(); ++q) {
             Tally& tally = tallies[q];
-            // Past the first few answers a list question needs nothing more.
-            if (kinds[q] == QuestionSummary::Kind::List &&
-                tally.samples.size() >= QuestionSummary::kMaxSamples) {
-                cells.skip();
-                continue;
-            }
             const QByteArrayView text = cells.next(scratch);
             if (text.isEmpty())
                 continue;
+            ++tally.answered;
             switch (kinds[q]) {
             case QuestionSummary::Kind::Counts:
                 tally.texts.add(text, scratch);
@@ -192,11 +197,15 @@ std::vector<Tally> tallyRows(const ResponseTable& table, int begin, int end,
                 if (ok) {
                     tally.sum += value;
                     ++tally.numeric;
+                    if (value >= 1 && value <= QuestionSummary::kRatingSteps && value == int(value))
+                        ++tally.ratings[size_t(value) - 1];
                 }
                 break;
             }
             case QuestionSummary::Kind::List:
-                tally.samples.append(QString::fromUtf8(text));
+                // Past the first few answers a list question only counts them.
+                if (tally.samples.size() < QuestionSummary::kMaxSamples)
+                    tally.samples.append(QString::fromUtf8(text));
                 break;
             }
         }
@@ -209,49 +218,109 @@ std::vector<Tally> tallyRows(const ResponseTable& table, int begin, int end,
 // From this many rows on, the two halves of the table are read side by side.
 constexpr int kRowsForTwoReaders = 2048;
 
+// The counts with the options first, in the form's order, then the other pieces as they came.
+QList<QPair<QString, int>> inOptionOrder(const QList<QPair<QString, int>>& counts,
+                                         const QStringList& options) {
+    if (options.isEmpty())
+        return counts;
+    QHash<QString, qsizetype> rank;
+    for (qsizetype i = 0; i < options.size(); ++i)
+        rank.insert(options.at(i), i);
+    QList<QPair<QString, int>> ordered(options.size());
+    ordered.reserve(counts.size());
+    for (const auto& entry : counts) {
+        const auto found = rank.constFind(entry.first);
+        if (found != rank.cend())
+            ordered[*found] = entry;
+        else
+            ordered.append(entry);
+    }
+    return ordered;
+}
+
 } // namespace
 
-QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table) {
+QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const ResponseTable& table,
+                                          const std::vector<int>* rows, SubmissionTimes* times) {
     const qsizetype questionCount = questions.size();
     QList<QuestionSummary> summaries(questionCount);
     std::vector<QuestionSummary::Kind> kinds;
-    // Each question's options, equal ones once, sorted.
+    // Each question's options, equal ones once: sorted for counting, and in the form's order.
     std::vector<QMap<QString, int>> optionsOf(static_cast<size_t>(questionCount));
+    std::vector<QStringList> optionOrder(static_cast<size_t>(questionCount));
     for (qsizetype q = 0; q < questionCount; ++q) {
         const QJsonObject question = questions.at(q).toObject();
         QuestionSummary& summary = summaries[q];
+        const QString type = question.value(QLatin1String("type")).toString();
         summary.title = questionTitle(question);
-        summary.kind = kindOf(question.value(QLatin1String("type")).toString());
+        summary.kind = kindOf(type);
+        summary.severalChoices = type == QLatin1String("checkbox");
+        if (type == QLatin1String("rating"))
+            summary.ratings.fill(0, QuestionSummary::kRatingSteps);
         kinds.push_back(summary.kind);
         if (summary.kind == QuestionSummary::Kind::Counts) {
             const QJsonArray options = question.value(QLatin1String("options")).toArray();
-            for (const QJsonValue& option : options)
-                optionsOf[size_t(q)].insert(option.toString(), 0);
+            for (const QJsonValue& option : options) {
+                const QString text = option.toString();
+                if (!optionsOf[size_t(q)].contains(text))
+                    optionOrder[size_t(q)].append(text);
+                optionsOf[size_t(q)].insert(text, 0);
+            }
         }
     }
 
-    const int rows = table.rowCount();
-    const int half = rows < kRowsForTwoReaders ? rows : rows / 2;
+    const int count = rows ? int(rows->size()) : table.rowCount();
+    const int half = count < kRowsForTwoReaders ? count : count / 2;
     std::vector<Tally> second(kinds.size());
+    SubmissionTimes secondTimes;
     std::thread secondHalf;
-    if (half < rows)
-        secondHalf = std::thread([&] { second = tallyRows(table, half, rows, kinds); });
-    const std::vector<Tally> first = tallyRows(table, 0, half, kinds);
+    if (half < count)
+        secondHalf = std::thread([&] {
+            second = tallyRows(table, rows, half, count, kinds, times ? &secondTimes : nullptr);
+        });
+    const std::vector<Tally> first = tallyRows(table, rows, 0, half, kinds, times);
     if (secondHalf.joinable())
         secondHalf.join();
+    if (times)
+        times->append(secondTimes);
 
     for (qsizetype q = 0; q < questionCount; ++q) {
         QuestionSummary& summary = summaries[q];
         const Tally &a = first[size_t(q)], &b = second[size_t(q)];
+        summary.responses = count;
+        summary.answered = a.answered + b.answered;
         summary.sum = a.sum + b.sum;
         summary.numeric = a.numeric + b.numeric;
+        for (qsizetype step = 0; step < summary.ratings.size(); ++step)
+            summary.ratings[step] = a.ratings[size_t(step)] + b.ratings[size_t(step)];
         summary.samples =
             a.samples + b.samples.mid(0, QuestionSummary::kMaxSamples - a.samples.size());
-        summary.counts = countPieces(optionsOf[size_t(q)], a.pieces, b.pieces);
+        summary.counts = inOptionOrder(countPieces(optionsOf[size_t(q)], a.pieces, b.pieces),
+                                       optionOrder[size_t(q)]);
         for (const auto& [text, count] : std::as_const(summary.counts))
             summary.maximum = std::max(summary.maximum, count);
     }
     return summaries;
+}
+
+QString answeredLine(const QuestionSummary& summary) {
+    return QCoreApplication::translate("ResponsesDialog", "%1 of %2 answered")
+        .arg(summary.answered)
+        .arg(summary.responses);
+}
+
+QString countWithShare(int count, int of) {
+    const int percent = of > 0 ? int(std::lround(100.0 * count / of)) : 0;
+    return QCoreApplication::translate("ResponsesDialog", "%1 · %2%").arg(count).arg(percent);
+}
+
+QString summaryHeader(int summarized, int total, bool filtered) {
+    if (!filtered)
+        return QCoreApplication::translate("ResponsesDialog", "Summary of %1 response%2")
+            .arg(QString::number(total), total == 1 ? QString() : QStringLiteral("s"));
+    return QCoreApplication::translate("ResponsesDialog", "Summary of %1 of %2 response%3")
+        .arg(QString::number(summarized), QString::number(total),
+             total == 1 ? QString() : QStringLiteral("s"));
 }
 
 QString averageLine(const QuestionSummary& summary) {

@@ -8,6 +8,10 @@ packages=(
   # recommends are not installed here)
   clang libclang-rt-14-dev
   qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
+  # the responses chart (Qt Charts needs Qt OpenGL's development files to be found by CMake)
+  qt6-charts-dev libqt6opengl6-dev
+  # pdftotext, which the report test reads the PDF back with
+  poppler-utils
   libsimdjson-dev
   # translations: lupdate/lrelease and their CMake functions; Qt's own catalogues (qtbase_*.qm)
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

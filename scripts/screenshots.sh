@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the sign-in dialog, the main window with a form open, the responses window and the open
+# Renders the sign-in dialog, the main window with a form open, the responses window (and the first
+# page of its PDF report) and the open
 # profile menu into PNGs, against the development service's demo data, without a display.
 #
 #   scripts/screenshots.sh [--lang CODE] [FOLDER]   (default: build/screenshots, or
@@ -25,3 +26,5 @@ cmake --build "$build" -j2 --target vellora-screenshots vellora-devserver
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=offscreen "$build/tools/vellora-screenshots" "${lang[@]}" "$out"
+# The report's first page as a picture.
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$out/responses-report.pdf" "$out/responses-report"

@@ -1,11 +1,13 @@
 // vellora-screenshots [--lang CODE] [FOLDER]: starts the development service with its demo data,
 // signs in and saves PNGs of the sign-in dialog, the main window with a form open, the responses
-// window and the open profile menu into FOLDER (default: screenshots), in language CODE (default
-// English). Run it on the offscreen platform.
+// window (its summary, the table and one response) with its PDF report, and the open profile menu
+// into FOLDER (default: screenshots), in language CODE (default English). Run it on the offscreen
+// platform.
 #include "devservice.h"
 #include "modalanswers.h"
 
 #include "app/translations.h"
+#include "responses/responsesdialog.h"
 #include "service/session.h"
 #include "signin/logindialog.h"
 #include "workspace/formeditor.h"
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <cstdio>
@@ -115,6 +118,26 @@ int main(int argc, char** argv) {
     whenModal([](QWidget* responses) {
         settle([&] { return responses->isVisible(); });
         save(responses->grab(), QStringLiteral("responses"));
+        // The whole summary page in one picture: the chart and every panel.
+        const QSize size = responses->size();
+        responses->resize(size.width(), 1500);
+        settle([] { return true; });
+        save(responses->grab(), QStringLiteral("responses-summary"));
+        responses->resize(size);
+        responses->findChild<QRadioButton*>(QStringLiteral("individualRadio"))->click();
+        settle([] { return true; });
+        save(responses->grab(), QStringLiteral("responses-individual"));
+        responses->findChild<QPushButton*>(QStringLiteral("responseViewButton"))->click();
+        settle([] { return true; });
+        save(responses->grab(), QStringLiteral("responses-response-view"));
+        // The report, written where the pictures go (its first page is turned into a picture
+        // with pdftoppm by scripts/screenshots.sh).
+        const QString report = outDir.filePath(QStringLiteral("responses-report.pdf"));
+        ResponsesDialog::pathChooser = [report](QWidget*, const QString&, const QString&,
+                                                const QString&) { return report; };
+        qobject_cast<ResponsesDialog*>(responses)->exportReport();
+        ResponsesDialog::pathChooser = nullptr;
+        std::printf("%s\n", qPrintable(report));
         responses->close();
     });
     window.findChild<QPushButton*>(QStringLiteral("responsesButton"))->click();

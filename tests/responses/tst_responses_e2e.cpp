@@ -102,7 +102,10 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
                 label->textFormat() == Qt::PlainText)
                 bullet = label->text();
         QAbstractItemModel* model = dialog->findChild<QTableView*>("responsesTable")->model();
-        for (int column = 0; column < model->columnCount(); ++column)
+        // The service's own text of the time, which the export keeps (the cell shows it in
+        // local time).
+        cells << model->index(0, 0).data(Qt::ToolTipRole).toString();
+        for (int column = 1; column < model->columnCount(); ++column)
             cells << model->index(0, column).data().toString();
         dialog->findChild<QPushButton*>("exportButton")->click();
         dialog->accept();

@@ -2,28 +2,36 @@
 #include "modalanswer.h"
 #include "responsestesting.h"
 
+#include "responses/elidingheader.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsestablemodel.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
 
 #include <memory>
+
+#include <time.h>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -100,6 +108,56 @@ QStringList countRows(QWidget* box) {
     return rows;
 }
 
+// Responses with times, for the chart and the response view.
+const char* const kTimedQuestions = R"([
+    {"id":"c","type":"checkbox","label":"Colours","options":["Red","Blue","Green"]},
+    {"id":"r","type":"rating","label":"Stars"},
+    {"id":"s","type":"long_text","label":"Notes"}])";
+const char* const kTimedResponses = R"([
+    {"at":"2026-12-10T08:00:00Z","answers":{"c":"Red, Blue","r":5,"s":"first"}},
+    {"at":"2026-12-12T09:00:00Z","answers":{"c":"Red","r":4,"s":"second <b>bold</b>"}},
+    {"at":"2026-12-12T18:40:00Z","answers":{"c":"Green","r":2}},
+    {"at":"not a time","answers":{"s":"fourth"}}])";
+
+// The rows of a counts view as "text share-text".
+QStringList shareRows(QTableView* view) {
+    QStringList rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString() + QLatin1Char(' ') +
+                    model->index(row, 1).data(Qt::UserRole + 2).toString();
+    return rows;
+}
+
+QString labelText(QWidget* parent, const char* name) {
+    auto* label = parent->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+// Runs pdftotext on a PDF file: its text, or empty when the tool is missing.
+QString pdfText(const QString& path) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The question panels of the summary page, in order.
+QList<QGroupBox*> questionBoxes(QWidget* page) {
+    QList<QGroupBox*> boxes;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->objectName() == QLatin1String("questionBox"))
+            boxes << box;
+    return boxes;
+}
+
+// The title a question panel shows.
+QString boxTitle(QGroupBox* box) {
+    auto* title = box->findChild<QLabel*>(QStringLiteral("questionTitle"));
+    return title ? title->text() : QStringLiteral("<no title>");
+}
+
 // Types text into the filter field and waits until the table applies it.
 void filterBy(ResponsesDialog& dialog, const QString& text) {
     auto* edit = child<QLineEdit>(&dialog, "filterEdit");
@@ -113,6 +171,7 @@ void filterBy(ResponsesDialog& dialog, const QString& text) {
 class TestResponsesDialog : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -127,7 +186,21 @@ private slots:
     void refreshKeepsPageFilterAndScroll_data();
     void refreshKeepsPageFilterAndScroll();
 
+    void sharesAndAnsweredInPanels();
+    void summaryFollowsFilter();
+    void timelineChart();
+    void tableShowsLocalTime();
+    void longTitlesWrapAndElide();
+    void responseViewSteps_data();
+    void responseViewSteps();
+    void responseViewOpensOnSelectedRow();
+    void tabLeavesTableCtrlFFocusesFilter();
+    void responsesFetchedReportsTheCount();
+
     void exportWritesTheTable();
+    void exportSaysWhatItWrote();
+    void reportHoldsTheSummaryAsText();
+    void unwritableReportIsReported();
     void cancelledExportWritesNothing();
     void secondExportReplacesTheFirst();
     void unopenableFileIsReported();
@@ -137,6 +210,15 @@ private:
     Chooser chooser;
     std::unique_ptr<QTemporaryDir> dir;
 };
+
+void TestResponsesDialog::initTestCase() {
+    // Times show in local time: a zone half an hour off UTC shows that they are converted.
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    // The first export dialog starts in the Documents folder.
+    QCOMPARE(ResponsesDialog::exportFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
 
 void TestResponsesDialog::init() {
     dir = std::make_unique<QTemporaryDir>();
@@ -212,22 +294,23 @@ void TestResponsesDialog::summaryPanelsShowAnswersAsText() {
     auto* page = qobject_cast<QScrollArea*>(
         child<QStackedWidget>(dialog.get(), "responsesStack")->widget(0));
     QVERIFY(page->widgetResizable());
-    const QList<QGroupBox*> boxes = page->widget()->findChildren<QGroupBox*>();
+    const QList<QGroupBox*> boxes = questionBoxes(page);
     QCOMPARE(boxes.size(), 3);
     // "&" is no mnemonic, markup in a question text is no markup.
-    QCOMPARE(boxes[0]->title(), QStringLiteral("Colours && <i>shades</i>"));
-    QCOMPARE(boxes[1]->title(), QStringLiteral("Stars"));
-    QCOMPARE(boxes[2]->title(), QStringLiteral("Short answer"));
+    QCOMPARE(boxTitle(boxes[0]), QStringLiteral("Colours & <i>shades</i>"));
+    QCOMPARE(boxTitle(boxes[1]), QStringLiteral("Stars"));
+    QCOMPARE(boxTitle(boxes[2]), QStringLiteral("Short answer"));
 
     QCOMPARE(countRows(boxes[0]),
-             QStringList({"<u>Green</u> 1/2 h22", "Blue 1/2 h22", "Red 2/2 h22"}));
+             QStringList({"Red 2/2 h22", "Blue 1/2 h22", "<u>Green</u> 1/2 h22"}));
     QVERIFY(boxes[0]->findChildren<QProgressBar*>().isEmpty());
 
     QStringList texts;
     for (QGroupBox* box : boxes) {
         for (QLabel* label : box->findChildren<QLabel*>()) {
-            texts << label->text();
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            if (label->objectName() == QLatin1String("summaryLine"))
+                texts << label->text();
         }
     }
     QCOMPARE(texts,
@@ -274,12 +357,12 @@ void TestResponsesDialog::manyDistinctAnswersCostNoWidgets() {
             {"answers",
              QJsonObject{{"c", QStringLiteral("a%1").arg(i % 2000, 4, 10, QChar('0'))}}}});
     auto dialog = openDialog(questions, responses);
-    auto* box = child<QStackedWidget>(dialog.get(), "responsesStack")->findChild<QGroupBox*>();
+    auto* box = child<QGroupBox>(dialog.get(), "questionBox");
     const QStringList rows = countRows(box);
     QCOMPARE(rows.size(), 2001);
-    QCOMPARE(rows.first(), QStringLiteral("a0000 2/2 h22"));
-    QCOMPARE(rows.at(1999), QStringLiteral("a1999 1/2 h22"));
-    QCOMPARE(rows.last(), QStringLiteral("b 0/2 h22"));
+    QCOMPARE(rows.first(), QStringLiteral("b 0/2 h22"));
+    QCOMPARE(rows.at(1), QStringLiteral("a0000 2/2 h22"));
+    QCOMPARE(rows.last(), QStringLiteral("a1999 1/2 h22"));
     QVERIFY(dialog->findChildren<QWidget*>().size() < 100);
     // A dozen rows in view, the rest by scrolling.
     auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));
@@ -394,6 +477,282 @@ void TestResponsesDialog::refreshKeepsPageFilterAndScroll() {
     QCOMPARE(bar->value(), 40);
 }
 
+void TestResponsesDialog::sharesAndAnsweredInPanels() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    const QList<QGroupBox*> boxes = questionBoxes(child<QScrollArea>(dialog.get(), "summaryPage"));
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(labelText(boxes[0], "answeredLine"), QStringLiteral("3 of 4 answered"));
+    QVERIFY(labelText(boxes[0], "sharesNote").contains(QStringLiteral("more than 100%")));
+    QCOMPARE(shareRows(boxes[0]->findChild<QTableView*>()),
+             QStringList({"Red 2 · 67%", "Blue 1 · 33%", "Green 1 · 33%"}));
+    // A rating: its distribution above its average; no note about several choices.
+    QCOMPARE(labelText(boxes[1], "answeredLine"), QStringLiteral("3 of 4 answered"));
+    QVERIFY(!boxes[1]->findChild<QLabel*>(QStringLiteral("sharesNote")));
+    auto* ratings = boxes[1]->findChild<QTableView*>();
+    QCOMPARE(shareRows(ratings),
+             QStringList({"1 0 · 0%", "2 1 · 33%", "3 0 · 0%", "4 1 · 33%", "5 1 · 33%"}));
+    QVERIFY(ratings->geometry().bottom() < boxes[1]->findChild<QLabel*>("summaryLine")->y());
+    QCOMPARE(labelText(boxes[2], "answeredLine"), QStringLiteral("3 of 4 answered"));
+
+    // Every bar starts at the same x, clear of the longest text.
+    const QList<QTableView*> views =
+        dialog->findChildren<QTableView*>(QStringLiteral("countsView"));
+    QCOMPARE(views.size(), 2);
+    QCOMPARE(views[0]->columnWidth(0), views[1]->columnWidth(0));
+    QVERIFY(views[0]->mapTo(dialog.get(), QPoint()).x() ==
+            views[1]->mapTo(dialog.get(), QPoint()).x());
+    QVERIFY(views[0]->columnWidth(0) >= views[0]->fontMetrics().horizontalAdvance("Green") + 12);
+}
+
+void TestResponsesDialog::summaryFollowsFilter() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto* page = child<QScrollArea>(dialog.get(), "summaryPage");
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 4 responses"));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, QStringLiteral("red"));
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 2 of 4 responses"));
+    QList<QGroupBox*> boxes = questionBoxes(page);
+    QCOMPARE(labelText(boxes[0], "answeredLine"), QStringLiteral("2 of 2 answered"));
+    QCOMPARE(shareRows(boxes[0]->findChild<QTableView*>()),
+             QStringList({"Red 2 · 100%", "Blue 1 · 50%", "Green 0 · 0%"}));
+    QCOMPARE(labelText(boxes[1], "summaryLine"), QStringLiteral("Average 4.5 · 2 responses"));
+    QCOMPARE(labelText(page, "timelineLine"),
+             QStringLiteral("Busiest day: Thu 10 Dec 2026 · 1 response"));
+
+    filterBy(*dialog, QStringLiteral("fourth"));
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 1 of 4 responses"));
+    QCOMPARE(labelText(page, "timelineLine"),
+             QStringLiteral("No dated responses. · 1 without a date"));
+    QVERIFY(!page->findChild<QWidget*>(QStringLiteral("timelineChart")));
+
+    filterBy(*dialog, QString());
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 4 responses"));
+    boxes = questionBoxes(page);
+    QCOMPARE(labelText(boxes[0], "answeredLine"), QStringLiteral("3 of 4 answered"));
+}
+
+void TestResponsesDialog::timelineChart() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto* chart = child<QWidget>(dialog.get(), "timelineChart");
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->accessibleName(), QStringLiteral("Responses over time"));
+    // 18:40 UTC on the 12th is past midnight in Kolkata: one response each on the 10th, 12th
+    // and 13th.
+    const QString line = QStringLiteral("Busiest day: Thu 10 Dec 2026 · 1 response · "
+                                        "1 without a date");
+    QCOMPARE(chart->toolTip(), line);
+    QCOMPARE(labelText(dialog.get(), "timelineLine"), line);
+    // It sits above the first question.
+    auto* page = child<QScrollArea>(dialog.get(), "summaryPage");
+    QVERIFY(chart->mapTo(page, QPoint()).y() <
+            questionBoxes(page).first()->mapTo(page, QPoint()).y());
+}
+
+void TestResponsesDialog::tableShowsLocalTime() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("10 Dec 2026, 13:30"));
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("13 Dec 2026, 00:10"));
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("2026-12-10T08:00:00Z"));
+    QCOMPARE(model->index(3, 0).data().toString(), QStringLiteral("not a time"));
+    // The whole question as the header's tooltip; the CSV keeps the service's text.
+    QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Notes"));
+    exportAndCollectWarning(*dialog);
+    QVERIFY(readFile(chooser.path).contains("\"2026-12-10T08:00:00Z\""));
+}
+
+void TestResponsesDialog::longTitlesWrapAndElide() {
+    const QString longTitle =
+        QStringLiteral("How likely are you to recommend our restaurant to a friend or a colleague "
+                       "who is visiting the city for the first time next summer?");
+    const QJsonArray questions = QJsonArray{QJsonObject{
+        {"id", "q"}, {"type", "choice"}, {"label", longTitle}, {"options", QJsonArray{"Yes"}}}};
+    auto dialog = openDialog(
+        questions, QJsonArray{QJsonObject{{"answers", QJsonObject{{"q", "Yes"}}}}}, longTitle);
+    // The summary wraps the title inside the page, which does not scroll sideways.
+    auto* page = child<QScrollArea>(dialog.get(), "summaryPage");
+    auto* title = questionBoxes(page).first()->findChild<QLabel*>(QStringLiteral("questionTitle"));
+    QCOMPARE(title->text(), longTitle);
+    QVERIFY(title->wordWrap());
+    QVERIFY(title->height() > title->fontMetrics().height() * 3 / 2);
+    QVERIFY(!page->horizontalScrollBar()->isVisible());
+    // The table's header shows its start and "…"; the tooltip holds all of it.
+    auto* header = qobject_cast<ElidingHeader*>(
+        child<QTableView>(dialog.get(), "responsesTable")->horizontalHeader());
+    QVERIFY(header);
+    const QString shown = header->shownText(1);
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && longTitle.startsWith(shown.chopped(1)),
+             qPrintable(shown));
+    QCOMPARE(header->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), longTitle);
+    QCOMPARE(header->shownText(0), QStringLiteral("Submitted"));
+}
+
+void TestResponsesDialog::responseViewSteps_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("steps"); // n: Next, p: Previous, r: Alt+Right, l: Alt+Left,
+                                        // d: Page Down, u: Page Up
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("answer"); // a text the response shows
+    QTest::addColumn<bool>("previousEnabled");
+    QTest::addColumn<bool>("nextEnabled");
+
+    QTest::newRow("first") << ""
+                           << ""
+                           << "Response 1 of 4"
+                           << "first" << false << true;
+    QTest::newRow("next") << ""
+                          << "n"
+                          << "Response 2 of 4"
+                          << "second <b>bold</b>" << true << true;
+    QTest::newRow("last, past the end") << ""
+                                        << "nnnnn"
+                                        << "Response 4 of 4"
+                                        << "fourth" << true << false;
+    QTest::newRow("back before the start") << ""
+                                           << "npp"
+                                           << "Response 1 of 4"
+                                           << "first" << false << true;
+    QTest::newRow("keys") << ""
+                          << "rrld"
+                          << "Response 3 of 4"
+                          << "13 Dec 2026, 00:10" << true << true;
+    QTest::newRow("page up") << ""
+                             << "ddu"
+                             << "Response 2 of 4"
+                             << "second" << true << true;
+    QTest::newRow("filtered") << "red"
+                              << "n"
+                              << "Response 2 of 2"
+                              << "second" << true << false;
+    QTest::newRow("filtered, nothing") << "zebra"
+                                       << "n"
+                                       << "No responses to show"
+                                       << "" << false << false;
+}
+
+void TestResponsesDialog::responseViewSteps() {
+    QFETCH(QString, filter);
+    QFETCH(QString, steps);
+    QFETCH(QString, position);
+    QFETCH(QString, answer);
+    QFETCH(bool, previousEnabled);
+    QFETCH(bool, nextEnabled);
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, filter);
+    auto* toggle = child<QPushButton>(dialog.get(), "responseViewButton");
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(toggle->isChecked());
+    auto* view = child<QWidget>(dialog.get(), "responseView");
+    QVERIFY(view->isVisible());
+    QVERIFY(!child<QTableView>(dialog.get(), "responsesTable")->isVisible());
+    auto* previous = child<QPushButton>(dialog.get(), "previousResponse");
+    auto* next = child<QPushButton>(dialog.get(), "nextResponse");
+    auto* text = child<QTextBrowser>(dialog.get(), "responseText");
+    text->setFocus();
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'n':
+            if (next->isEnabled())
+                QTest::mouseClick(next, Qt::LeftButton);
+            break;
+        case 'p':
+            if (previous->isEnabled())
+                QTest::mouseClick(previous, Qt::LeftButton);
+            break;
+        case 'r':
+            QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+            break;
+        case 'l':
+            QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+            break;
+        case 'd':
+            QTest::keyClick(next, Qt::Key_PageDown);
+            break;
+        case 'u':
+            QTest::keyClick(next, Qt::Key_PageUp);
+            break;
+        }
+    }
+    QCOMPARE(labelText(dialog.get(), "responsePosition"), position);
+    const QString shown = text->toPlainText();
+    QVERIFY2(shown.contains(answer), qPrintable(shown));
+    QCOMPARE(previous->isEnabled(), previousEnabled);
+    QCOMPARE(next->isEnabled(), nextEnabled);
+    if (!answer.isEmpty()) {
+        // Question, then answer as plain text: markup stays text.
+        QVERIFY(shown.startsWith(QStringLiteral("Submitted\n")));
+        QVERIFY(shown.contains(QStringLiteral("Notes\n")));
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+}
+
+void TestResponsesDialog::responseViewOpensOnSelectedRow() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(2, 1)).center());
+    auto* toggle = child<QPushButton>(dialog.get(), "responseViewButton");
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QCOMPARE(labelText(dialog.get(), "responsePosition"), QStringLiteral("Response 3 of 4"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "nextResponse"), Qt::LeftButton);
+    // Back in the table at the response that was read.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->currentIndex().row(), 3);
+}
+
+void TestResponsesDialog::tabLeavesTableCtrlFFocusesFilter() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    // Arrows move between cells; Tab leaves the table, Shift+Tab comes back.
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentIndex().column(), 1);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QTRY_VERIFY(!table->hasFocus());
+
+    // Ctrl+F from the summary page: the filter, on the individual page.
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "summaryRadio"), Qt::LeftButton);
+    QTest::keyClick(dialog.get(), Qt::Key_F, Qt::ControlModifier);
+    auto* filter = child<QLineEdit>(dialog.get(), "filterEdit");
+    QTRY_VERIFY(filter->hasFocus());
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "responsesStack")->currentIndex(), 1);
+}
+
+void TestResponsesDialog::responsesFetchedReportsTheCount() {
+    const QJsonArray questions = jsonArray(kTimedQuestions);
+    QJsonArray responses = jsonArray(kTimedResponses);
+    ResponsesDialog dialog(questions, tableOf(questions, responses), QStringLiteral("T"));
+    QSignalSpy fetched(&dialog, &ResponsesDialog::responsesFetched);
+    dialog.show();
+    QTRY_COMPARE(fetched.size(), 1);
+    QCOMPARE(fetched.at(0).at(0).toInt(), 4);
+    responses.append(QJsonObject{{"at", "2026-12-14T10:00:00Z"}});
+    dialog.setRefresher(
+        [&] { return std::optional<ResponseTable>(tableOf(questions, responses)); });
+    dialog.refresh();
+    QCOMPARE(fetched.size(), 2);
+    QCOMPARE(fetched.at(1).at(0).toInt(), 5);
+    // A refresh that fetched nothing says nothing.
+    dialog.setRefresher([] { return std::optional<ResponseTable>(); });
+    dialog.refresh();
+    QCOMPARE(fetched.size(), 2);
+}
+
 void TestResponsesDialog::exportWritesTheTable() {
     auto dialog = openDialog(jsonArray(kQuestions), jsonArray(kResponses));
     // Also while the summary is in front.
@@ -414,6 +773,82 @@ void TestResponsesDialog::exportWritesTheTable() {
     dialog->setTitleSource([] { return QStringLiteral("a/b:c"); });
     exportAndCollectWarning(*dialog);
     QCOMPARE(chooser.suggested, QStringLiteral("a/b:c-responses.csv"));
+}
+
+void TestResponsesDialog::exportSaysWhatItWrote() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto* status = child<QLabel>(dialog.get(), "exportStatus");
+    QVERIFY(!status->isVisible());
+    exportAndCollectWarning(*dialog);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(),
+             QStringLiteral("Exported 4 responses to ") + QDir::toNativeSeparators(chooser.path));
+    // The next save dialog starts where this one wrote.
+    QCOMPARE(ResponsesDialog::exportFolder(), QFileInfo(chooser.path).absolutePath());
+
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, QStringLiteral("red"));
+    chooser.path = dir->filePath(QStringLiteral("shown.csv"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportShownButton"), Qt::LeftButton);
+    QCOMPARE(chooser.suggested, QStringLiteral("Team survey-responses-filtered.csv"));
+    QCOMPARE(status->text(),
+             QStringLiteral("Exported 2 responses to ") + QDir::toNativeSeparators(chooser.path));
+    // A cancelled export leaves the last message.
+    const QString before = status->text();
+    chooser.path.clear();
+    exportAndCollectWarning(*dialog);
+    QCOMPARE(status->text(), before);
+}
+
+void TestResponsesDialog::reportHoldsTheSummaryAsText() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses),
+                             QStringLiteral("Visitor survey <2026>"));
+    chooser.path = dir->filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    QCOMPARE(chooser.caption, QStringLiteral("Export report"));
+    QCOMPARE(chooser.suggested, QStringLiteral("Visitor survey <2026>-report.pdf"));
+    QCOMPARE(chooser.filter, QStringLiteral("PDF (*.pdf)"));
+    QVERIFY(readFile(chooser.path).startsWith("%PDF-"));
+    QCOMPARE(labelText(dialog.get(), "exportStatus"),
+             QStringLiteral("Exported the report to ") + QDir::toNativeSeparators(chooser.path));
+    // pdftotext -layout keeps a row's text, bar and count on one line.
+    const QString text = pdfText(chooser.path).simplified();
+    for (const char* expected :
+         {"Visitor survey <2026>", "4 responses", "Responses over time",
+          "Busiest day: Thu 10 Dec 2026 · 1 response · 1 without a date", "Colours",
+          "3 of 4 answered", "Red 2 · 67%", "Blue 1 · 33%", "Green 1 · 33%", "more than 100%",
+          "Stars", "Average 3.7 · 3 responses", "5 1 · 33%", "Notes", "• first",
+          "• second <b>bold</b>", "• fourth"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(
+                     QStringLiteral("missing “%1” in: %2").arg(QString::fromUtf8(expected), text)));
+
+    // Over a filter, the report says so and counts the shown responses.
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, QStringLiteral("green"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    const QString filtered = pdfText(chooser.path).simplified();
+    QVERIFY2(filtered.contains(QStringLiteral("1 of 4 responses, those matching “green”")),
+             qPrintable(filtered));
+    QVERIFY(filtered.contains(QStringLiteral("Green 1 · 100%")));
+}
+
+void TestResponsesDialog::unwritableReportIsReported() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    chooser.path = dir->filePath(QStringLiteral("missing/report.pdf"));
+    QString seen;
+    const ModalAnswer<QMessageBox> warning([&seen](QMessageBox* box) {
+        seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    QVERIFY2(seen.startsWith(QStringLiteral("Export report|Couldn't export the responses to “") +
+                             QDir::toNativeSeparators(chooser.path)),
+             qPrintable(seen));
+    QVERIFY(!QFile::exists(chooser.path));
+    QVERIFY(!child<QLabel>(dialog.get(), "exportStatus")->isVisible());
 }
 
 void TestResponsesDialog::cancelledExportWritesNothing() {

@@ -54,6 +54,12 @@ private slots:
     void header_data();
     void header();
 
+    void sharesAndAnswered_data();
+    void sharesAndAnswered();
+    void summaryOfSomeRows();
+    void summaryHeaderText_data();
+    void summaryHeaderText();
+
     void largeForm();
 };
 
@@ -71,30 +77,34 @@ void TestResponseSummary::summary_data() {
         R"([{"id":"c","type":"checkbox","label":"Colours","options":["Red","Blue","Green"]}])";
     QTest::newRow("checkbox answer splits at comma-space")
         << checkbox << QByteArray(R"([{"answers":{"c":"Red, Blue"}}])")
-        << "Colours: [Blue]=1 [Green]=0 [Red]=1 max 1";
+        << "Colours: [Red]=1 [Blue]=1 [Green]=0 max 1";
     QTest::newRow("trailing comma-space counts an empty piece")
         << checkbox << QByteArray(R"([{"answers":{"c":"Red, "}},{"answers":{"c":"Red"}}])")
-        << "Colours: []=1 [Blue]=0 [Green]=0 [Red]=2 max 2";
+        << "Colours: [Red]=2 [Blue]=0 [Green]=0 []=1 max 2";
     QTest::newRow("option holding comma-space is never counted whole")
         << QByteArray(
                R"([{"id":"p","type":"choice","label":"Dessert","options":["Yes, please","No"]}])")
         << QByteArray(R"([{"answers":{"p":"Yes, please"}},{"answers":{"p":"Yes, please"}}])")
-        << "Dessert: [No]=0 [Yes]=2 [Yes, please]=0 [please]=2 max 2";
-    QTest::newRow("rows by code unit, no responses")
+        << "Dessert: [Yes, please]=0 [No]=0 [Yes]=2 [please]=2 max 2";
+    QTest::newRow("options in the form's order, no responses")
         << QByteArray(R"([{"id":"d","type":"dropdown","label":"L","options":["b","a","C"]}])")
-        << QByteArray("[]") << "L: [C]=0 [a]=0 [b]=0 max 1";
+        << QByteArray("[]") << "L: [b]=0 [a]=0 [C]=0 max 1";
+    QTest::newRow("answers outside the options by code unit")
+        << QByteArray(R"([{"id":"d","type":"dropdown","label":"L","options":["x"]}])")
+        << QByteArray(R"([{"answers":{"d":"b"}},{"answers":{"d":"a"}},{"answers":{"d":"C"}}])")
+        << "L: [x]=0 [C]=1 [a]=1 [b]=1 max 1";
     // UTF-16 puts characters beyond U+FFFF (surrogate pairs) before U+E000-U+FFFF.
     QTest::newRow("rows by code unit beyond ASCII")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["\uff21","\u00e9"]}])")
         << QByteArray(R"([{"answers":{"d":"\ud83d\ude00, \uff21"}},{"answers":{"d":"z"}},
                           {"answers":{"d":"\ue000"}},{"answers":{"d":"\u4e2d, \ud83d\ude00"}}])")
-        << QString::fromUtf8("L: [z]=1 [é]=0 [中]=1 [😀]=2 []=1 [Ａ]=1 max 2");
+        << QString::fromUtf8("L: [Ａ]=1 [é]=0 [z]=1 [中]=1 [😀]=2 []=1 max 2");
     QTest::newRow("answer outside the options gets a row")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["Yes","No"]}])")
-        << QByteArray(R"([{"answers":{"d":"Maybe"}}])") << "L: [Maybe]=1 [No]=0 [Yes]=0 max 1";
+        << QByteArray(R"([{"answers":{"d":"Maybe"}}])") << "L: [Yes]=0 [No]=0 [Maybe]=1 max 1";
     QTest::newRow("equal options collapse; a non-string option is empty")
         << QByteArray(R"([{"id":"d","type":"choice","label":"L","options":["A","A",3]}])")
-        << QByteArray("[]") << "L: []=0 [A]=0 max 1";
+        << QByteArray("[]") << "L: [A]=0 []=0 max 1";
     QTest::newRow("numbers and booleans count by text; arrays, null, empty do not")
         << QByteArray(R"([{"id":"d","type":"dropdown","label":"L"}])")
         << QByteArray(R"([{"answers":{"d":3}},{"answers":{"d":true}},{"answers":{"d":["x"]}},
@@ -196,6 +206,122 @@ void TestResponseSummary::header() {
     QCOMPARE(responseCountHeader(count), text);
 }
 
+void TestResponseSummary::sharesAndAnswered_data() {
+    QTest::addColumn<QByteArray>("questions");
+    QTest::addColumn<QByteArray>("responses");
+    QTest::addColumn<QString>("expected"); // answered line, then what the rows or ratings show
+
+    const QByteArray four = R"([{"answers":{"q":"Red"}},{"answers":{"q":"Red"}},
+                                {"answers":{"q":"Blue"}},{"answers":{}}])";
+    QTest::newRow("choice: shares of those who answered")
+        << QByteArray(R"([{"id":"q","type":"choice","options":["Red","Blue","Green"]}])") << four
+        << "3 of 4 answered; Red 2 · 67%, Blue 1 · 33%, Green 0 · 0%";
+    QTest::newRow("dropdown: an answer outside the options has its share")
+        << QByteArray(R"([{"id":"q","type":"dropdown","options":["Red"]}])") << four
+        << "3 of 4 answered; Red 2 · 67%, Blue 1 · 33%";
+    QTest::newRow("checkbox: shares of respondents, above 100% together")
+        << QByteArray(R"([{"id":"q","type":"checkbox","options":["Red","Blue"]}])")
+        << QByteArray(R"([{"answers":{"q":"Red, Blue"}},{"answers":{"q":"Red"}},
+                          {"answers":{"q":""}}])")
+        << "2 of 3 answered, several; Red 2 · 100%, Blue 1 · 50%";
+    QTest::newRow("rating: distribution of 1 to 5, other values only averaged")
+        << QByteArray(R"([{"id":"q","type":"rating"}])")
+        << QByteArray(R"([{"answers":{"q":5}},{"answers":{"q":"5"}},{"answers":{"q":2}},
+                          {"answers":{"q":4.5}},{"answers":{"q":"x"}},{"answers":{}}])")
+        << "5 of 6 answered; ratings 0 1 0 0 2; Average 4.1 · 4 responses";
+    QTest::newRow("number: non-numeric answers still answered")
+        << QByteArray(R"([{"id":"q","type":"number"}])")
+        << QByteArray(R"([{"answers":{"q":3}},{"answers":{"q":"many"}},{"answers":{}}])")
+        << "2 of 3 answered; Average 3.0 · 1 response";
+    QTest::newRow("list: every answer counted, eight shown")
+        << QByteArray(R"([{"id":"q","type":"short_text"}])")
+        << QByteArray(R"([{"answers":{"q":"1"}},{"answers":{"q":"2"}},{"answers":{"q":"3"}},
+            {"answers":{"q":"4"}},{"answers":{"q":"5"}},{"answers":{"q":"6"}},
+            {"answers":{"q":"7"}},{"answers":{"q":"8"}},{"answers":{"q":"9"}},
+            {"answers":{"q":""}},{"answers":{"q":"10"}}])")
+        << "10 of 11 answered; 8 shown";
+    QTest::newRow("no responses") << QByteArray(R"([{"id":"q","type":"choice","options":["A"]}])")
+                                  << QByteArray("[]") << "0 of 0 answered; A 0 · 0%";
+}
+
+void TestResponseSummary::sharesAndAnswered() {
+    QFETCH(QByteArray, questions);
+    QFETCH(QByteArray, responses);
+    QFETCH(QString, expected);
+    const QJsonArray questionList = jsonArray(questions.constData());
+    const QuestionSummary summary =
+        summarizeResponses(questionList, tableOf(questionList, jsonArray(responses.constData())))
+            .first();
+    QString text = answeredLine(summary);
+    if (summary.severalChoices)
+        text += QStringLiteral(", several");
+    QStringList parts;
+    switch (summary.kind) {
+    case QuestionSummary::Kind::Counts: {
+        QStringList rows;
+        for (const auto& [option, count] : summary.counts)
+            rows << option + QLatin1Char(' ') + countWithShare(count, summary.answered);
+        parts << rows.join(QStringLiteral(", "));
+        break;
+    }
+    case QuestionSummary::Kind::Average:
+        if (!summary.ratings.isEmpty()) {
+            QStringList steps;
+            for (const int count : summary.ratings)
+                steps << QString::number(count);
+            parts << QStringLiteral("ratings ") + steps.join(QLatin1Char(' '));
+        }
+        parts << averageLine(summary);
+        break;
+    case QuestionSummary::Kind::List:
+        parts << QStringLiteral("%1 shown").arg(summary.samples.size());
+        break;
+    }
+    QCOMPARE(text + QStringLiteral("; ") + parts.join(QStringLiteral("; ")), expected);
+}
+
+// Over a filter, only the given rows count; the split into halves follows the rows, not the table.
+void TestResponseSummary::summaryOfSomeRows() {
+    const QJsonArray questions = jsonArray(R"([{"id":"c","type":"choice","options":["A","B"]},
+                                               {"id":"s","type":"short_text"}])");
+    QJsonArray responses;
+    for (int i = 0; i < 6000; ++i)
+        responses.append(QJsonObject{
+            {"answers", QJsonObject{{"c", i % 3 == 0 ? "A" : "B"}, {"s", QString::number(i)}}}});
+    const ResponseTable table = tableOf(questions, responses);
+    std::vector<int> rows;
+    for (int i = 0; i < 6000; i += 3)
+        rows.push_back(i);
+    rows.push_back(5999);
+    const QList<QuestionSummary> summaries = summarizeResponses(questions, table, &rows);
+    QCOMPARE(describe(summaries.at(0)), QStringLiteral("Multiple choice: [A]=2000 [B]=1 max 2000"));
+    QCOMPARE(answeredLine(summaries.at(0)), QStringLiteral("2001 of 2001 answered"));
+    QCOMPARE(summaries.at(1).samples, QStringList({"0", "3", "6", "9", "12", "15", "18", "21"}));
+    const std::vector<int> none;
+    QCOMPARE(describe(summarizeResponses(questions, table, &none).at(0)),
+             QStringLiteral("Multiple choice: [A]=0 [B]=0 max 1"));
+}
+
+void TestResponseSummary::summaryHeaderText_data() {
+    QTest::addColumn<int>("summarized");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all") << 5 << 5 << false << "Summary of 5 responses";
+    QTest::newRow("one") << 1 << 1 << false << "Summary of 1 response";
+    QTest::newRow("filtered") << 3 << 5 << true << "Summary of 3 of 5 responses";
+    QTest::newRow("filter keeping all") << 5 << 5 << true << "Summary of 5 of 5 responses";
+    QTest::newRow("filter keeping none") << 0 << 1 << true << "Summary of 0 of 1 response";
+}
+
+void TestResponseSummary::summaryHeaderText() {
+    QFETCH(int, summarized);
+    QFETCH(int, total);
+    QFETCH(bool, filtered);
+    QFETCH(QString, text);
+    QCOMPARE(summaryHeader(summarized, total, filtered), text);
+}
+
 // Repeated answer texts are counted whole and split once; the totals still come out per piece.
 // The two halves of the table are read apart and come together as one.
 void TestResponseSummary::largeForm() {
@@ -221,15 +347,17 @@ void TestResponseSummary::largeForm() {
     }
     const QList<QuestionSummary> summaries =
         summarizeResponses(questions, tableOf(questions, responses));
-    QList<QPair<QString, int>> expected;
+    // The option first, then the other answers in code-unit order.
+    QList<QPair<QString, int>> expected{{QStringLiteral("z"), 0}};
+    distinct.remove(QStringLiteral("z"));
     for (auto it = distinct.cbegin(); it != distinct.cend(); ++it)
         expected.append({it.key(), it.value()});
     QCOMPARE(summaries.at(3).counts, expected);
     QCOMPARE(summaries.at(3).maximum, 3);
     QCOMPARE(describe(summaries.at(0)) + " | " + describe(summaries.at(1)) + " | " +
                  describe(summaries.at(2)),
-             QStringLiteral("C: []=10000 [Blue]=20000 [Green]=10000 [Red]=20000 "
-                            "[Yes]=10000 [Yes, please]=0 [please]=10000 max 20000"
+             QStringLiteral("C: [Red]=20000 [Blue]=20000 [Yes, please]=0 []=10000 [Green]=10000 "
+                            "[Yes]=10000 [please]=10000 max 20000"
                             " | R: Average 2.3 · 50000 responses"
                             " | S: [s24998] [s24999] [s25000] [s25001] [s25002] [s25003]"
                             " [s25004] [s25005]"));

@@ -58,8 +58,9 @@ SeenWindow inspect(ResponsesDialog* dialog) {
     SeenWindow seen;
     seen.title = dialog->windowTitle();
     seen.header = dialog->findChild<QLabel*>(QStringLiteral("countLabel"))->text();
-    for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
-        seen.groups << box->title();
+    // The question panels, by the title each shows.
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>(QStringLiteral("questionBox")))
+        seen.groups << box->findChild<QLabel*>(QStringLiteral("questionTitle"))->text();
     QAbstractItemModel* model =
         dialog->findChild<QTableView*>(QStringLiteral("responsesTable"))->model();
     for (int column = 0; column < model->columnCount(); ++column)

@@ -1,0 +1,117 @@
+#include "responses/reportcontent.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("ResponsesReport", text);
+}
+
+// The bar colour and the colour of quieter text, as on paper.
+const QLatin1String kBarColour("#3b73b9");
+const QLatin1String kMutedColour("#555555");
+constexpr int kBarPercent = 55; // of the page's width, for the largest count
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+QString muted(const QString& text) {
+    return QStringLiteral("<p style=\"color:%1\">%2</p>").arg(kMutedColour, escaped(text));
+}
+
+// One row of text, bar and count: a table of its own, so that each bar has its own width.
+QString barRow(const QString& label, int count, int maximum, const QString& share) {
+    const int filled = maximum > 0 ? kBarPercent * count / maximum : 0;
+    QString row = QStringLiteral("<table width=\"100%\" cellspacing=\"2\" cellpadding=\"1\"><tr>"
+                                 "<td width=\"30%\">%1</td>")
+                      .arg(escaped(label));
+    if (filled > 0)
+        row += QStringLiteral("<td width=\"%1%\" bgcolor=\"%2\">&nbsp;</td>")
+                   .arg(filled)
+                   .arg(kBarColour);
+    row += QStringLiteral("<td width=\"%1%\">&nbsp;%2</td></tr></table>")
+               .arg(70 - filled)
+               .arg(escaped(share));
+    return row;
+}
+
+QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of) {
+    QString rows;
+    const qsizetype listed = std::min<qsizetype>(counts.size(), ReportContent::kMaxCountRows);
+    for (qsizetype i = 0; i < listed; ++i)
+        rows += barRow(counts.at(i).first, counts.at(i).second, maximum,
+                       countWithShare(counts.at(i).second, of));
+    if (listed < counts.size())
+        rows += muted(tr("… and %1 more answers").arg(counts.size() - listed));
+    return rows;
+}
+
+QString questionSection(const QuestionSummary& summary) {
+    QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(summary.title));
+    html += muted(answeredLine(summary));
+    switch (summary.kind) {
+    case QuestionSummary::Kind::Counts:
+        if (summary.severalChoices)
+            html += muted(tr("People could choose several, so shares can add up to more than "
+                             "100%."));
+        html += countRows(summary.counts, summary.maximum, summary.answered);
+        break;
+    case QuestionSummary::Kind::Average:
+        if (!summary.ratings.isEmpty()) {
+            QList<QPair<QString, int>> steps;
+            int most = 1;
+            for (qsizetype step = 0; step < summary.ratings.size(); ++step) {
+                steps.append({QString::number(step + 1), summary.ratings.at(step)});
+                most = std::max(most, summary.ratings.at(step));
+            }
+            html += countRows(steps, most, summary.numeric);
+        }
+        html += QStringLiteral("<p>%1</p>").arg(escaped(averageLine(summary)));
+        break;
+    case QuestionSummary::Kind::List:
+        if (summary.samples.isEmpty())
+            html += QStringLiteral("<p>%1</p>").arg(escaped(tr("No responses yet.")));
+        for (const QString& sample : summary.samples)
+            html += QStringLiteral("<p>• %1</p>").arg(escaped(sample));
+        if (summary.answered > summary.samples.size())
+            html += muted(tr("The first %1 of %2 answers.")
+                              .arg(summary.samples.size())
+                              .arg(summary.answered));
+        break;
+    }
+    return html;
+}
+
+} // namespace
+
+QString reportHtml(const ReportContent& content, const QString& chartImageName, int chartWidth) {
+    QString html = QStringLiteral("<html><body>");
+    html += QStringLiteral("<h1>%1</h1>").arg(escaped(content.formTitle));
+    const QString when = QLocale().toString(content.written, QStringLiteral("d MMMM yyyy, HH:mm"));
+    QString count = content.filter.isEmpty()
+                        ? tr("%1 response%2")
+                              .arg(content.total)
+                              .arg(content.total == 1 ? QString() : QStringLiteral("s"))
+                        : tr("%1 of %2 responses, those matching “%3”")
+                              .arg(content.summarized)
+                              .arg(content.total)
+                              .arg(content.filter);
+    html +=
+        QStringLiteral("<p>%1 · %2</p>").arg(escaped(tr("Report of %1").arg(when)), escaped(count));
+    html += QStringLiteral("<h2>%1</h2>").arg(escaped(tr("Responses over time")));
+    if (content.timeline.busiest >= 0)
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>")
+                    .arg(chartImageName.toHtmlEscaped())
+                    .arg(chartWidth);
+    html += muted(timelineSummaryLine(content.timeline));
+    html += QStringLiteral("<h2>%1</h2>").arg(escaped(tr("Questions")));
+    for (const QuestionSummary& summary : content.summaries)
+        html += questionSection(summary);
+    html += QStringLiteral("</body></html>");
+    return html;
+}

@@ -1,0 +1,98 @@
+#include "responses/responsesreport.h"
+
+#include "responses/reportcontent.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QIODevice>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString kChartName = QStringLiteral("vellora-report:chart");
+constexpr int kResolution = 300; // dots per inch of the PDF's layout
+constexpr QSize kChartSize(1600, 420);
+const QColor kBarColour(0x3b, 0x73, 0xb9);
+
+// The responses per bucket as bars with the first and last bucket's dates and the largest
+// count, drawn at twice the size it shows at so that it prints sharply.
+QImage chartImage(const SubmissionTimeline& timeline) {
+    QImage image(kChartSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(26);
+    painter.setFont(font);
+    const int labels = 40;
+    const QRectF plot(90, 10, kChartSize.width() - 100, kChartSize.height() - 20 - labels);
+    int most = 1;
+    for (const int count : timeline.counts)
+        most = std::max(most, count);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawText(QRectF(0, plot.top() - 4, 80, 32), Qt::AlignRight | Qt::AlignTop,
+                     QString::number(most));
+    painter.drawText(QRectF(0, plot.bottom() - 28, 80, 32), Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("0"));
+    const qsizetype buckets = timeline.counts.size();
+    const qreal width = plot.width() / qreal(std::max<qsizetype>(1, buckets));
+    const qreal gap = width > 6 ? width * 0.15 : 0;
+    for (qsizetype bucket = 0; bucket < buckets; ++bucket) {
+        const qreal height = plot.height() * timeline.counts.at(bucket) / most;
+        painter.fillRect(QRectF(plot.left() + bucket * width + gap / 2, plot.bottom() - height,
+                                width - gap, height),
+                         kBarColour);
+    }
+    if (buckets > 0) {
+        const QLocale locale;
+        const QString format = timeline.unit == SubmissionTimeline::Unit::Hour
+                                   ? QStringLiteral("d MMM HH:mm")
+                                   : QStringLiteral("d MMM yyyy");
+        painter.setPen(QColor(0x44, 0x44, 0x44));
+        const QRectF below(plot.left(), plot.bottom() + 4, plot.width(), labels);
+        painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+                         locale.toString(timeline.starts.first(), format));
+        if (buckets > 1)
+            painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter,
+                             locale.toString(timeline.starts.last(), format));
+    }
+    return image;
+}
+
+} // namespace
+
+void writeResponsesReport(QIODevice& device, const ReportContent& content) {
+    QPdfWriter writer(&device);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    writer.setTitle(content.formTitle);
+    writer.setCreator(QStringLiteral("Vellora"));
+
+    QTextDocument document;
+    QFont font = document.defaultFont();
+    font.setPointSizeF(10);
+    // No ligatures: a reader's search for "first" must find it, not "ﬁrst".
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
+    // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
+    document.documentLayout()->setPaintDevice(&writer);
+    const QSize page = writer.pageLayout().paintRectPixels(kResolution).size();
+    document.setPageSize(page);
+    // Image sizes count in pixels of a 96 dpi screen, which the layout scales to the writer's.
+    const int width = page.width() * 96 / kResolution;
+    document.addResource(QTextDocument::ImageResource, QUrl(kChartName),
+                         chartImage(content.timeline));
+    document.setHtml(reportHtml(content, kChartName, width));
+    document.print(&writer);
+}

@@ -1,0 +1,109 @@
+#include "responses/timelineview.h"
+
+#include "responses/submissiontimes.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLineSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChartHeight = 200;
+
+QString axisFormat(SubmissionTimeline::Unit unit) {
+    switch (unit) {
+    case SubmissionTimeline::Unit::Hour:
+        return QStringLiteral("d MMM HH:mm");
+    case SubmissionTimeline::Unit::Day:
+        return QStringLiteral("d MMM");
+    case SubmissionTimeline::Unit::Week:
+        break;
+    }
+    return QStringLiteral("MMM yyyy");
+}
+
+qint64 bucketEnd(const SubmissionTimeline& timeline, int bucket) {
+    const QDateTime start = timeline.starts.at(bucket);
+    switch (timeline.unit) {
+    case SubmissionTimeline::Unit::Hour:
+        return start.addSecs(3600).toMSecsSinceEpoch();
+    case SubmissionTimeline::Unit::Day:
+        return start.addDays(1).toMSecsSinceEpoch();
+    case SubmissionTimeline::Unit::Week:
+        break;
+    }
+    return start.addDays(7).toMSecsSinceEpoch();
+}
+
+// One flat step per bucket, so that each reads as a bar of its width.
+QChart* buildChart(const SubmissionTimeline& timeline) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    auto* upper = new QLineSeries;
+    int most = 1;
+    for (int bucket = 0; bucket < timeline.counts.size(); ++bucket) {
+        const int count = timeline.counts.at(bucket);
+        most = std::max(most, count);
+        upper->append(double(timeline.starts.at(bucket).toMSecsSinceEpoch()), count);
+        upper->append(double(bucketEnd(timeline, bucket)), count);
+    }
+    auto* area = new QAreaSeries(upper);
+    area->setName(QChart::tr("Responses"));
+    chart->addSeries(area);
+
+    auto* time = new QDateTimeAxis;
+    time->setFormat(axisFormat(timeline.unit));
+    time->setTickCount(std::clamp(int(timeline.counts.size()) + 1, 2, 7));
+    if (!timeline.counts.isEmpty())
+        time->setRange(timeline.starts.first(), QDateTime::fromMSecsSinceEpoch(bucketEnd(
+                                                    timeline, int(timeline.counts.size()) - 1)));
+    chart->addAxis(time, Qt::AlignBottom);
+    area->attachAxis(time);
+    auto* counts = new QValueAxis;
+    counts->setRange(0, most);
+    counts->setLabelFormat(QStringLiteral("%d"));
+    counts->setTickCount(std::min(most, 4) + 1);
+    counts->applyNiceNumbers();
+    chart->addAxis(counts, Qt::AlignLeft);
+    area->attachAxis(counts);
+    return chart;
+}
+
+} // namespace
+
+QWidget* createTimelineView(const SubmissionTimeline& timeline, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("timelinePanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString line = timelineSummaryLine(timeline);
+    if (timeline.busiest >= 0) {
+        auto* view = new QChartView(buildChart(timeline), panel);
+        view->setObjectName(QStringLiteral("timelineChart"));
+        view->setAccessibleName(QChartView::tr("Responses over time"));
+        view->setAccessibleDescription(line);
+        view->setToolTip(line);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFixedHeight(kChartHeight);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setBackgroundBrush(Qt::NoBrush);
+        layout->addWidget(view);
+    }
+    auto* label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("timelineLine"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(line);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return panel;
+}
