@@ -87,9 +87,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
             const QJsonObject summary = value.toObject();
             const qint64 count = summary.value(QLatin1String("response_count")).toInteger(0);
             const QString title = summary.value(QLatin1String("title")).toString();
-            const QString counted =
-                count == 1 ? tr("1 response") : tr("%1 responses").arg(QString::number(count));
-            const QString text = title + QLatin1Char('\n') + counted;
+            const QString text = title + QLatin1Char('\n') + countLine(count);
             auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
             item->setToolTip(title);
@@ -169,6 +167,18 @@ void MainWindow::changeEvent(QEvent* event) {
         if (!busy)
             retryList();
     });
+}
+
+QString MainWindow::countLine(qint64 count) {
+    return count == 1 ? tr("1 response") : tr("%1 responses").arg(QString::number(count));
+}
+
+void MainWindow::showResponseCount(const QString& id, qint64 count) {
+    const int row = rowOf(formList, id);
+    if (row < 0)
+        return;
+    QListWidgetItem* item = formList->item(row);
+    item->setText(item->toolTip() + QLatin1Char('\n') + countLine(count));
 }
 
 // Makes the row of form id current without opening it; no row when id is empty or not listed.

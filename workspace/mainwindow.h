@@ -121,6 +121,9 @@ private:
     // Opens the form of the list's current row unless it is already open (formlistfilter.cpp).
     void openCurrentListRow();
     void filterList(const QString& text);
+    // The count line of a list row, and a row's count updated from responses fetched since.
+    static QString countLine(qint64 count);
+    void showResponseCount(const QString& id, qint64 count);
 
     // Opening and saving (openandsave.cpp).
     bool openHeld(const QString& id);

@@ -56,5 +56,8 @@ void MainWindow::showResponses() {
     dialog.setTitleSource([form] { return form ? form->content().title : QString(); });
     dialog.setRefresher(
         [this, id, questions, &dialog] { return fetchResponses(id, questions, &dialog); });
+    // The list's count line follows what the window fetched.
+    connect(&dialog, &ResponsesDialog::responsesFetched, this,
+            [this, id](int count) { showResponseCount(id, count); });
     dialog.exec();
 }

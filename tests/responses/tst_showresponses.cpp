@@ -101,6 +101,7 @@ private slots:
     void secondCallWhileWaitingDoesNothing();
     void slowReplyShowsProgressAndCancels();
     void refreshFetchesAgain();
+    void listCountFollowsTheFetch();
 
 private:
     void pressResponses();
@@ -351,6 +352,20 @@ void TestShowResponses::refreshFetchesAgain() {
     QVERIFY(signIn.answered());
     QCOMPARE(headers, QStringList({"<b>0 responses</b>", "<b>2 responses</b>"}));
     QCOMPARE(calls, 3);
+}
+
+// Responses that arrived since the list loaded: its count line follows what the window fetched.
+void TestShowResponses::listCountFollowsTheFetch() {
+    server->on("GET", kResponsesPath, FakeServer::Reply::json(R"({"responses":[
+        {"at":"2025-01-02","answers":{"q1":"Ann"}},
+        {"at":"2025-01-03","answers":{"q1":"Bo"}},
+        {"at":"2025-01-04","answers":{"q1":"Cy"}}]})"));
+    auto* list = window->findChild<QListWidget*>("formList");
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Team survey\n2 responses"));
+    ModalAnswer<ResponsesDialog> answer([](ResponsesDialog* dialog) { dialog->reject(); });
+    pressResponses();
+    QVERIFY(answer.answered());
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Team survey\n3 responses"));
 }
 
 QTEST_MAIN(TestShowResponses)
