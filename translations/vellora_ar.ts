@@ -578,6 +578,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>%1 responses</source>
         <translation>عدد الردود: %1</translation>
     </message>
+    <message>
+        <source>The service can&apos;t be reached; check your connection and try again.</source>
+        <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>
@@ -714,6 +718,20 @@ Download now?</source>
     </message>
 </context>
 <context>
+    <name>QChart</name>
+    <message>
+        <source>Responses</source>
+        <translation>الردود</translation>
+    </message>
+</context>
+<context>
+    <name>QChartView</name>
+    <message>
+        <source>Responses over time</source>
+        <translation>الردود بمرور الوقت</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -795,6 +813,41 @@ Download now?</source>
     </message>
 </context>
 <context>
+    <name>ResponseView</name>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Previous response (Alt+Left)</source>
+        <translation>الرد السابق (Alt+السهم الأيسر)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Next response (Alt+Right)</source>
+        <translation>الرد التالي (Alt+السهم الأيمن)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>الرد</translation>
+    </message>
+    <message>
+        <source>No responses to show</source>
+        <translation>لا توجد ردود لعرضها</translation>
+    </message>
+    <message>
+        <source>Response %1 of %2</source>
+        <translation>الرد %1 من %2</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>بلا إجابة</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -865,6 +918,98 @@ Download now?</source>
     <message>
         <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
         <translation>&lt;b&gt;الردود: %1 من %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>أجاب %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2%</source>
+        <translation>%1 · %2%</translation>
+    </message>
+    <message>
+        <source>Summary of %1 response%2</source>
+        <translation>ملخص الردود: %1</translation>
+    </message>
+    <message>
+        <source>Summary of %1 of %2 response%3</source>
+        <translation>ملخص الردود: %1 من %2</translation>
+    </message>
+    <message>
+        <source>No dated responses.</source>
+        <translation>لا توجد ردود مؤرَّخة.</translation>
+    </message>
+    <message>
+        <source>%1 response%2</source>
+        <translation>عدد الردود: %1</translation>
+    </message>
+    <message>
+        <source>Busiest hour: %1 · %2</source>
+        <translation>الساعة الأكثر نشاطًا: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Busiest day: %1 · %2</source>
+        <translation>اليوم الأكثر نشاطًا: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Busiest week: from %1 · %2</source>
+        <translation>الأسبوع الأكثر نشاطًا: بدءًا من %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 without a date</source>
+        <translation>ردود بلا تاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Export report…</source>
+        <translation>تصدير التقرير…</translation>
+    </message>
+    <message>
+        <source>Write the summary as a PDF report to share</source>
+        <translation>حفظ الملخص تقريرًا بصيغة PDF لمشاركته</translation>
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation>حالة التصدير</translation>
+    </message>
+    <message>
+        <source>Responses over time</source>
+        <translation>الردود بمرور الوقت</translation>
+    </message>
+    <message>
+        <source>People could choose several, so shares can add up to more than 100%.</source>
+        <translation>كان بإمكان المشاركين اختيار أكثر من خيار، لذا قد يتجاوز مجموع النسب 100%.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>التقييمات</translation>
+    </message>
+    <message>
+        <source>Filter responses (Ctrl+F)</source>
+        <translation>تصفية الردود (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Response view</source>
+        <translation>عرض الرد</translation>
+    </message>
+    <message>
+        <source>Read one response at a time</source>
+        <translation>قراءة ردّ واحد في كل مرة</translation>
+    </message>
+    <message>
+        <source>Exported %1 response%2 to %3</source>
+        <translation>صُدِّرت الردود إلى %3، وعددها %1</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>تصدير التقرير</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exported the report to %1</source>
+        <translation>صُدِّر التقرير إلى %1</translation>
     </message>
 </context>
 <context>

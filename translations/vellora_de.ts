@@ -578,6 +578,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>%1 responses</source>
         <translation>%1 Antworten</translation>
     </message>
+    <message>
+        <source>The service can&apos;t be reached; check your connection and try again.</source>
+        <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>
@@ -714,6 +718,20 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>QChart</name>
+    <message>
+        <source>Responses</source>
+        <translation>Antworten</translation>
+    </message>
+</context>
+<context>
+    <name>QChartView</name>
+    <message>
+        <source>Responses over time</source>
+        <translation>Antworten im Zeitverlauf</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -795,6 +813,41 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ResponseView</name>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Previous response (Alt+Left)</source>
+        <translation>Vorherige Antwort (Alt+Pfeil links)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Next response (Alt+Right)</source>
+        <translation>Nächste Antwort (Alt+Pfeil rechts)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>No responses to show</source>
+        <translation>Keine Antworten anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Response %1 of %2</source>
+        <translation>Antwort %1 von %2</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Nicht beantwortet</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesDialog</name>
     <message>
         <source>Responses — %1</source>
@@ -865,6 +918,98 @@ Jetzt herunterladen?</translation>
     <message>
         <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
         <translation>&lt;b&gt;Antworten: %1 von %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 von %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>%1 · %2%</source>
+        <translation>%1 · %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Summary of %1 response%2</source>
+        <translation>Übersicht der Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Summary of %1 of %2 response%3</source>
+        <translation>Übersicht der Antworten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>No dated responses.</source>
+        <translation>Keine Antworten mit Datum.</translation>
+    </message>
+    <message>
+        <source>%1 response%2</source>
+        <translation>Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Busiest hour: %1 · %2</source>
+        <translation>Stärkste Stunde: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Busiest day: %1 · %2</source>
+        <translation>Stärkster Tag: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Busiest week: from %1 · %2</source>
+        <translation>Stärkste Woche: ab %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 without a date</source>
+        <translation>%1 ohne Datum</translation>
+    </message>
+    <message>
+        <source>Export report…</source>
+        <translation>Bericht exportieren …</translation>
+    </message>
+    <message>
+        <source>Write the summary as a PDF report to share</source>
+        <translation>Die Übersicht als PDF-Bericht zum Weitergeben speichern</translation>
+    </message>
+    <message>
+        <source>Export status</source>
+        <translation>Exportstatus</translation>
+    </message>
+    <message>
+        <source>Responses over time</source>
+        <translation>Antworten im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>People could choose several, so shares can add up to more than 100%.</source>
+        <translation>Mehrfachauswahl war möglich, daher können die Anteile zusammen mehr als 100&#xa0;% ergeben.</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Filter responses (Ctrl+F)</source>
+        <translation>Antworten filtern (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Response view</source>
+        <translation>Einzelansicht</translation>
+    </message>
+    <message>
+        <source>Read one response at a time</source>
+        <translation>Jeweils eine Antwort lesen</translation>
+    </message>
+    <message>
+        <source>Exported %1 response%2 to %3</source>
+        <translation>Antworten: %1, nach %3 exportiert</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exported the report to %1</source>
+        <translation>Bericht nach %1 exportiert</translation>
     </message>
 </context>
 <context>
