@@ -39,6 +39,10 @@ public:
         bar.textVisible = true;
         bar.textAlignment = Qt::AlignCenter;
         bar.state |= QStyle::State_Horizontal;
+        // Drawn at the origin, a right-to-left bar would mirror out of its own cell: it is drawn
+        // left to right and filled from the right instead.
+        bar.invertedAppearance = option.direction == Qt::RightToLeft;
+        bar.direction = Qt::LeftToRight;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         painter->save();
         painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);

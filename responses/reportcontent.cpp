@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ResponsesReport", text);
-}
-
 // The bar colour and the colour of quieter text, as on paper.
 const QLatin1String kBarColour("#3b73b9");
 const QLatin1String kMutedColour("#555555");
@@ -47,7 +43,8 @@ QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of)
         rows += barRow(counts.at(i).first, counts.at(i).second, maximum,
                        countWithShare(counts.at(i).second, of));
     if (listed < counts.size())
-        rows += muted(tr("… and %1 more answers").arg(counts.size() - listed));
+        rows += muted(QCoreApplication::translate("ResponsesReport", "… and %1 more answers")
+                          .arg(counts.size() - listed));
     return rows;
 }
 
@@ -57,8 +54,9 @@ QString questionSection(const QuestionSummary& summary) {
     switch (summary.kind) {
     case QuestionSummary::Kind::Counts:
         if (summary.severalChoices)
-            html += muted(tr("People could choose several, so shares can add up to more than "
-                             "100%."));
+            html += muted(QCoreApplication::translate(
+                "ResponsesReport", "People could choose several, so shares can add up to more than "
+                                   "100%."));
         html += countRows(summary.counts, summary.maximum, summary.answered);
         break;
     case QuestionSummary::Kind::Average:
@@ -75,13 +73,16 @@ QString questionSection(const QuestionSummary& summary) {
         break;
     case QuestionSummary::Kind::List:
         if (summary.samples.isEmpty())
-            html += QStringLiteral("<p>%1</p>").arg(escaped(tr("No responses yet.")));
+            html += QStringLiteral("<p>%1</p>")
+                        .arg(escaped(
+                            QCoreApplication::translate("ResponsesReport", "No responses yet.")));
         for (const QString& sample : summary.samples)
             html += QStringLiteral("<p>• %1</p>").arg(escaped(sample));
         if (summary.answered > summary.samples.size())
-            html += muted(tr("The first %1 of %2 answers.")
-                              .arg(summary.samples.size())
-                              .arg(summary.answered));
+            html +=
+                muted(QCoreApplication::translate("ResponsesReport", "The first %1 of %2 answers.")
+                          .arg(summary.samples.size())
+                          .arg(summary.answered));
         break;
     }
     return html;
@@ -94,22 +95,28 @@ QString reportHtml(const ReportContent& content, const QString& chartImageName, 
     html += QStringLiteral("<h1>%1</h1>").arg(escaped(content.formTitle));
     const QString when = QLocale().toString(content.written, QStringLiteral("d MMMM yyyy, HH:mm"));
     QString count = content.filter.isEmpty()
-                        ? tr("%1 response%2")
+                        ? QCoreApplication::translate("ResponsesReport", "%1 response%2")
                               .arg(content.total)
                               .arg(content.total == 1 ? QString() : QStringLiteral("s"))
-                        : tr("%1 of %2 responses, those matching “%3”")
+                        : QCoreApplication::translate("ResponsesReport",
+                                                      "%1 of %2 responses, those matching “%3”")
                               .arg(content.summarized)
                               .arg(content.total)
                               .arg(content.filter);
     html +=
-        QStringLiteral("<p>%1 · %2</p>").arg(escaped(tr("Report of %1").arg(when)), escaped(count));
-    html += QStringLiteral("<h2>%1</h2>").arg(escaped(tr("Responses over time")));
+        QStringLiteral("<p>%1 · %2</p>")
+            .arg(escaped(QCoreApplication::translate("ResponsesReport", "Report of %1").arg(when)),
+                 escaped(count));
+    html +=
+        QStringLiteral("<h2>%1</h2>")
+            .arg(escaped(QCoreApplication::translate("ResponsesReport", "Responses over time")));
     if (content.timeline.busiest >= 0)
         html += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>")
                     .arg(chartImageName.toHtmlEscaped())
                     .arg(chartWidth);
     html += muted(timelineSummaryLine(content.timeline));
-    html += QStringLiteral("<h2>%1</h2>").arg(escaped(tr("Questions")));
+    html += QStringLiteral("<h2>%1</h2>")
+                .arg(escaped(QCoreApplication::translate("ResponsesReport", "Questions")));
     for (const QuestionSummary& summary : content.summaries)
         html += questionSection(summary);
     html += QStringLiteral("</body></html>");

@@ -1013,6 +1013,45 @@ Download now?</source>
     </message>
 </context>
 <context>
+    <name>ResponsesReport</name>
+    <message>
+        <source>… and %1 more answers</source>
+        <translation>… وإجابات أخرى: %1</translation>
+    </message>
+    <message>
+        <source>People could choose several, so shares can add up to more than 100%.</source>
+        <translation>كان بإمكان المشاركين اختيار أكثر من خيار، لذا قد يتجاوز مجموع النسب 100%.</translation>
+    </message>
+    <message>
+        <source>No responses yet.</source>
+        <translation>لا توجد ردود بعد.</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 answers.</source>
+        <translation>أول %1 إجابة من أصل %2.</translation>
+    </message>
+    <message>
+        <source>%1 response%2</source>
+        <translation>عدد الردود: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 responses, those matching “%3”</source>
+        <translation>%1 من %2 من الردود، المطابقة لـ «%3»</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>تقرير بتاريخ %1</translation>
+    </message>
+    <message>
+        <source>Responses over time</source>
+        <translation>الردود بمرور الوقت</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesTableModel</name>
     <message>
         <source>Submitted</source>

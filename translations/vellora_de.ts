@@ -1013,6 +1013,45 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ResponsesReport</name>
+    <message>
+        <source>… and %1 more answers</source>
+        <translation>… und %1 weitere Angaben</translation>
+    </message>
+    <message>
+        <source>People could choose several, so shares can add up to more than 100%.</source>
+        <translation>Mehrfachauswahl war möglich, daher können die Anteile zusammen mehr als 100&#xa0;% ergeben.</translation>
+    </message>
+    <message>
+        <source>No responses yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 answers.</source>
+        <translation>Die ersten %1 von %2 Angaben.</translation>
+    </message>
+    <message>
+        <source>%1 response%2</source>
+        <translation>Antworten: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 responses, those matching “%3”</source>
+        <translation>%1 von %2 Antworten, passend zu „%3“</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>Bericht vom %1</translation>
+    </message>
+    <message>
+        <source>Responses over time</source>
+        <translation>Antworten im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesTableModel</name>
     <message>
         <source>Submitted</source>

@@ -5,6 +5,7 @@
 #include "modalanswers.h"
 #include "untranslated.h"
 
+#include "responses/submissiontimes.h"
 #include "service/apiclient.h"
 #include "service/questiontypes.h"
 #include "service/session.h"
@@ -173,8 +174,11 @@ void TestUntranslated::initTestCase() {
     const QJsonArray records =
         QJsonDocument::fromJson(responses.raw).object().value("responses").toArray();
     QCOMPARE(records.size(), 2);
-    for (const QJsonValue& record : records)
-        data << record.toObject().value("at").toString();
+    // The table shows them in local time.
+    for (const QJsonValue& record : records) {
+        const QString at = record.toObject().value("at").toString();
+        data << at << submittedText(at);
+    }
     for (qsizetype i = 0; i < kTypes.size(); ++i)
         data << QStringLiteral("Kumquat %1").arg(i);
 }
