@@ -35,9 +35,8 @@ public:
         bar.minimum = 0;
         bar.maximum = index.data(CountsModel::MaximumRole).toInt();
         bar.progress = index.data().toInt();
-        bar.text = index.data(CountsModel::ShareTextRole).toString();
-        bar.textVisible = true;
-        bar.textAlignment = Qt::AlignCenter;
+        // The text is drawn here: styles clip it to the filled part in some directions.
+        bar.textVisible = false;
         bar.state |= QStyle::State_Horizontal;
         // Drawn at the origin, a right-to-left bar would mirror out of its own cell: it is drawn
         // left to right and filled from the right instead.
@@ -47,6 +46,9 @@ public:
         painter->save();
         painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);
         style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(bar.rect, Qt::AlignCenter,
+                          index.data(CountsModel::ShareTextRole).toString());
         painter->restore();
     }
 };
