@@ -25,6 +25,11 @@ void ReconnectSchedule::setIntervals(Intervals chosen) {
     intervals.first = std::max(intervals.first, std::chrono::milliseconds(0));
     intervals.longest = std::max(intervals.longest, intervals.first);
     nextWait = intervals.first;
+    // A retry already waiting keeps to the new intervals too.
+    if (timer.isActive()) {
+        scheduledWait = intervals.first;
+        timer.start(scheduledWait);
+    }
 }
 
 void ReconnectSchedule::failed() {

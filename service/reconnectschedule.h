@@ -22,7 +22,7 @@ public:
     explicit ReconnectSchedule(QObject* parent = nullptr);
     explicit ReconnectSchedule(Intervals intervals, QObject* parent = nullptr);
 
-    // Takes effect from the next failure on.
+    // Takes effect at once: a pending retry waits the new first interval.
     void setIntervals(Intervals chosen);
 
     // A call found the service unreachable: schedules a retry, unless one is already pending

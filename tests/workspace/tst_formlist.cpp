@@ -233,6 +233,23 @@ private slots:
         QCOMPARE(list->count(), 2);
     }
 
+    // A list that couldn't reach the service loads on its own once the service answers.
+    void unreachableListComesBackOnItsOwn() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 2);
+        bool down = true;
+        peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
+            return down ? failing("no connection") : peer.serve(request);
+        });
+        auto window = showWindow();
+        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
+        QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
+                 QString("Couldn't load your forms."));
+        down = false;
+        QTRY_COMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+        QVERIFY(!child<QLabel>(window.get(), "listMessage")->isVisible());
+    }
+
     // Coming back to the window once the list is old reloads it; sooner, nothing is sent.
     void activationReloadsAStaleList() {
         FormsPeer peer;
