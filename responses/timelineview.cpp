@@ -48,7 +48,8 @@ QChart* buildChart(const SubmissionTimeline& timeline) {
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(0, 0, 0, 0));
-    auto* upper = new QLineSeries;
+    // Owned by the chart: the area series does not take its line.
+    auto* upper = new QLineSeries(chart);
     int most = 1;
     for (int bucket = 0; bucket < timeline.counts.size(); ++bucket) {
         const int count = timeline.counts.at(bucket);
