@@ -68,7 +68,10 @@ private:
     // Rows and the placeholders of rows not built.
     void insertSlot(int index);
     void dropSlot(int index);
+    void placeRows();
     void ensureBuilt(int index);
+    void makeRow(int index);
+    void showBuilt(int index);
     void buildNearView();
     void layOut();
     void settle();
@@ -91,8 +94,8 @@ private:
     WheelGuard* wheelGuard;
     Widgets widgets;
     QVBoxLayout* fieldsLayout;
-    // One per question of the document in screen order; a row not built has no widgets (its
-    // layout item is a placeholder).
+    // One per question of the document in screen order; a row not built has no widgets (a
+    // placeholder in the layout stands for each run of them).
     QList<FieldRow> rows;
     // A placeholder's height, with the spacing after it: rows without and with options.
     int plainRowHeight = 0;
