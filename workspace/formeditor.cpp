@@ -1,7 +1,6 @@
 #include "workspace/formeditor.h"
 
 #include "service/questiontypes.h"
-#include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/editorhistory.h"
 #include "workspace/textlength.h"
@@ -9,11 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -28,7 +29,55 @@
 using Text = FormDocument::Text;
 using Place = FormDocument::Place;
 
+struct TypeBoxSizes {
+    QSize hint;
+    QSize minimum;
+};
+
 namespace {
+
+// A row's type box. Its items are the same in every row, so the first box measures its size and
+// the others share it: measuring the item texts costs more than building the rest of a row.
+class TypeBox : public QComboBox {
+public:
+    TypeBox(std::shared_ptr<TypeBoxSizes> sizes, QWidget* parent)
+        : QComboBox(parent), sizes(std::move(sizes)) {}
+    QSize sizeHint() const override {
+        return sizes->hint.isValid() ? sizes->hint : keep(sizes->hint, QComboBox::sizeHint());
+    }
+    QSize minimumSizeHint() const override {
+        return sizes->minimum.isValid() ? sizes->minimum
+                                        : keep(sizes->minimum, QComboBox::minimumSizeHint());
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            *sizes = {};
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    // Kept only once the box holds every type.
+    QSize keep(QSize& shared, const QSize& measured) const {
+        if (count() == int(kTypes.size()))
+            shared = measured;
+        return measured;
+    }
+
+    std::shared_ptr<TypeBoxSizes> sizes;
+};
+
+// The colours ButtonStyles::coloured gives a button that deletes, through its palette: a style
+// sheet of its own would be parsed again for every row's Remove button.
+QPalette dangerPalette(QPalette palette) {
+    const QColor danger(QLatin1String(Colors::kDanger));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, danger);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, danger);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     QColor(QLatin1String(Colors::kDisabledText)));
+    return palette;
+}
 
 QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     auto* button = new QPushButton(text, box);
@@ -84,7 +133,8 @@ constexpr double kNearScreens = 0.33;
 FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuard* wheelGuard,
                        const Widgets& widgets, QObject* parent)
     : QObject(parent), document(document), history(history), wheelGuard(wheelGuard),
-      widgets(widgets), fieldsLayout(qobject_cast<QVBoxLayout*>(widgets.fieldsBox->layout())) {
+      widgets(widgets), fieldsLayout(qobject_cast<QVBoxLayout*>(widgets.fieldsBox->layout())),
+      typeBoxSizes(std::make_shared<TypeBoxSizes>()) {
     setObjectName(QStringLiteral("formEditor"));
     const std::pair<QLineEdit*, Text> texts[] = {{widgets.title, Text::Title},
                                                  {widgets.description, Text::Description}};
@@ -486,7 +536,7 @@ FieldRow FormEditor::buildRow(int index) {
     layout->addWidget(row.labelEdit);
 
     auto* controls = new QHBoxLayout;
-    row.typeCombo = new QComboBox(row.box);
+    row.typeCombo = new TypeBox(typeBoxSizes, row.box);
     row.typeCombo->setObjectName(QStringLiteral("typeCombo"));
     for (const auto& type : kTypes)
         row.typeCombo->addItem(typeLabel(type.first), type.first);
@@ -505,7 +555,7 @@ FieldRow FormEditor::buildRow(int index) {
     row.downButton->setToolTip(tr("Move down"));
     controls->addWidget(row.downButton);
     row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
-    row.removeButton->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
+    row.removeButton->setPalette(dangerPalette(row.removeButton->palette()));
     controls->addWidget(row.removeButton);
     layout->addLayout(controls);
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class EditorHistory;
 class QLineEdit;
 class QPoint;
@@ -15,6 +17,7 @@ class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 class WheelGuard;
+struct TypeBoxSizes;
 
 // The editor of the open form as a view of its document: the title, the description and one row
 // of controls per question. It follows the document's signals (moving row widgets, writing a
@@ -100,6 +103,8 @@ private:
     // A placeholder's height, with the spacing after it: rows without and with options.
     int plainRowHeight = 0;
     int optionsRowHeight = 0;
+    // Shared by the rows' type boxes, whose items are the same.
+    std::shared_ptr<TypeBoxSizes> typeBoxSizes;
     QTimer settleTimer;
     // Set while the editor writes what the document holds: the widgets' change signals it
     // fires are its own echo, not edits.
