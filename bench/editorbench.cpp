@@ -16,11 +16,13 @@
 //   type     one character typed into the middle question (the unsaved mark updated);
 //   draft    the unsaved edits read from the editor and written to their draft file;
 //   save     "Save changes": the save, the list and the form re-opened.
-// The edits act on the middle question, scrolled into view first (not timed). Peak memory is the
-// whole process's after each N. The last line gives each figure at the largest N over the
-// smallest. Exits with 1 when an edit at the largest N costs more than 2x the smallest (the draft,
-// the open and the fetch carry the whole form, so they are not held to that), or when the first
-// paint or the time until idle at any N from 500 on is above 2x the smallest N's.
+// The edits act on the middle question, scrolled into view first (not timed). Each run goes
+// through every N in turn, so that a busy moment of a shared machine weighs on all of them alike.
+// Peak memory is the whole process's after each N's first (warm-up) pass. The last line gives each
+// figure at the largest N over the smallest. Exits with 1 when an edit at the largest N costs more
+// than 2x the smallest (the draft, the save, the open and the fetch carry the whole form, so they
+// are not held to that), or when the first paint or the time until idle at any N from 500 on is
+// above 2x the smallest N's.
 #include "service/session.h"
 #include "support/fakeserver.h"
 #include "workspace/formdrafts.h"
@@ -177,10 +179,11 @@ int main(int argc, char** argv) {
                 "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type",
                 "draft", "save", "peak MiB", runs);
     QMap<int, QMap<QString, double>> figures;
-    for (int n : sizes) {
-        const QString id = QStringLiteral("f%1").arg(n);
-        QMap<QString, std::vector<double>> samples;
-        for (int run = 0; run <= runs; ++run) {
+    QMap<int, QMap<QString, std::vector<double>>> samples;
+    QMap<int, double> peakMiB;
+    for (int run = 0; run <= runs; ++run) {
+        for (int n : sizes) {
+            const QString id = QStringLiteral("f%1").arg(n);
             QMap<QString, double> one;
             // From an empty form, so that each open builds the rows anew.
             window.openForm(QStringLiteral("empty"));
@@ -236,16 +239,19 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "the save did not clear the unsaved mark\n");
             if (run > 0) { // the first run warms up
                 for (auto it = one.cbegin(); it != one.cend(); ++it)
-                    samples[it.key()].push_back(it.value());
+                    samples[n][it.key()].push_back(it.value());
+            } else { // the sizes come in the order given: the peak so far is this N's
+                peakMiB[n] = peakMemoryMiB();
             }
         }
+    }
+    for (int n : sizes) {
         std::printf("%8d", n);
         for (const QString& edit : kEdits) {
-            figures[n][edit] = median(samples[edit]);
+            figures[n][edit] = median(samples[n][edit]);
             std::printf(" %8.2f", figures[n][edit]);
         }
-        std::printf(" %8.1f\n", peakMemoryMiB());
-        std::fflush(stdout);
+        std::printf(" %8.1f\n", peakMiB[n]);
     }
 
     bool withinBudget = true;
@@ -255,9 +261,10 @@ int main(int argc, char** argv) {
     for (const QString& edit : kEdits) {
         const double ratio = figures[largest][edit] / figures[smallest][edit];
         std::printf(" %7.2fx", ratio);
-        // The draft holds the whole form; the open and the fetch carry the whole reply.
-        const bool whole = edit == QLatin1String("draft") || edit == QLatin1String("open") ||
-                           edit == QLatin1String("fetch");
+        // The draft and the save hold the whole form; the open and the fetch carry the whole
+        // reply.
+        const bool whole = edit == QLatin1String("draft") || edit == QLatin1String("save") ||
+                           edit == QLatin1String("open") || edit == QLatin1String("fetch");
         if (!whole && ratio > 2.0)
             withinBudget = false;
     }

@@ -1,7 +1,6 @@
 #include "workspace/formeditor.h"
 
 #include "service/questiontypes.h"
-#include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/editorhistory.h"
 #include "workspace/textlength.h"
@@ -9,10 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -27,7 +29,55 @@
 using Text = FormDocument::Text;
 using Place = FormDocument::Place;
 
+struct TypeBoxSizes {
+    QSize hint;
+    QSize minimum;
+};
+
 namespace {
+
+// A row's type box. Its items are the same in every row, so the first box measures its size and
+// the others share it: measuring the item texts costs more than building the rest of a row.
+class TypeBox : public QComboBox {
+public:
+    TypeBox(std::shared_ptr<TypeBoxSizes> sizes, QWidget* parent)
+        : QComboBox(parent), sizes(std::move(sizes)) {}
+    QSize sizeHint() const override {
+        return sizes->hint.isValid() ? sizes->hint : keep(sizes->hint, QComboBox::sizeHint());
+    }
+    QSize minimumSizeHint() const override {
+        return sizes->minimum.isValid() ? sizes->minimum
+                                        : keep(sizes->minimum, QComboBox::minimumSizeHint());
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            *sizes = {};
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    // Kept only once the box holds every type.
+    QSize keep(QSize& shared, const QSize& measured) const {
+        if (count() == int(kTypes.size()))
+            shared = measured;
+        return measured;
+    }
+
+    std::shared_ptr<TypeBoxSizes> sizes;
+};
+
+// The colours ButtonStyles::coloured gives a button that deletes, through its palette: a style
+// sheet of its own would be parsed again for every row's Remove button.
+QPalette dangerPalette(QPalette palette) {
+    const QColor danger(QLatin1String(Colors::kDanger));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, danger);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, danger);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     QColor(QLatin1String(Colors::kDisabledText)));
+    return palette;
+}
 
 QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     auto* button = new QPushButton(text, box);
@@ -83,7 +133,8 @@ constexpr double kNearScreens = 0.33;
 FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuard* wheelGuard,
                        const Widgets& widgets, QObject* parent)
     : QObject(parent), document(document), history(history), wheelGuard(wheelGuard),
-      widgets(widgets), fieldsLayout(qobject_cast<QVBoxLayout*>(widgets.fieldsBox->layout())) {
+      widgets(widgets), fieldsLayout(qobject_cast<QVBoxLayout*>(widgets.fieldsBox->layout())),
+      typeBoxSizes(std::make_shared<TypeBoxSizes>()) {
     setObjectName(QStringLiteral("formEditor"));
     const std::pair<QLineEdit*, Text> texts[] = {{widgets.title, Text::Title},
                                                  {widgets.description, Text::Description}};
@@ -191,12 +242,11 @@ void FormEditor::showAll() {
             numberPlaceholder(i);
         } else {
             rows[i].id = document->question(i).id;
-            fieldsLayout->itemAt(i)->spacerItem()->changeSize(0, estimatedHeight(i));
         }
     }
     for (int i = int(rows.size()); i < document->questionCount(); ++i)
         insertSlot(i);
-    fieldsLayout->invalidate();
+    placeRows();
     buildNearView();
 }
 
@@ -226,8 +276,7 @@ void FormEditor::showType(int index) {
     const FieldRow& row = rows.at(index);
     const QString type = document->question(index).type;
     if (!row.box) {
-        fieldsLayout->itemAt(index)->spacerItem()->changeSize(0, estimatedHeight(index));
-        fieldsLayout->invalidate();
+        placeRows();
         return;
     }
     row.typeCombo->setCurrentIndex(std::max(
@@ -244,6 +293,7 @@ void FormEditor::showRequired(int index) {
 
 void FormEditor::insertRow(int index) {
     insertSlot(index);
+    placeRows();
     for (int i = index + 1; i < rows.size(); ++i)
         nameRow(i);
     buildNearView();
@@ -253,6 +303,7 @@ void FormEditor::removeRow(int index) {
     const bool hadFocus =
         rows[index].box && rows[index].box->isAncestorOf(QApplication::focusWidget());
     dropSlot(index);
+    placeRows();
     for (int i = index; i < rows.size(); ++i)
         nameRow(i);
     // The keyboard stays where the removed row was: on the next row's Remove, else the last's.
@@ -264,7 +315,7 @@ void FormEditor::removeRow(int index) {
 void FormEditor::moveRow(int from, int to) {
     const FieldRow moved = rows.takeAt(from);
     rows.insert(to, moved);
-    fieldsLayout->insertItem(to, fieldsLayout->takeAt(from));
+    placeRows();
     if (moved.box)
         linkTabOrder(to);
     for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
@@ -280,42 +331,87 @@ void FormEditor::moveRow(int from, int to) {
     buildNearView();
 }
 
-// A question's place in the editor: a placeholder of the row's height until it comes near.
+// A question's place in the editor, not built: placeRows() gives it its height.
 void FormEditor::insertSlot(int index) {
     FieldRow slot;
     slot.id = document->question(index).id;
     rows.insert(index, slot);
-    fieldsLayout->insertItem(index, new QSpacerItem(0, estimatedHeight(index), QSizePolicy::Minimum,
-                                                    QSizePolicy::Fixed));
 }
 
 void FormEditor::dropSlot(int index) {
-    QLayoutItem* item = fieldsLayout->takeAt(index);
-    if (QWidget* box = item->widget()) {
+    if (QWidget* box = rows.at(index).box) {
+        fieldsLayout->removeWidget(box);
         // Off the screen at once; deleted once the current handler has returned.
         box->hide();
         box->deleteLater();
     }
-    delete item;
     rows.removeAt(index);
+}
+
+// Puts the layout in step with the rows: each built row's box and, for each run of rows not
+// built, one spacer of their estimated heights. The layout's work follows the rows built, not
+// the form's length; the items are reused, so a box keeps its place until the next layout.
+void FormEditor::placeRows() {
+    QHash<QWidget*, QLayoutItem*> boxItems;
+    QList<QSpacerItem*> spacers;
+    while (fieldsLayout->count() > 0) {
+        QLayoutItem* item = fieldsLayout->takeAt(fieldsLayout->count() - 1);
+        if (item->widget())
+            boxItems.insert(item->widget(), item);
+        else
+            spacers.append(item->spacerItem());
+    }
+    int runHeight = 0;
+    const auto endRun = [&] {
+        if (runHeight == 0)
+            return;
+        QSpacerItem* spacer = spacers.isEmpty() ? new QSpacerItem(0, 0) : spacers.takeLast();
+        spacer->changeSize(0, runHeight, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        fieldsLayout->addItem(spacer);
+        runHeight = 0;
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows[i].box) {
+            runHeight += estimatedHeight(i);
+            continue;
+        }
+        endRun();
+        if (QLayoutItem* item = boxItems.take(rows[i].box))
+            fieldsLayout->addItem(item);
+        else
+            fieldsLayout->addWidget(rows[i].box);
+    }
+    endRun();
+    qDeleteAll(spacers);
+    qDeleteAll(boxItems);
 }
 
 void FormEditor::ensureBuilt(int index) {
     if (rows.at(index).box)
         return;
+    makeRow(index);
+    placeRows();
+    showBuilt(index);
+}
+
+// The row's widgets, filled and named, not yet in the layout.
+void FormEditor::makeRow(int index) {
     const QScopedValueRollback<bool> guard(updating, true);
     FieldRow built = buildRow(index);
     fillRow(built, document->question(index));
     connectRow(built);
-    delete fieldsLayout->takeAt(index);
-    fieldsLayout->insertWidget(index, built.box);
-    // Shown now, not when the layout gets round to it: a row asked for is there at once.
-    if (widgets.fieldsBox->isVisible())
-        built.box->show();
     rows[index] = built;
     numberPlaceholder(index);
-    linkTabOrder(index);
     nameRow(index);
+}
+
+// Once in the layout: shown now, not when the layout gets round to it (a row asked for is there
+// at once), and put in the Tab chain.
+void FormEditor::showBuilt(int index) {
+    const QScopedValueRollback<bool> guard(updating, true);
+    if (widgets.fieldsBox->isVisible())
+        rows[index].box->show();
+    linkTabOrder(index);
 }
 
 // Builds the rows in and near the view, and only those: where each row sits is
@@ -331,22 +427,23 @@ void FormEditor::buildNearView() {
     const int bottom = top + viewHeight + 2 * near;
     int y = fieldsLayout->contentsMargins().top();
     const int spacing = std::max(0, fieldsLayout->spacing());
-    bool built = false;
+    QList<int> built;
     for (int i = 0; i < rows.size() && y <= bottom; ++i) {
-        const int height = rows[i].box ? rows[i].box->sizeHint().height() + spacing
-                                       : fieldsLayout->itemAt(i)->sizeHint().height();
-        if (y + height >= top && !rows[i].box) {
-            ensureBuilt(i);
-            built = true;
-            y += rows[i].box->sizeHint().height() + spacing;
-        } else {
-            y += height;
+        if (!rows[i].box && y + estimatedHeight(i) >= top) {
+            makeRow(i);
+            built.append(i);
         }
+        y += rows[i].box ? rows[i].box->sizeHint().height() + spacing : estimatedHeight(i);
     }
-    // The new rows get their places now, so that the focus moving on (Tab) or the view
-    // scrolling to a widget finds them where they show.
-    if (built && widgets.fieldsBox->isVisible())
-        layOut();
+    // All placed in one go, then shown; the new rows get their places now, so that the focus
+    // moving on (Tab) or the view scrolling to a widget finds them where they show.
+    if (!built.isEmpty()) {
+        placeRows();
+        for (int index : std::as_const(built))
+            showBuilt(index);
+        if (widgets.fieldsBox->isVisible())
+            layOut();
+    }
     // Once laid out, the placeholders' heights are checked against real rows.
     settleTimer.start();
 }
@@ -367,13 +464,8 @@ void FormEditor::settle() {
             }
         }
     }
-    if (changed) {
-        for (int i = 0; i < rows.size(); ++i) {
-            if (!rows[i].box)
-                fieldsLayout->itemAt(i)->spacerItem()->changeSize(0, estimatedHeight(i));
-        }
-        fieldsLayout->invalidate();
-    }
+    if (changed)
+        placeRows();
     const int unbuilt = int(
         std::count_if(rows.cbegin(), rows.cend(), [](const FieldRow& row) { return !row.box; }));
     buildNearView();
@@ -444,7 +536,7 @@ FieldRow FormEditor::buildRow(int index) {
     layout->addWidget(row.labelEdit);
 
     auto* controls = new QHBoxLayout;
-    row.typeCombo = new QComboBox(row.box);
+    row.typeCombo = new TypeBox(typeBoxSizes, row.box);
     row.typeCombo->setObjectName(QStringLiteral("typeCombo"));
     for (const auto& type : kTypes)
         row.typeCombo->addItem(typeLabel(type.first), type.first);
@@ -463,7 +555,7 @@ FieldRow FormEditor::buildRow(int index) {
     row.downButton->setToolTip(tr("Move down"));
     controls->addWidget(row.downButton);
     row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
-    row.removeButton->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
+    row.removeButton->setPalette(dangerPalette(row.removeButton->palette()));
     controls->addWidget(row.removeButton);
     layout->addLayout(controls);
 

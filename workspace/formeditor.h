@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class EditorHistory;
 class QLineEdit;
 class QPoint;
@@ -15,6 +17,7 @@ class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 class WheelGuard;
+struct TypeBoxSizes;
 
 // The editor of the open form as a view of its document: the title, the description and one row
 // of controls per question. It follows the document's signals (moving row widgets, writing a
@@ -68,7 +71,10 @@ private:
     // Rows and the placeholders of rows not built.
     void insertSlot(int index);
     void dropSlot(int index);
+    void placeRows();
     void ensureBuilt(int index);
+    void makeRow(int index);
+    void showBuilt(int index);
     void buildNearView();
     void layOut();
     void settle();
@@ -91,12 +97,14 @@ private:
     WheelGuard* wheelGuard;
     Widgets widgets;
     QVBoxLayout* fieldsLayout;
-    // One per question of the document in screen order; a row not built has no widgets (its
-    // layout item is a placeholder).
+    // One per question of the document in screen order; a row not built has no widgets (a
+    // placeholder in the layout stands for each run of them).
     QList<FieldRow> rows;
     // A placeholder's height, with the spacing after it: rows without and with options.
     int plainRowHeight = 0;
     int optionsRowHeight = 0;
+    // Shared by the rows' type boxes, whose items are the same.
+    std::shared_ptr<TypeBoxSizes> typeBoxSizes;
     QTimer settleTimer;
     // Set while the editor writes what the document holds: the widgets' change signals it
     // fires are its own echo, not edits.

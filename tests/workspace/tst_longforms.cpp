@@ -136,6 +136,9 @@ private slots:
         QCOMPARE(rowBoxes(*window).size(), 30);
         QCOMPARE(accessibleNames(moved), expectedNames(to + 1));
         QCOMPARE(accessibleNames(rowBoxes(*window).at(15)), expectedNames(16));
+        // And shown there, between its new neighbours.
+        const QList<QGroupBox*> boxes = rowBoxes(*window);
+        QTRY_VERIFY(boxes.at(to - 1)->y() < moved->y() && moved->y() < boxes.at(to + 1)->y());
 
         // Saved in the order shown, with the unsaved edit.
         click(*window, "saveButton");
