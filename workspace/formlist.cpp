@@ -102,7 +102,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
     if (!formActionsOn && !currentId().isEmpty() && confirmOpenForm())
-        feedbackLabel->clear();
+        clearFeedback();
     if (formList->count() == 0)
         showListMessage(tr("No forms yet"), false);
     else
@@ -125,8 +125,8 @@ bool MainWindow::reloadAfterSignIn() {
         // Nothing is sent for the open form until a list shows it is this account's.
         if (!currentId().isEmpty()) {
             enableFormActions(false);
-            feedbackLabel->setText(tr("Couldn't check that this form is in the account now "
-                                      "signed in. Reload the list to go on."));
+            showFailure(tr("Couldn't check that this form is in the account now "
+                           "signed in. Reload the list to go on."));
         }
         return currentId().isEmpty();
     }
@@ -142,7 +142,7 @@ bool MainWindow::confirmOpenForm() {
     }
     document->forget();
     enableFormActions(false);
-    feedbackLabel->setText(
+    showFailure(
         tr("This form isn't in the account now signed in. Copy what you need, then open another "
            "form."));
     return false;

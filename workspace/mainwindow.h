@@ -21,6 +21,7 @@
 #include <optional>
 
 class QAction;
+class ActionBar;
 class EditorHistory;
 class FormDocument;
 class FormEditor;
@@ -98,11 +99,19 @@ private:
     ApiResult whoIsSignedIn() override { return api.me(); }
     // A form is open and known to be the signed-in account's: only then is anything sent for it.
     bool formIsOurs() const override;
-    // The feedback line under the editor; screen readers announce each new text.
+    // The feedback line at the top of the editor, next to the status badge: what the last action
+    // did, until the next one says otherwise; screen readers announce each new text. A failure
+    // shows in the danger colour.
     void showFeedback(const QString& text) override;
+    void showFailure(const QString& text) override;
+    void clearFeedback();
+    void showFeedbackTone(bool failure);
+    void announceFeedback(const QString& text);
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
+    QWidget* buildEditorPane();
+    QWidget* buildEditorHeader();
     QWidget* buildEditorPage();
     void showPlaceholder(const QString& text);
     void holdBack(bool hold);
@@ -178,7 +187,10 @@ private:
     QLineEdit* titleEdit = nullptr;
     QLineEdit* descriptionEdit = nullptr;
     QWidget* fieldsBox = nullptr;
-    QWidget* editorPage = nullptr;
+    QWidget* editorPage = nullptr;   // the form's content, which scrolls
+    QWidget* editorHeader = nullptr; // above it, staying in view
+    ActionBar* formActionBar = nullptr;
+    QPushButton* responsesButton = nullptr;
     QLabel* placeholderLabel = nullptr;
     QLabel* statusBadge = nullptr;
     QLabel* feedbackLabel = nullptr;

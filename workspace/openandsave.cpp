@@ -42,7 +42,7 @@ bool MainWindow::openHeld(const QString& id) {
     const bool sameForm = id == currentId();
     const EditorSpot spot = editorSpot();
     if (!sameForm)
-        feedbackLabel->clear(); // feedback about another form
+        clearFeedback(); // feedback about another form
     enableFormActions(true);
     document->open(id, result.body);
     // Undo steps are about the content before: they end here.
@@ -117,8 +117,8 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     }
     if (!result.ok()) {
         const QString detail = result.changedElsewhere() ? QString() : result.detail();
-        showFeedback(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
-                                      : detail);
+        showFailure(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
+                                     : detail);
         return false;
     }
 

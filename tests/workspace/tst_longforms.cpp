@@ -204,9 +204,8 @@ private slots:
             if (box->findChild<QPlainTextEdit*>("optionsEdit")->isVisible())
                 expected << QString(box->accessibleName() + "/optionsEdit");
         }
+        // The link sits in the header, above the title.
         expected << "addQuestionButton"
-                 << "shareLinkEdit"
-                 << "copyLinkButton"
                  << "saveButton";
 
         auto* titleEdit = child<QLineEdit>(window.get(), "titleEdit");
