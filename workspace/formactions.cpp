@@ -45,8 +45,14 @@ void MainWindow::doDelete() {
     if (busy || !formIsOurs())
         return;
     const QString id = currentId();
-    if (QMessageBox::question(this, tr("Vellora"), tr("Delete this form and its responses?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const qint64 responses = listedResponseCount(id);
+    const QString title = shownTitle();
+    const QString question =
+        responses == 0 ? tr("Delete “%1”? It has no responses.").arg(title)
+        : responses == 1
+            ? tr("Delete “%1” and its 1 response?").arg(title)
+            : tr("Delete “%1” and its %2 responses?").arg(title, QString::number(responses));
+    if (!confirm(question))
         return;
     ServiceCallScope call(this);
     if (!call || currentId() != id)
@@ -55,6 +61,21 @@ void MainWindow::doDelete() {
         calls.run(tr("Couldn't delete the form."), Retry::No, [&] { return api.deleteForm(id); });
     if (result.ok() && currentId() == id)
         closeDeletedForm();
+}
+
+// Asks before an action others would feel; No is the default, so a quick Enter changes nothing.
+bool MainWindow::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, tr("Vellora"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString MainWindow::shownTitle() const {
+    const QString shown = document->content().title;
+    return shown.isEmpty() ? tr("Untitled form") : shown;
 }
 
 void MainWindow::closeDeletedForm() {

@@ -27,7 +27,15 @@ int rowOf(const QListWidget* list, const QString& id) {
     return -1;
 }
 
+// A row's response count, as the list last loaded it.
+constexpr int kResponseCountRole = Qt::UserRole + 1;
+
 } // namespace
+
+qint64 MainWindow::listedResponseCount(const QString& id) const {
+    const int row = rowOf(formList, id);
+    return row < 0 ? 0 : formList->item(row)->data(kResponseCountRole).toLongLong();
+}
 
 void MainWindow::refresh(const QString& selectId) {
     if (busy)
@@ -92,6 +100,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
             const QString text = title + QLatin1Char('\n') + counted;
             auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
+            item->setData(kResponseCountRole, count);
             item->setToolTip(title);
             formList->addItem(item);
         }

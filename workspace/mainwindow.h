@@ -122,6 +122,8 @@ private:
     // Form list (formlist.cpp). The *Held functions expect the caller to hold the service call.
     bool loadList(const QString& selectId, bool open, bool maySignIn = true);
     void showListMessage(const QString& text, bool offerRetry);
+    // The form's response count as the list shows it; 0 when it isn't listed.
+    qint64 listedResponseCount(const QString& id) const;
     void selectListRow(const QString& id);
     void retryList();
     // Whether the open form is in the list now shown: its actions come back on when it is;
@@ -159,6 +161,10 @@ private:
                                                 QWidget* over);
 
     // Form actions (formactions.cpp).
+    // A question with Yes and No, No the default; true when the answer was Yes.
+    bool confirm(const QString& question);
+    // The open form's title as the user sees it; "Untitled form" when empty.
+    QString shownTitle() const;
     void copyLink();
     // Closes the open form after it was deleted, and reloads the list.
     void closeDeletedForm();

@@ -63,7 +63,13 @@ void MainWindow::save(int publish) {
 }
 
 void MainWindow::doPublishToggle() {
-    save(document->isPublished() ? 0 : 1);
+    if (!formIsOurs() || busy)
+        return;
+    const bool published = document->isPublished();
+    if (published &&
+        !confirm(tr("Unpublish “%1”? Its link stops taking responses.").arg(shownTitle())))
+        return;
+    save(published ? 0 : 1);
 }
 
 // Sends the document. On success the form is re-opened from the service when reopen is set.
