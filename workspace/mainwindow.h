@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -139,6 +140,13 @@ private:
     // Merges the service's record of the open form, changed since its base, into the document,
     // asking the user about conflicts; false when the user cancelled (changedelsewhere.cpp).
     bool takeChangesFrom(const QJsonObject& record);
+
+    // Before a save that drops questions of a form with responses: counts each removed
+    // question's answers and asks about those that have some. False when the user cancelled (or
+    // the save now waits for the service); removals once confirmed are not asked about again
+    // (answeredremovals.cpp).
+    bool confirmRemovals(int publish);
+    QSet<QString> removalsConfirmed;
 
     // Saving while the service can't be reached (offlinesaving.cpp). A failed save waits for the
     // service and is sent again on its own; one whose form was left is stashed and sent as it was.

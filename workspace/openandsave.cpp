@@ -41,8 +41,10 @@ bool MainWindow::openHeld(const QString& id) {
 
     const bool sameForm = id == currentId();
     const EditorSpot spot = editorSpot();
-    if (!sameForm)
+    if (!sameForm) {
         clearFeedback(); // feedback about another form
+        removalsConfirmed.clear();
+    }
     enableFormActions(true);
     document->open(id, result.body);
     // Undo steps are about the content before: they end here.
@@ -78,6 +80,8 @@ void MainWindow::doPublishToggle() {
 // be reached leaves the save pending, tried again on its own.
 bool MainWindow::saveHeld(int publish, bool reopen) {
     if (!formIsOurs())
+        return false;
+    if (!confirmRemovals(publish))
         return false;
     const QString id = currentId();
     showFeedback(tr("Saving…"));
