@@ -9,7 +9,9 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 using Retry = ServiceCalls::Retry;
 
@@ -31,14 +33,24 @@ QString newFormId(const ApiResult& created) {
 void MainWindow::doNew() {
     if (busy || !readyToLeaveForm())
         return;
-    ServiceCallScope call(this);
-    if (!call)
-        return;
-    const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
-        return withNewId(api.createForm(tr("Untitled form")));
-    });
-    if (created.ok())
-        loadList(newFormId(created), true);
+    QString newId;
+    {
+        ServiceCallScope call(this);
+        if (!call)
+            return;
+        const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
+            return withNewId(api.createForm(tr("Untitled form")));
+        });
+        if (!created.ok())
+            return;
+        newId = newFormId(created);
+        loadList(newId, true);
+    }
+    // Ready to be named: typing replaces the title.
+    if (currentId() == newId) {
+        titleEdit->setFocus();
+        titleEdit->selectAll();
+    }
 }
 
 void MainWindow::doDelete() {
@@ -54,13 +66,26 @@ void MainWindow::doDelete() {
             : tr("Delete “%1” and its %2 responses?").arg(title, QString::number(responses));
     if (!confirm(question))
         return;
-    ServiceCallScope call(this);
-    if (!call || currentId() != id)
-        return;
-    const ApiResult result =
-        calls.run(tr("Couldn't delete the form."), Retry::No, [&] { return api.deleteForm(id); });
-    if (result.ok() && currentId() == id)
+    {
+        ServiceCallScope call(this);
+        if (!call || currentId() != id)
+            return;
+        const ApiResult result = calls.run(tr("Couldn't delete the form."), Retry::No,
+                                           [&] { return api.deleteForm(id); });
+        if (!result.ok() || currentId() != id)
+            return;
         closeDeletedForm();
+    }
+    // The form's buttons are gone: the keyboard goes on from the list.
+    focusList();
+}
+
+void MainWindow::focusList() {
+    if (formList->isHidden()) {
+        newFormButton->setFocus();
+        return;
+    }
+    formList->setFocus();
 }
 
 // Asks before an action others would feel; No is the default, so a quick Enter changes nothing.

@@ -189,6 +189,7 @@ void FormEditor::showAll() {
         if (rows[i].box) {
             fillRow(rows[i], document->question(i));
             numberPlaceholder(i);
+            nameRow(i);
         } else {
             rows[i].id = document->question(i).id;
             fieldsLayout->itemAt(i)->spacerItem()->changeSize(0, estimatedHeight(i));
@@ -244,7 +245,7 @@ void FormEditor::showRequired(int index) {
 
 void FormEditor::insertRow(int index) {
     insertSlot(index);
-    for (int i = index + 1; i < rows.size(); ++i)
+    for (int i = std::max(0, index - 1); i < rows.size(); ++i)
         nameRow(i);
     buildNearView();
 }
@@ -253,7 +254,7 @@ void FormEditor::removeRow(int index) {
     const bool hadFocus =
         rows[index].box && rows[index].box->isAncestorOf(QApplication::focusWidget());
     dropSlot(index);
-    for (int i = index; i < rows.size(); ++i)
+    for (int i = std::max(0, index - 1); i < rows.size(); ++i)
         nameRow(i);
     // The keyboard stays where the removed row was: on the next row's Remove, else the last's.
     if (hadFocus)
@@ -537,6 +538,9 @@ void FormEditor::nameRow(int index) {
     row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
     row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
     row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));
+    // The first question can't move up, nor the last one down.
+    row.upButton->setEnabled(index > 0);
+    row.downButton->setEnabled(index < rows.size() - 1);
 }
 
 void FormEditor::numberPlaceholder(int index) {

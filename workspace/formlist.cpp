@@ -188,7 +188,9 @@ void MainWindow::selectListRow(const QString& id) {
         formList->setCurrentRow(row);
         return;
     }
-    formList->setCurrentItem(nullptr);
+    // Set through the view: a list without a current row would otherwise make its first row
+    // current when it takes the focus, which opens that form.
+    formList->setCurrentIndex(QModelIndex());
     formList->clearSelection();
     listOpenTimer->stop();
 }

@@ -186,6 +186,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     refreshListButton->setToolTip(withShortcut(tr("Reload the list"), reloadAction));
 
     refresh(QString());
+    // Signed in, the user starts from the forms, not from the account menu.
+    focusList();
 }
 
 MainWindow::~MainWindow() = default;
@@ -446,6 +448,7 @@ void MainWindow::renderStatus() {
     statusBadge->setText(published ? tr("Live") : tr("Draft"));
     statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));
     publishButton->setText(published ? tr("Unpublish") : tr("Publish"));
+    publishButton->setAccessibleName(publishButton->text());
     if (published) {
         shareLinkEdit->setText(api.shareUrl(document->shareToken()));
         shareRow->show();

@@ -174,6 +174,8 @@ private:
     // The open form's title as the user sees it; "Untitled form" when empty.
     QString shownTitle() const;
     void copyLink();
+    // The list takes the keyboard ("+ New form" while there is none).
+    void focusList();
     // Closes the open form after it was deleted, and reloads the list.
     void closeDeletedForm();
 
