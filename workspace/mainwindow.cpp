@@ -45,6 +45,10 @@ const char* const kBadgeOfflineStyle =
 const char* const kBadgeLiveStyle =
     "background:#E7F7EE;color:#128A4B;border-radius:12px;padding:4px 12px;";
 
+// The editor's side margins, header and page alike; small enough to leave a question row room
+// in a 640 pixel window.
+constexpr int kEditorMargin = 16;
+
 QPushButton* namedButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -314,7 +318,7 @@ QWidget* MainWindow::buildEditorHeader() {
     editorHeader = new QWidget(this);
     editorHeader->setObjectName(QStringLiteral("editorHeader"));
     auto* layout = new QVBoxLayout(editorHeader);
-    layout->setContentsMargins(22, 12, 22, 4);
+    layout->setContentsMargins(kEditorMargin, 12, kEditorMargin, 4);
 
     auto* statusLine = new QHBoxLayout;
     statusBadge = new QLabel(tr("Draft"), editorHeader);
@@ -394,7 +398,7 @@ QWidget* MainWindow::buildEditorPage() {
     editorPage = new QWidget(this);
     editorPage->setObjectName(QStringLiteral("editorPage"));
     auto* layout = new QVBoxLayout(editorPage);
-    layout->setContentsMargins(22, 8, 22, 16);
+    layout->setContentsMargins(kEditorMargin, 8, kEditorMargin, 16);
 
     titleEdit = new QLineEdit(editorPage);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -451,6 +455,8 @@ void MainWindow::renderStatus() {
     publishButton->setAccessibleName(publishButton->text());
     if (published) {
         shareLinkEdit->setText(api.shareUrl(document->shareToken()));
+        // Like every field the service fills, it shows its start.
+        shareLinkEdit->setCursorPosition(0);
         shareRow->show();
     } else {
         shareRow->hide();

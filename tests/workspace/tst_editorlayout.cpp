@@ -88,6 +88,62 @@ private slots:
         QCOMPARE(shown == QColor(Colors::kDanger), fails);
         render(window.get(), fails ? "feedback-failure" : "feedback");
     }
+
+    // Nothing is cut and nothing scrolls sideways in a small window, whatever the header holds.
+    void fitsASmallWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("640x480") << QSize(640, 480) << false;
+        QTest::newRow("640x480 offline") << QSize(640, 480) << true;
+        QTest::newRow("1080x720") << QSize(1080, 720) << false;
+    }
+    void fitsASmallWindow() {
+        QFETCH(QSize, size);
+        QFETCH(bool, offline);
+        FormsPeer peer;
+        const QString title = "A rather long form title that goes on about the staff survey of the "
+                              "second half of the year";
+        peer.addForm("f1", title, 2, questions(6), true, "Tell us what you think");
+        auto window = showWindow();
+        window->resize(size);
+        window->refresh("f1");
+        if (offline) {
+            peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
+            click(*window, "saveButton");
+            QVERIFY(child<QLabel>(window.get(), "offlineStatus")->isVisible());
+        }
+        QTRY_VERIFY(!editorOf(*window).isBuilding());
+        QTest::qWait(0);
+
+        render(window.get(), QString("editor-%1x%2%3")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(offline ? "-offline" : ""));
+        auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QWidget* pane = child<QWidget>(window.get(), "editorPane");
+        const QRect paneRect = pane->rect();
+        for (QWidget* control : pane->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->focusPolicy())
+                continue;
+            const QRect at(control->mapTo(pane, QPoint(0, 0)), control->size());
+            QVERIFY2(at.left() >= 0 && at.right() <= paneRect.right(),
+                     qPrintable(control->objectName() + " is cut"));
+            // A button's text fits it.
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                         qPrintable(button->objectName() + " is squeezed"));
+        }
+        // The form's actions that don't fit wait under More.
+        auto* more = child<QToolButton>(window.get(), "moreActionsButton");
+        const bool allShown = child<QPushButton>(window.get(), "deleteButton")->isVisible();
+        QCOMPARE(more->isVisible(), !allShown);
+        // The link starts where it starts, and so does the title.
+        QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->cursorPosition(), 0);
+        QCOMPARE(child<QLineEdit>(window.get(), "shareLinkEdit")->cursorPosition(), 0);
+        QCOMPARE(child<QLineEdit>(window.get(), "descriptionEdit")->cursorPosition(), 0);
+        QCOMPARE(rowAt(*window, 5).labelEdit->cursorPosition(), 0);
+    }
 };
 
 WORKSPACE_TEST(EditorLayoutTest)
