@@ -8,6 +8,8 @@
 
 ActionBar::ActionBar(QWidget* parent) : QWidget(parent), layout(new QHBoxLayout(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
+    // The buttons keep their size at the bar's end, however wide the bar.
+    layout->addStretch();
     moreButton = new QToolButton(this);
     moreButton->setObjectName(QStringLiteral("moreActionsButton"));
     moreButton->setText(tr("More"));
