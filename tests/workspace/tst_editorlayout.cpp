@@ -4,11 +4,13 @@
 
 #include "service/session.h"
 #include "style/colors.h"
+#include "workspace/actionbar.h"
 
 #include <QAbstractSlider>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,6 +145,54 @@ private slots:
         QCOMPARE(child<QLineEdit>(window.get(), "shareLinkEdit")->cursorPosition(), 0);
         QCOMPARE(child<QLineEdit>(window.get(), "descriptionEdit")->cursorPosition(), 0);
         QCOMPARE(rowAt(*window, 5).labelEdit->cursorPosition(), 0);
+    }
+
+    // Buttons that don't fit go under More, from the last one on, and work from there.
+    void actionsOverflowIntoMore() {
+        QWidget host;
+        auto* bar = new ActionBar(&host);
+        QList<QPushButton*> buttons;
+        int pressed = -1;
+        for (const char* text : {"Responses", "Unpublish", "Duplicate", "Delete"}) {
+            auto* button = new QPushButton(text);
+            const int index = int(buttons.size());
+            connect(button, &QPushButton::clicked, this, [&pressed, index] { pressed = index; });
+            bar->addButton(button);
+            buttons << button;
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* more = bar->findChild<QToolButton*>("moreActionsButton");
+        for (const int width : {bar->sizeHint().width(), bar->sizeHint().width() - 1,
+                                bar->minimumSizeHint().width()}) {
+            bar->resize(width, bar->sizeHint().height());
+            int shown = 0;
+            for (QPushButton* button : std::as_const(buttons)) {
+                if (button->isVisible()) {
+                    QCOMPARE(shown, int(buttons.indexOf(button))); // the first ones stay
+                    QVERIFY(button->geometry().right() < more->geometry().left() ||
+                            !more->isVisible());
+                    ++shown;
+                }
+            }
+            QCOMPARE(more->isVisible(), shown < buttons.size());
+            QCOMPARE(bar->focusTargetFor(buttons.last()),
+                     shown < buttons.size() ? static_cast<QWidget*>(more) : buttons.last());
+            if (width == bar->sizeHint().width())
+                QCOMPARE(shown, 4);
+        }
+        // At the least, every button is in the menu; the menu presses them.
+        QMenu* menu = more->menu();
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"Responses", "Unpublish", "Duplicate", "Delete"}));
+        buttons[2]->setEnabled(false);
+        emit menu->aboutToShow();
+        QVERIFY(!menu->actions()[2]->isEnabled());
+        menu->actions()[3]->trigger();
+        QCOMPARE(pressed, 3);
     }
 };
 
