@@ -2,6 +2,7 @@
 
 #include "service/questiontypes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUuid>
 
@@ -36,6 +37,9 @@ QJsonObject QuestionContent::toWire() const {
             if (!option.isEmpty())
                 options.append(option);
         }
+        // The box may be left empty (its placeholder asks for options): never saved without one.
+        if (options.isEmpty())
+            options.append(QCoreApplication::translate("FormContent", "Option 1"));
     }
     return QJsonObject{{QStringLiteral("id"), id},
                        {QStringLiteral("type"), type},

@@ -20,8 +20,8 @@ struct QuestionContent {
     }
     bool operator!=(const QuestionContent& other) const { return !(*this == other); }
 
-    // The question record the service gets: options trimmed to their non-empty lines, and an
-    // empty list for the types that carry none.
+    // The question record the service gets: options trimmed to their non-empty lines ("Option 1"
+    // when a type with options has none), and an empty list for the types that carry none.
     QJsonObject toWire() const;
     // A question record from the service as the editor shows it: an unknown type reads as
     // "short_text", a non-string option as an empty line, a missing id as a new one.

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>إجراءات أخرى</translation>
+    </message>
+</context>
+<context>
     <name>ApiResult</name>
     <message>
         <source>The request was not sent.</source>
@@ -64,10 +75,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>تغيير النوع</translation>
     </message>
     <message>
-        <source>Option 1</source>
-        <translation>الخيار 1</translation>
-    </message>
-    <message>
         <source>Required change</source>
         <translation>تغيير «إلزامي»</translation>
     </message>
@@ -108,6 +115,13 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Redo %1</source>
         <translation>إعادة %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormContent</name>
+    <message>
+        <source>Option 1</source>
+        <translation>الخيار 1</translation>
     </message>
 </context>
 <context>
@@ -351,10 +365,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>نموذج بلا عنوان</translation>
     </message>
     <message>
-        <source>Delete this form and its responses?</source>
-        <translation>هل تريد حذف هذا النموذج وردوده؟</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t delete the form.</source>
         <translation>تعذّر حذف النموذج.</translation>
     </message>
@@ -579,8 +589,52 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>عدد الردود: %1</translation>
     </message>
     <message>
+        <source>Unpublish “%1”? Its link stops taking responses.</source>
+        <translation>هل تريد إلغاء نشر «%1»؟ سيتوقف رابطه عن استقبال الردود.</translation>
+    </message>
+    <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>“%1” has 1 answer.</source>
+        <translation>للسؤال «%1» إجابة واحدة.</translation>
+    </message>
+    <message>
+        <source>“%1” has %2 answers.</source>
+        <translation>عدد إجابات «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The removed questions may have answers: this form has %1 responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>قد تكون للأسئلة المحذوفة إجابات: عدد ردود هذا النموذج: %1. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
+        <translation>يحذف الحفظ السؤال ولن تظهر إجاباته بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>You removed questions that have answers:</source>
+        <translation>حذفتَ أسئلة لها إجابات:</translation>
+    </message>
+    <message>
+        <source>Saving removes them and their answers stop showing. Save anyway?</source>
+        <translation>يحذفها الحفظ ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Not saved. Your edits are kept.</source>
+        <translation>لم يُحفظ. يُحتفظ بتعديلاتك.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It has no responses.</source>
+        <translation>هل تريد حذف «%1»؟ ليست له ردود.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” and its 1 response?</source>
+        <translation>هل تريد حذف «%1» وردّه الوحيد؟</translation>
+    </message>
+    <message>
+        <source>Delete “%1” and its %2 responses?</source>
+        <translation>هل تريد حذف «%1» مع ردوده (عددها %2)؟</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActionBar</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>ApiResult</name>
     <message>
         <source>The request was not sent.</source>
@@ -64,10 +75,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Typänderung</translation>
     </message>
     <message>
-        <source>Option 1</source>
-        <translation>Option 1</translation>
-    </message>
-    <message>
         <source>Required change</source>
         <translation>Änderung an „Pflichtfrage“</translation>
     </message>
@@ -108,6 +115,13 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormContent</name>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
     </message>
 </context>
 <context>
@@ -351,10 +365,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Unbenanntes Formular</translation>
     </message>
     <message>
-        <source>Delete this form and its responses?</source>
-        <translation>Dieses Formular und seine Antworten löschen?</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t delete the form.</source>
         <translation>Das Formular konnte nicht gelöscht werden.</translation>
     </message>
@@ -579,8 +589,52 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>%1 Antworten</translation>
     </message>
     <message>
+        <source>Unpublish “%1”? Its link stops taking responses.</source>
+        <translation>„%1“ zurückziehen? Sein Link nimmt dann keine Antworten mehr an.</translation>
+    </message>
+    <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>“%1” has 1 answer.</source>
+        <translation>„%1“ hat 1 Angabe.</translation>
+    </message>
+    <message>
+        <source>“%1” has %2 answers.</source>
+        <translation>„%1“ hat %2 Angaben.</translation>
+    </message>
+    <message>
+        <source>The removed questions may have answers: this form has %1 responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %1 Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
+        <translation>Beim Speichern wird die Frage entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>You removed questions that have answers:</source>
+        <translation>Sie haben Fragen entfernt, zu denen es Angaben gibt:</translation>
+    </message>
+    <message>
+        <source>Saving removes them and their answers stop showing. Save anyway?</source>
+        <translation>Beim Speichern werden sie entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Not saved. Your edits are kept.</source>
+        <translation>Nicht gespeichert. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It has no responses.</source>
+        <translation>„%1“ löschen? Es hat keine Antworten.</translation>
+    </message>
+    <message>
+        <source>Delete “%1” and its 1 response?</source>
+        <translation>„%1“ und seine 1 Antwort löschen?</translation>
+    </message>
+    <message>
+        <source>Delete “%1” and its %2 responses?</source>
+        <translation>„%1“ und seine %2 Antworten löschen?</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ bool MainWindow::takeChangesFrom(const QJsonObject& record) {
         MergeDialog dialog(merge.conflicts(), this);
         const PlainCursor cursor(busy);
         if (dialog.exec() != QDialog::Accepted) {
-            showFeedback(tr("Not saved: the form changed on the service. Your edits are kept."));
+            showFailure(tr("Not saved: the form changed on the service. Your edits are kept."));
             return false;
         }
         merged = merge.resolved(dialog.choices());

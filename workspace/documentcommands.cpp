@@ -78,11 +78,7 @@ TypeCommand::TypeCommand(FormDocument* document, int index, const QString& type,
       document(document), index(index), questionId(document->question(index).id),
       typeBefore(document->question(index).type),
       optionsBefore(document->question(index).optionsText), typeAfter(type),
-      optionsAfter(optionsBefore), startsRun(startsRun) {
-    // A type with options starts with one, so the question is never saved without any.
-    if (choicey(type) && optionsBefore.trimmed().isEmpty())
-        optionsAfter = QCoreApplication::translate("DocumentCommands", "Option 1");
-}
+      optionsAfter(optionsBefore), startsRun(startsRun) {}
 
 bool TypeCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const TypeCommand*>(other);

@@ -33,8 +33,8 @@ private:
     bool replay = false;
 };
 
-// A question's type, with the options text it fills in when a type with options finds none;
-// changes of one question's type in a row (arrow keys, the wheel) are one step.
+// A question's type; changes of one question's type in a row (arrow keys, the wheel) are one
+// step. The options text stays as it is (an empty one is saved as "Option 1").
 class TypeCommand : public QUndoCommand {
 public:
     TypeCommand(FormDocument* document, int index, const QString& type, bool startsRun);

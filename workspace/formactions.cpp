@@ -9,7 +9,9 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 using Retry = ServiceCalls::Retry;
 
@@ -31,30 +33,74 @@ QString newFormId(const ApiResult& created) {
 void MainWindow::doNew() {
     if (busy || !readyToLeaveForm())
         return;
-    ServiceCallScope call(this);
-    if (!call)
-        return;
-    const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
-        return withNewId(api.createForm(tr("Untitled form")));
-    });
-    if (created.ok())
-        loadList(newFormId(created), true);
+    QString newId;
+    {
+        ServiceCallScope call(this);
+        if (!call)
+            return;
+        const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
+            return withNewId(api.createForm(tr("Untitled form")));
+        });
+        if (!created.ok())
+            return;
+        newId = newFormId(created);
+        loadList(newId, true);
+    }
+    // Ready to be named: typing replaces the title.
+    if (currentId() == newId) {
+        titleEdit->setFocus();
+        titleEdit->selectAll();
+    }
 }
 
 void MainWindow::doDelete() {
     if (busy || !formIsOurs())
         return;
     const QString id = currentId();
-    if (QMessageBox::question(this, tr("Vellora"), tr("Delete this form and its responses?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const qint64 responses = listedResponseCount(id);
+    const QString title = shownTitle();
+    const QString question =
+        responses == 0 ? tr("Delete “%1”? It has no responses.").arg(title)
+        : responses == 1
+            ? tr("Delete “%1” and its 1 response?").arg(title)
+            : tr("Delete “%1” and its %2 responses?").arg(title, QString::number(responses));
+    if (!confirm(question))
         return;
-    ServiceCallScope call(this);
-    if (!call || currentId() != id)
-        return;
-    const ApiResult result =
-        calls.run(tr("Couldn't delete the form."), Retry::No, [&] { return api.deleteForm(id); });
-    if (result.ok() && currentId() == id)
+    {
+        ServiceCallScope call(this);
+        if (!call || currentId() != id)
+            return;
+        const ApiResult result = calls.run(tr("Couldn't delete the form."), Retry::No,
+                                           [&] { return api.deleteForm(id); });
+        if (!result.ok() || currentId() != id)
+            return;
         closeDeletedForm();
+    }
+    // The form's buttons are gone: the keyboard goes on from the list.
+    focusList();
+}
+
+void MainWindow::focusList() {
+    if (formList->isHidden()) {
+        newFormButton->setFocus();
+        return;
+    }
+    formList->setFocus();
+}
+
+// Asks before an action others would feel; No is the default, so a quick Enter changes nothing.
+bool MainWindow::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, tr("Vellora"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString MainWindow::shownTitle() const {
+    const QString shown = document->content().title;
+    return shown.isEmpty() ? tr("Untitled form") : shown;
 }
 
 void MainWindow::closeDeletedForm() {

@@ -102,8 +102,8 @@ void FormDrafts::sync() {
     }
     // Said once until a write succeeds again: the edits themselves are still on screen.
     if (!toldWriteFailure)
-        host->showFeedback(tr("Couldn't keep a copy of your unsaved changes on this computer: %1")
-                               .arg(store->errorString()));
+        host->showFailure(tr("Couldn't keep a copy of your unsaved changes on this computer: %1")
+                              .arg(store->errorString()));
     toldWriteFailure = true;
 }
 

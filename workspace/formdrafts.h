@@ -26,6 +26,7 @@ public:
         virtual bool formIsOurs() const = 0;
         virtual bool callUnderWay() const = 0;
         virtual void showFeedback(const QString& text) = 0;
+        virtual void showFailure(const QString& text) = 0;
         virtual QWidget* messageParent() = 0;
 
     protected:

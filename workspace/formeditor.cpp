@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -85,6 +86,15 @@ QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     return button;
 }
 
+// An arrow button as narrow as its arrow allows: a push button's usual minimum width would push
+// the row wider than a small window.
+QPushButton* arrowButton(const QString& arrow, const char* name, QGroupBox* box) {
+    QPushButton* button = rowButton(arrow, name, box);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(arrow) +
+                            3 * button->fontMetrics().height());
+    return button;
+}
+
 // The row's focusable widgets in the order the eye reads them.
 QList<QWidget*> rowChain(const FieldRow& row) {
     return {row.labelEdit,  row.typeCombo,    row.requiredCheck, row.upButton,
@@ -105,22 +115,71 @@ int cursorAfterChange(const QString& from, const QString& to) {
     return int(to.size() - suffix);
 }
 
-// Writes text into a field only when it differs, the cursor left after the part that changed.
-void writeLine(QLineEdit* edit, const QString& text) {
+// Where the cursor goes when a field is written: after the part that changed (an undo in the
+// field being edited), or at the start, so that a text the service filled in shows its beginning.
+enum class Cursor { AfterChange, AtStart };
+
+// Cursor::AtStart for a field the user is not in.
+Cursor startUnlessIn(const QWidget* edit) {
+    return edit->hasFocus() ? Cursor::AfterChange : Cursor::AtStart;
+}
+
+// A field shown from its start still takes typing at its end, as a field does whose text was just
+// put in; a click, a selection or a key that moves the cursor decides otherwise.
+class TypingAtEnd : public QObject {
+public:
+    using QObject::QObject;
+    void arm(QLineEdit* edit) {
+        edit->setProperty(kArmed, true);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || !edit->property(kArmed).toBool())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            edit->setProperty(kArmed, false);
+        } else if (event->type() == QEvent::KeyPress) {
+            edit->setProperty(kArmed, false);
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+                               key == Qt::Key_End || key == Qt::Key_Up || key == Qt::Key_Down ||
+                               key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (!moves && !edit->hasSelectedText() && edit->cursorPosition() == 0)
+                edit->end(false);
+        }
+        return false;
+    }
+
+private:
+    static constexpr char kArmed[] = "typingAtEnd";
+};
+
+TypingAtEnd* typingAtEnd() {
+    static auto* filter = new TypingAtEnd(qApp);
+    return filter;
+}
+
+// Writes text into a field only when it differs.
+void writeLine(QLineEdit* edit, const QString& text, Cursor cursor = Cursor::AfterChange) {
     const QString shown = edit->text();
     if (shown == text)
         return;
     edit->setText(text);
-    edit->setCursorPosition(cursorAfterChange(shown, text));
+    edit->setCursorPosition(cursor == Cursor::AtStart ? 0 : cursorAfterChange(shown, text));
+    if (cursor == Cursor::AtStart)
+        typingAtEnd()->arm(edit);
 }
 
-void writePlain(QPlainTextEdit* edit, const QString& text) {
+void writePlain(QPlainTextEdit* edit, const QString& text, Cursor cursor = Cursor::AfterChange) {
     const QString shown = edit->toPlainText();
     if (shown == text)
         return;
     edit->setPlainText(text);
     QTextCursor at = edit->textCursor();
-    at.setPosition(cursorAfterChange(shown, text));
+    at.setPosition(cursor == Cursor::AtStart ? 0 : cursorAfterChange(shown, text));
     edit->setTextCursor(at);
 }
 
@@ -232,14 +291,16 @@ void FormEditor::moveRowBy(QWidget* box, int step) {
 // built stay placeholders of the height they will have.
 void FormEditor::showAll() {
     const QScopedValueRollback<bool> guard(updating, true);
-    writeLine(widgets.title, document->content().title);
-    writeLine(widgets.description, document->content().description);
+    writeLine(widgets.title, document->content().title, startUnlessIn(widgets.title));
+    writeLine(widgets.description, document->content().description,
+              startUnlessIn(widgets.description));
     while (rows.size() > document->questionCount())
         dropSlot(int(rows.size()) - 1);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].box) {
             fillRow(rows[i], document->question(i));
             numberPlaceholder(i);
+            nameRow(i);
         } else {
             rows[i].id = document->question(i).id;
         }
@@ -294,7 +355,7 @@ void FormEditor::showRequired(int index) {
 void FormEditor::insertRow(int index) {
     insertSlot(index);
     placeRows();
-    for (int i = index + 1; i < rows.size(); ++i)
+    for (int i = std::max(0, index - 1); i < rows.size(); ++i)
         nameRow(i);
     buildNearView();
 }
@@ -304,7 +365,7 @@ void FormEditor::removeRow(int index) {
         rows[index].box && rows[index].box->isAncestorOf(QApplication::focusWidget());
     dropSlot(index);
     placeRows();
-    for (int i = index; i < rows.size(); ++i)
+    for (int i = std::max(0, index - 1); i < rows.size(); ++i)
         nameRow(i);
     // The keyboard stays where the removed row was: on the next row's Remove, else the last's.
     if (hadFocus)
@@ -548,10 +609,10 @@ FieldRow FormEditor::buildRow(int index) {
     controls->addWidget(row.requiredCheck);
     controls->addStretch();
 
-    row.upButton = rowButton(QStringLiteral("↑"), "moveUpButton", row.box);
+    row.upButton = arrowButton(QStringLiteral("↑"), "moveUpButton", row.box);
     row.upButton->setToolTip(tr("Move up"));
     controls->addWidget(row.upButton);
-    row.downButton = rowButton(QStringLiteral("↓"), "moveDownButton", row.box);
+    row.downButton = arrowButton(QStringLiteral("↓"), "moveDownButton", row.box);
     row.downButton->setToolTip(tr("Move down"));
     controls->addWidget(row.downButton);
     row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
@@ -573,7 +634,7 @@ FieldRow FormEditor::buildRow(int index) {
 void FormEditor::fillRow(FieldRow& row, const QuestionContent& question) {
     const QScopedValueRollback<bool> guard(updating, true);
     row.id = question.id;
-    writeLine(row.labelEdit, question.label);
+    writeLine(row.labelEdit, question.label, startUnlessIn(row.labelEdit));
     const int type = row.typeCombo->findData(question.type, Qt::UserRole,
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     row.typeCombo->setCurrentIndex(std::max(0, type));
@@ -629,6 +690,9 @@ void FormEditor::nameRow(int index) {
     row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
     row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
     row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));
+    // The first question can't move up, nor the last one down.
+    row.upButton->setEnabled(index > 0);
+    row.downButton->setEnabled(index < rows.size() - 1);
 }
 
 void FormEditor::numberPlaceholder(int index) {

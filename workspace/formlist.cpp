@@ -27,7 +27,15 @@ int rowOf(const QListWidget* list, const QString& id) {
     return -1;
 }
 
+// A row's response count, as the list last loaded it.
+constexpr int kResponseCountRole = Qt::UserRole + 1;
+
 } // namespace
+
+qint64 MainWindow::listedResponseCount(const QString& id) const {
+    const int row = rowOf(formList, id);
+    return row < 0 ? 0 : formList->item(row)->data(kResponseCountRole).toLongLong();
+}
 
 void MainWindow::refresh(const QString& selectId) {
     if (busy)
@@ -90,6 +98,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
             const QString text = title + QLatin1Char('\n') + countLine(count);
             auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, summary.value(QLatin1String("id")).toString());
+            item->setData(kResponseCountRole, count);
             item->setToolTip(title);
             formList->addItem(item);
         }
@@ -100,7 +109,7 @@ bool MainWindow::loadList(const QString& selectId, bool open, bool maySignIn) {
     drafts->keepOnly(forms.toArray());
     // An open form left unconfirmed by a sign-in is checked against the first list that loads.
     if (!formActionsOn && !currentId().isEmpty() && confirmOpenForm())
-        feedbackLabel->clear();
+        clearFeedback();
     if (formList->count() == 0)
         showListMessage(tr("No forms yet"), false);
     else
@@ -123,8 +132,8 @@ bool MainWindow::reloadAfterSignIn() {
         // Nothing is sent for the open form until a list shows it is this account's.
         if (!currentId().isEmpty()) {
             enableFormActions(false);
-            feedbackLabel->setText(tr("Couldn't check that this form is in the account now "
-                                      "signed in. Reload the list to go on."));
+            showFailure(tr("Couldn't check that this form is in the account now "
+                           "signed in. Reload the list to go on."));
         }
         return currentId().isEmpty();
     }
@@ -140,7 +149,7 @@ bool MainWindow::confirmOpenForm() {
     }
     document->forget();
     enableFormActions(false);
-    feedbackLabel->setText(
+    showFailure(
         tr("This form isn't in the account now signed in. Copy what you need, then open another "
            "form."));
     return false;
@@ -189,7 +198,9 @@ void MainWindow::selectListRow(const QString& id) {
         formList->setCurrentRow(row);
         return;
     }
-    formList->setCurrentItem(nullptr);
+    // Set through the view: a list without a current row would otherwise make its first row
+    // current when it takes the focus, which opens that form.
+    formList->setCurrentIndex(QModelIndex());
     formList->clearSelection();
     listOpenTimer->stop();
 }

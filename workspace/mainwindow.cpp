@@ -4,6 +4,7 @@
 #include "profile/profilemenu.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
+#include "workspace/actionbar.h"
 #include "workspace/editorhistory.h"
 #include "workspace/formeditor.h"
 #include "workspace/inputhold.h"
@@ -15,10 +16,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +44,10 @@ const char* const kBadgeOfflineStyle =
     "background:#FDF1E3;color:#9A5B00;border-radius:12px;padding:4px 12px;";
 const char* const kBadgeLiveStyle =
     "background:#E7F7EE;color:#128A4B;border-radius:12px;padding:4px 12px;";
+
+// The editor's side margins, header and page alike; small enough to leave a question row room
+// in a 640 pixel window.
+constexpr int kEditorMargin = 16;
 
 QPushButton* namedButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -64,6 +73,30 @@ public:
         return {0, QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
+
+// A chain link, drawn: fonts lack the emoji, and the icon theme may have no link icon.
+QPixmap linkPixmap(const QWidget* label) {
+    const int side = label->fontMetrics().height();
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("insert-link"));
+    if (!themed.isNull())
+        return themed.pixmap(QSize(side, side), label->devicePixelRatioF());
+    QPixmap pixmap(QSize(side, side) * label->devicePixelRatioF());
+    pixmap.setDevicePixelRatio(label->devicePixelRatioF());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(QLatin1String(Colors::kMutedText)), side / 9.0));
+    painter.translate(side / 2.0, side / 2.0);
+    painter.rotate(-45);
+    // Two links, overlapping in the middle.
+    const qreal length = side * 0.55;
+    const qreal thickness = side * 0.32;
+    for (const qreal at : {-length * 0.35, length * 0.35}) {
+        painter.drawRoundedRect(QRectF(at - length / 2, -thickness / 2, length, thickness),
+                                thickness / 2, thickness / 2);
+    }
+    return pixmap;
+}
 
 // "Save changes (Ctrl+S)": a tooltip that teaches the action's shortcut.
 QString withShortcut(const QString& text, const QAction* action) {
@@ -124,17 +157,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     placeholderLabel->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
     placeholderLabel->setTextFormat(Qt::PlainText);
     editorStack->addWidget(placeholderLabel);
-    editorScroll = new QScrollArea(editorStack);
-    editorScroll->setObjectName(QStringLiteral("editorScroll"));
-    editorScroll->setWidgetResizable(true);
-    editorScroll->setFrameShape(QFrame::NoFrame);
-    editorScroll->setWidget(buildEditorPage());
+    QWidget* editorPane = buildEditorPane();
     editor = new FormEditor(document, history, wheelGuard,
                             {titleEdit, descriptionEdit, fieldsBox,
                              editorPage->findChild<QWidget*>(QStringLiteral("addQuestionButton")),
                              editorScroll},
                             this);
-    editorStack->addWidget(editorScroll);
+    editorStack->addWidget(editorPane);
     splitter->addWidget(editorStack);
     splitter->setSizes({260, 820});
     showPlaceholder(QString());
@@ -161,6 +190,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     refreshListButton->setToolTip(withShortcut(tr("Reload the list"), reloadAction));
 
     refresh(QString());
+    // Signed in, the user starts from the forms, not from the account menu.
+    focusList();
 }
 
 MainWindow::~MainWindow() = default;
@@ -258,19 +289,44 @@ QWidget* MainWindow::buildListPanel() {
     return panel;
 }
 
-QWidget* MainWindow::buildEditorPage() {
-    editorPage = new QWidget(this);
-    editorPage->setObjectName(QStringLiteral("editorPage"));
-    auto* layout = new QVBoxLayout(editorPage);
-    layout->setContentsMargins(22, 16, 22, 16);
+// The editor: a header that stays at the top (status, what the last action did, the form's
+// actions and its public link), over the form's content, which scrolls.
+QWidget* MainWindow::buildEditorPane() {
+    auto* pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("editorPane"));
+    auto* paneLayout = new QVBoxLayout(pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+    paneLayout->addWidget(buildEditorHeader());
+    // Where the header ends and the scrolling starts.
+    auto* rule = new QFrame(pane);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setStyleSheet(QStringLiteral("color:#E3E1E8;"));
+    paneLayout->addWidget(rule);
 
-    auto* header = new QHBoxLayout;
-    statusBadge = new QLabel(tr("Draft"), editorPage);
+    editorScroll = new QScrollArea(pane);
+    editorScroll->setObjectName(QStringLiteral("editorScroll"));
+    editorScroll->setWidgetResizable(true);
+    editorScroll->setFrameShape(QFrame::NoFrame);
+    editorScroll->setWidget(buildEditorPage());
+    paneLayout->addWidget(editorScroll, 1);
+    return pane;
+}
+
+QWidget* MainWindow::buildEditorHeader() {
+    editorHeader = new QWidget(this);
+    editorHeader->setObjectName(QStringLiteral("editorHeader"));
+    auto* layout = new QVBoxLayout(editorHeader);
+    layout->setContentsMargins(kEditorMargin, 12, kEditorMargin, 4);
+
+    auto* statusLine = new QHBoxLayout;
+    statusBadge = new QLabel(tr("Draft"), editorHeader);
     statusBadge->setObjectName(QStringLiteral("statusBadge"));
     statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
     statusBadge->setAccessibleDescription(tr("Form status"));
-    header->addWidget(statusBadge);
-    offlineStatus = new QLabel(tr("Offline"), editorPage);
+    statusLine->addWidget(statusBadge, 0, Qt::AlignTop);
+    offlineStatus = new QLabel(tr("Offline"), editorHeader);
     offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
     offlineStatus->setStyleSheet(QLatin1String(kBadgeOfflineStyle));
     offlineStatus->setToolTip(tr("The service can't be reached. Your changes are kept and will be "
@@ -278,24 +334,71 @@ QWidget* MainWindow::buildEditorPage() {
     offlineStatus->setAccessibleName(tr("Offline"));
     offlineStatus->setAccessibleDescription(offlineStatus->toolTip());
     offlineStatus->hide();
-    header->addWidget(offlineStatus);
-    header->addWidget(history->makeButtons(editorPage));
-    header->addStretch();
-    QPushButton* responsesButton = namedButton(tr("Responses"), "responsesButton", editorPage);
+    statusLine->addWidget(offlineStatus, 0, Qt::AlignTop);
+    // Next to the badge, where the eye is after an action, whatever part of the form shows.
+    feedbackLabel = new QLabel(editorHeader);
+    feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
+    // Carries the service's own texts too: never markup.
+    feedbackLabel->setTextFormat(Qt::PlainText);
+    feedbackLabel->setWordWrap(true);
+    feedbackLabel->setMinimumWidth(120);
+    feedbackLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    feedbackLabel->setAccessibleDescription(tr("Save status"));
+    showFeedbackTone(false);
+    statusLine->addWidget(feedbackLabel, 1, Qt::AlignVCenter);
+    layout->addLayout(statusLine);
+
+    auto* actionLine = new QHBoxLayout;
+    actionLine->addWidget(history->makeButtons(editorHeader));
+    actionLine->addStretch();
+    formActionBar = new ActionBar(editorHeader);
+    formActionBar->setObjectName(QStringLiteral("formActionBar"));
+    responsesButton = namedButton(tr("Responses"), "responsesButton", editorHeader);
     connect(responsesButton, &QPushButton::clicked, this, &MainWindow::showResponses);
-    header->addWidget(responsesButton);
-    publishButton = namedButton(tr("Publish"), "publishButton", editorPage);
+    formActionBar->addButton(responsesButton);
+    publishButton = namedButton(tr("Publish"), "publishButton", editorHeader);
     connect(publishButton, &QPushButton::clicked, this, &MainWindow::doPublishToggle);
-    header->addWidget(publishButton);
-    QPushButton* duplicateButton = namedButton(tr("Duplicate"), "duplicateButton", editorPage);
+    formActionBar->addButton(publishButton);
+    QPushButton* duplicateButton = namedButton(tr("Duplicate"), "duplicateButton", editorHeader);
     connect(duplicateButton, &QPushButton::clicked, this, &MainWindow::doDuplicate);
-    header->addWidget(duplicateButton);
-    QPushButton* deleteButton = namedButton(tr("Delete"), "deleteButton", editorPage);
+    formActionBar->addButton(duplicateButton);
+    QPushButton* deleteButton = namedButton(tr("Delete"), "deleteButton", editorHeader);
     deleteButton->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
     connect(deleteButton, &QPushButton::clicked, this, &MainWindow::doDelete);
-    header->addWidget(deleteButton);
-    layout->addLayout(header);
+    formActionBar->addButton(deleteButton);
+    actionLine->addWidget(formActionBar, 1);
+    layout->addLayout(actionLine);
     formActions = {responsesButton, publishButton, duplicateButton, deleteButton};
+
+    shareRow = new QWidget(editorHeader);
+    shareRow->setObjectName(QStringLiteral("shareRow"));
+    auto* shareLayout = new QHBoxLayout(shareRow);
+    shareLayout->setContentsMargins(0, 4, 0, 0);
+    auto* linkIcon = new QLabel(shareRow);
+    linkIcon->setObjectName(QStringLiteral("linkIcon"));
+    linkIcon->setPixmap(linkPixmap(linkIcon));
+    linkIcon->setAccessibleName(tr("Public link"));
+    shareLayout->addWidget(linkIcon);
+    shareLinkEdit = new QLineEdit(shareRow);
+    shareLinkEdit->setObjectName(QStringLiteral("shareLinkEdit"));
+    shareLinkEdit->setReadOnly(true);
+    shareLinkEdit->setAccessibleName(tr("Public link"));
+    shareLinkEdit->setMaxLength(kAnyTextLength);
+    shareLayout->addWidget(shareLinkEdit, 1);
+    QPushButton* copyButton = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
+    connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyLink);
+    formActions.append(copyButton);
+    shareLayout->addWidget(copyButton);
+    shareRow->hide();
+    layout->addWidget(shareRow);
+    return editorHeader;
+}
+
+QWidget* MainWindow::buildEditorPage() {
+    editorPage = new QWidget(this);
+    editorPage->setObjectName(QStringLiteral("editorPage"));
+    auto* layout = new QVBoxLayout(editorPage);
+    layout->setContentsMargins(kEditorMargin, 8, kEditorMargin, 16);
 
     titleEdit = new QLineEdit(editorPage);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
@@ -324,40 +427,12 @@ QWidget* MainWindow::buildEditorPage() {
     connect(addButton, &QPushButton::clicked, this, [this] { editor->addQuestion(); });
     layout->addWidget(addButton, 0, Qt::AlignLeft);
 
-    shareRow = new QWidget(editorPage);
-    shareRow->setObjectName(QStringLiteral("shareRow"));
-    auto* shareLayout = new QHBoxLayout(shareRow);
-    shareLayout->setContentsMargins(0, 6, 0, 6);
-    auto* linkIcon = new QLabel(QStringLiteral("🔗"), shareRow);
-    linkIcon->setAccessibleName(tr("Public link"));
-    shareLayout->addWidget(linkIcon);
-    shareLinkEdit = new QLineEdit(shareRow);
-    shareLinkEdit->setObjectName(QStringLiteral("shareLinkEdit"));
-    shareLinkEdit->setReadOnly(true);
-    shareLinkEdit->setAccessibleName(tr("Public link"));
-    shareLinkEdit->setMaxLength(kAnyTextLength);
-    shareLayout->addWidget(shareLinkEdit, 1);
-    QPushButton* copyButton = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
-    connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyLink);
-    formActions.append(copyButton);
-    shareLayout->addWidget(copyButton);
-    shareRow->hide();
-    layout->addWidget(shareRow);
-
     auto* saveRow = new QHBoxLayout;
     QPushButton* saveButton = namedButton(tr("Save changes"), "saveButton", editorPage);
     saveButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(-1); });
     formActions.append(saveButton);
     saveRow->addWidget(saveButton);
-    feedbackLabel = new QLabel(editorPage);
-    feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
-    feedbackLabel->setStyleSheet(
-        QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
-    // Carries the service's own texts too: never markup.
-    feedbackLabel->setTextFormat(Qt::PlainText);
-    feedbackLabel->setAccessibleDescription(tr("Save status"));
-    saveRow->addWidget(feedbackLabel);
     saveRow->addStretch();
     layout->addLayout(saveRow);
     layout->addStretch();
@@ -377,8 +452,11 @@ void MainWindow::renderStatus() {
     statusBadge->setText(published ? tr("Live") : tr("Draft"));
     statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));
     publishButton->setText(published ? tr("Unpublish") : tr("Publish"));
+    publishButton->setAccessibleName(publishButton->text());
     if (published) {
         shareLinkEdit->setText(api.shareUrl(document->shareToken()));
+        // Like every field the service fills, it shows its start.
+        shareLinkEdit->setCursorPosition(0);
         shareRow->show();
     } else {
         shareRow->hide();
@@ -386,6 +464,28 @@ void MainWindow::renderStatus() {
 }
 
 void MainWindow::showFeedback(const QString& text) {
+    showFeedbackTone(false);
+    announceFeedback(text);
+}
+
+void MainWindow::showFailure(const QString& text) {
+    showFeedbackTone(true);
+    announceFeedback(text);
+}
+
+void MainWindow::clearFeedback() {
+    showFeedbackTone(false);
+    feedbackLabel->clear();
+}
+
+void MainWindow::showFeedbackTone(bool failure) {
+    feedbackLabel->setStyleSheet(
+        QStringLiteral("color:%1;%2")
+            .arg(QLatin1String(failure ? Colors::kDanger : Colors::kMutedText),
+                 failure ? QStringLiteral("font-weight:600;") : QString()));
+}
+
+void MainWindow::announceFeedback(const QString& text) {
     feedbackLabel->setText(text);
     // The label's name is its text: a changed name is what screen readers announce.
     QAccessibleEvent changed(feedbackLabel, QAccessible::NameChanged);
@@ -420,8 +520,10 @@ void MainWindow::holdBack(bool hold) {
     // off while they are off).
     rowsHold->hold(hold);
     history->setHeld(hold);
-    const auto parts = editorPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* part : parts) {
+    auto parts = editorPage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // Of the header, the parts one acts on; its labels keep their colours.
+    parts << editorHeader->findChild<QWidget*>(QStringLiteral("historyButtons")) << shareRow;
+    for (QWidget* part : std::as_const(parts)) {
         if (part != fieldsBox && !formActions.contains(part))
             part->setEnabled(!hold);
     }

@@ -15,12 +15,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
 class QAction;
+class ActionBar;
 class EditorHistory;
 class FormDocument;
 class FormEditor;
@@ -98,11 +100,19 @@ private:
     ApiResult whoIsSignedIn() override { return api.me(); }
     // A form is open and known to be the signed-in account's: only then is anything sent for it.
     bool formIsOurs() const override;
-    // The feedback line under the editor; screen readers announce each new text.
+    // The feedback line at the top of the editor, next to the status badge: what the last action
+    // did, until the next one says otherwise; screen readers announce each new text. A failure
+    // shows in the danger colour.
     void showFeedback(const QString& text) override;
+    void showFailure(const QString& text) override;
+    void clearFeedback();
+    void showFeedbackTone(bool failure);
+    void announceFeedback(const QString& text);
 
     // Layout (mainwindow.cpp).
     QWidget* buildListPanel();
+    QWidget* buildEditorPane();
+    QWidget* buildEditorHeader();
     QWidget* buildEditorPage();
     void showPlaceholder(const QString& text);
     void holdBack(bool hold);
@@ -113,6 +123,8 @@ private:
     // Form list (formlist.cpp). The *Held functions expect the caller to hold the service call.
     bool loadList(const QString& selectId, bool open, bool maySignIn = true);
     void showListMessage(const QString& text, bool offerRetry);
+    // The form's response count as the list shows it; 0 when it isn't listed.
+    qint64 listedResponseCount(const QString& id) const;
     void selectListRow(const QString& id);
     void retryList();
     // Whether the open form is in the list now shown: its actions come back on when it is;
@@ -131,6 +143,13 @@ private:
     // Merges the service's record of the open form, changed since its base, into the document,
     // asking the user about conflicts; false when the user cancelled (changedelsewhere.cpp).
     bool takeChangesFrom(const QJsonObject& record);
+
+    // Before a save that drops questions of a form with responses: counts each removed
+    // question's answers and asks about those that have some. False when the user cancelled (or
+    // the save now waits for the service); removals once confirmed are not asked about again
+    // (answeredremovals.cpp).
+    bool confirmRemovals(int publish);
+    QSet<QString> removalsConfirmed;
 
     // Saving while the service can't be reached (offlinesaving.cpp). A failed save waits for the
     // service and is sent again on its own; one whose form was left is stashed and sent as it was.
@@ -153,7 +172,13 @@ private:
                                                 QWidget* over);
 
     // Form actions (formactions.cpp).
+    // A question with Yes and No, No the default; true when the answer was Yes.
+    bool confirm(const QString& question);
+    // The open form's title as the user sees it; "Untitled form" when empty.
+    QString shownTitle() const;
     void copyLink();
+    // The list takes the keyboard ("+ New form" while there is none).
+    void focusList();
     // Closes the open form after it was deleted, and reloads the list.
     void closeDeletedForm();
 
@@ -181,7 +206,10 @@ private:
     QLineEdit* titleEdit = nullptr;
     QLineEdit* descriptionEdit = nullptr;
     QWidget* fieldsBox = nullptr;
-    QWidget* editorPage = nullptr;
+    QWidget* editorPage = nullptr;   // the form's content, which scrolls
+    QWidget* editorHeader = nullptr; // above it, staying in view
+    ActionBar* formActionBar = nullptr;
+    QPushButton* responsesButton = nullptr;
     QLabel* placeholderLabel = nullptr;
     QLabel* statusBadge = nullptr;
     QLabel* feedbackLabel = nullptr;

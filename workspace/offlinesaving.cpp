@@ -17,7 +17,7 @@ void MainWindow::waitForService(int publish) {
     // A publish asked for while offline is not forgotten by a plain save after it.
     if (!pendingPublish || publish >= 0)
         pendingPublish = publish;
-    showFeedback(tr("Offline — your changes are kept and will be saved when the service is back."));
+    showFailure(tr("Offline — your changes are kept and will be saved when the service is back."));
     offlineStatus->show();
     reconnect->failed();
 }
@@ -26,8 +26,8 @@ bool MainWindow::tellUnreachable(const QString& what) {
     // The feedback line shows only with a form open.
     if (editorStack->currentIndex() != 1)
         return false;
-    showFeedback(what + QLatin1Char(' ') +
-                 tr("The service can't be reached; check your connection and try again."));
+    showFailure(what + QLatin1Char(' ') +
+                tr("The service can't be reached; check your connection and try again."));
     return true;
 }
 
@@ -88,14 +88,14 @@ bool MainWindow::sendStashedSave() {
     if (!pendingPublish)
         reconnect->reset();
     if (changedThere || result.changedElsewhere()) {
-        showFeedback(tr("“%1” changed on the service meanwhile and was not saved. Open it to "
-                        "merge your edits, kept in its draft.")
-                         .arg(title));
+        showFailure(tr("“%1” changed on the service meanwhile and was not saved. Open it to "
+                       "merge your edits, kept in its draft.")
+                        .arg(title));
     } else if (result.ok()) {
         showFeedback(tr("Saved “%1”").arg(title));
         loadList(currentId(), false);
     } else {
-        showFeedback(tr("Couldn't save “%1”. Your edits are kept in its draft.").arg(title));
+        showFailure(tr("Couldn't save “%1”. Your edits are kept in its draft.").arg(title));
     }
     return true;
 }

@@ -41,8 +41,10 @@ bool MainWindow::openHeld(const QString& id) {
 
     const bool sameForm = id == currentId();
     const EditorSpot spot = editorSpot();
-    if (!sameForm)
-        feedbackLabel->clear(); // feedback about another form
+    if (!sameForm) {
+        clearFeedback(); // feedback about another form
+        removalsConfirmed.clear();
+    }
     enableFormActions(true);
     document->open(id, result.body);
     // Undo steps are about the content before: they end here.
@@ -63,7 +65,13 @@ void MainWindow::save(int publish) {
 }
 
 void MainWindow::doPublishToggle() {
-    save(document->isPublished() ? 0 : 1);
+    if (!formIsOurs() || busy)
+        return;
+    const bool published = document->isPublished();
+    if (published &&
+        !confirm(tr("Unpublish “%1”? Its link stops taking responses.").arg(shownTitle())))
+        return;
+    save(published ? 0 : 1);
 }
 
 // Sends the document. On success the form is re-opened from the service when reopen is set.
@@ -72,6 +80,8 @@ void MainWindow::doPublishToggle() {
 // be reached leaves the save pending, tried again on its own.
 bool MainWindow::saveHeld(int publish, bool reopen) {
     if (!formIsOurs())
+        return false;
+    if (!confirmRemovals(publish))
         return false;
     const QString id = currentId();
     showFeedback(tr("Saving…"));
@@ -117,8 +127,8 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     }
     if (!result.ok()) {
         const QString detail = result.changedElsewhere() ? QString() : result.detail();
-        showFeedback(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
-                                      : detail);
+        showFailure(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
+                                     : detail);
         return false;
     }
 

@@ -1,8 +1,10 @@
-// A question row's context menu and its Ctrl+D. The menu opens on the row's own space, its type
-// box, Required and its buttons; the text fields keep their usual text menus.
+// A question row's context menu and its Ctrl+D. A right click opens the menu on the row's own
+// space, its type box, Required and its buttons (the text fields keep their usual text menus);
+// the keyboard opens it anywhere in the row.
 #include "workspace/formeditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -21,6 +23,18 @@ void FormEditor::addRowActions(const FieldRow& row) {
     duplicate->setShortcutVisibleInContextMenu(true);
     connect(duplicate, &QAction::triggered, this, [this, box] { duplicateRow(box); });
     box->addAction(duplicate);
+
+    // From the keyboard, anywhere in the row, the text fields included: the Menu key and
+    // Shift+F10 open the question's menu under the focused control.
+    auto* menuKeys = new QAction(box);
+    menuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    menuKeys->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(menuKeys, &QAction::triggered, this, [this, box] {
+        QWidget* focused = QApplication::focusWidget();
+        const QWidget* at = focused && box->isAncestorOf(focused) ? focused : box;
+        showRowMenu(box, at->mapTo(box, QPoint(0, at->height())));
+    });
+    box->addAction(menuKeys);
 
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     // The type box would keep a right click to itself.

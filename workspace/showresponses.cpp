@@ -4,9 +4,12 @@
 #include "responses/fetchprogress.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesfetch.h"
+#include "workspace/actionbar.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStackedWidget>
 
 #include <optional>
 #include <utility>
@@ -42,6 +45,11 @@ MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidg
 void MainWindow::showResponses() {
     if (!formIsOurs())
         return;
+    // However the window ends, the keyboard is back where it was opened from.
+    const auto backToButton = qScopeGuard([this] {
+        if (!busy && editorStack->currentIndex() == 1)
+            formActionBar->focusTargetFor(responsesButton)->setFocus();
+    });
     const QString id = currentId();
     // The questions as they stand in the editor, saved or not.
     const QJsonArray questions = document->content().fieldsToWire();

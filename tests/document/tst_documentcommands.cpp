@@ -69,12 +69,13 @@ private slots:
                    s.push(new TextCommand(d, Text::Label, 2, "M", false));
                })
             << 2 << true;
-        QTest::newRow("type with options fills one in")
-            << Steps([](FormDocument* d, QUndoStack& s) {
-                   s.push(new TypeCommand(d, 1, "choice", false));
-                   QCOMPARE(d->question(1).optionsText, QString("Option 1"));
-               })
-            << 1 << true;
+        // The box stays empty; the service gets "Option 1" for it.
+        QTest::newRow("type with options leaves them empty") << Steps([](FormDocument* d,
+                                                                         QUndoStack& s) {
+            s.push(new TypeCommand(d, 1, "choice", false));
+            QCOMPARE(d->question(1).optionsText, QString());
+            QCOMPARE(d->question(1).toWire().value("options").toArray(), QJsonArray({"Option 1"}));
+        }) << 1 << true;
         QTest::newRow("type changes in a row are one step, back where it was")
             << Steps([](FormDocument* d, QUndoStack& s) {
                    s.push(new TypeCommand(d, 1, "short_text", false));

@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
 
+        // The new form's title comes selected, ready to be replaced: End keeps it.
+        QTest::keyClick(window->findChild<QLineEdit*>("titleEdit"), Qt::Key_End);
         QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), QString(" journey"));
         window->findChild<QLineEdit*>("descriptionEdit")->setText("Every kind of question");
         for (const auto& type : kTypes) {

@@ -74,24 +74,41 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // The question names the form and how many responses go with it.
     void deleteAsksFirst_data() {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<int>("responses");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("yes") << true << 12 << "Delete “Poll” and its 12 responses?";
+        QTest::newRow("no") << false << 12 << "Delete “Poll” and its 12 responses?";
+        QTest::newRow("one response") << false << 1 << "Delete “Poll” and its 1 response?";
+        QTest::newRow("none") << true << 0 << "Delete “Poll”? It has no responses.";
     }
     void deleteAsksFirst() {
         QFETCH(bool, yes);
+        QFETCH(int, responses);
+        QFETCH(QString, question);
         FormsPeer peer;
         peer.addForm("f1", "Survey");
-        peer.addForm("f2", "Poll");
+        peer.addForm("f2", "Poll", responses);
         auto window = showWindow();
         window->refresh("f2");
 
         SeenBox seen;
-        answerBox(yes ? QMessageBox::Yes : QMessageBox::No, &seen);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            defaultButton = box->standardButton(box->defaultButton());
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            // Enter would say No: the button must be chosen.
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
         click(*window, "deleteButton");
         QCOMPARE(seen.title, QString("Vellora"));
-        QCOMPARE(seen.text, QString("Delete this form and its responses?"));
+        QCOMPARE(seen.text, question);
+        QCOMPARE(defaultButton, QMessageBox::No);
 
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), yes ? 1 : 0);
         if (yes) {

@@ -201,15 +201,20 @@ private slots:
         QStringList expected{"titleEdit", "descriptionEdit"};
         const QStringList row{"labelEdit",    "typeCombo",      "requiredCheck",
                               "moveUpButton", "moveDownButton", "removeButton"};
-        for (QGroupBox* box : rowBoxes(*window)) {
-            for (const QString& name : row)
+        const QList<QGroupBox*> boxes = rowBoxes(*window);
+        for (QGroupBox* box : boxes) {
+            for (const QString& name : row) {
+                // The first question can't move up, nor the last one down: no Tab stop.
+                if ((box == boxes.first() && name == "moveUpButton") ||
+                    (box == boxes.last() && name == "moveDownButton"))
+                    continue;
                 expected << QString(box->accessibleName() + "/" + name);
+            }
             if (box->findChild<QPlainTextEdit*>("optionsEdit")->isVisible())
                 expected << QString(box->accessibleName() + "/optionsEdit");
         }
+        // The link sits in the header, above the title.
         expected << "addQuestionButton"
-                 << "shareLinkEdit"
-                 << "copyLinkButton"
                  << "saveButton";
 
         auto* titleEdit = child<QLineEdit>(window.get(), "titleEdit");

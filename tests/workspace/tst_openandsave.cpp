@@ -1,6 +1,8 @@
 // Opening a form into the editor and saving it back, and how either fails.
 #include "workspacefixture.h"
 
+#include "modalanswers.h"
+
 #include "service/session.h"
 
 #include <QJsonDocument>
@@ -92,7 +94,14 @@ private slots:
         rowAt(*window, 1).labelEdit->setText("Your email");
         QVERIFY(window->isWindowModified());
         peer.server.clearRequests();
+        // Unpublishing asks first.
+        SeenBox asked;
+        if (startPublished && button == "publishButton")
+            answerBox(QMessageBox::Yes, &asked);
         click(*window, qPrintable(button));
+        if (asked.shown)
+            QCOMPARE(asked.text, QString("Unpublish “Survey, renamed”? Its link stops taking "
+                                         "responses."));
 
         const auto puts = peer.server.requestsTo("PUT", "/api/forms/f1");
         QCOMPARE(puts.size(), 1);
@@ -128,6 +137,28 @@ private slots:
         if (live)
             QCOMPARE(window->findChild<QLineEdit*>("shareLinkEdit")->text(),
                      peer.server.url() + "/forms/fill.html?t=tok-f1");
+    }
+
+    // The public link stops working for respondents: asked first, No the default.
+    void unpublishAnsweredNoKeepsTheLink() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 4, kFields, true);
+        auto window = showWindow();
+        window->refresh("f1");
+        peer.server.clearRequests();
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            defaultButton = box->standardButton(box->defaultButton());
+            box->button(QMessageBox::No)->click();
+        });
+        click(*window, "publishButton");
+        QCOMPARE(defaultButton, QMessageBox::No);
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
+        QVERIFY(peer.form("f1").value("published").toBool());
+        QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Live"));
+        QVERIFY(window->findChild<QWidget*>("shareRow")->isVisible());
     }
 
     void emptyTitleIsSavedAsUntitled() {
@@ -184,6 +215,7 @@ private slots:
         window->findChild<QLineEdit*>("titleEdit")->setText("Edited");
         rowAt(*window, 0).optionsEdit->setPlainText("Red\nGreen");
         peer.server.clearRequests();
+        answerBox(QMessageBox::Yes); // unpublishing
         click(*window, "publishButton");
 
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), feedback);

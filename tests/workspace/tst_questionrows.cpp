@@ -110,10 +110,11 @@ private slots:
             << record(R"({"id":"e","type":"dropdown","options":[1,"A"]})")
             << record(R"({"id":"e","type":"dropdown","label":"","required":false,
                           "options":["A"]})");
+        // Left empty, the service still gets one.
         QTest::newRow("choice type without options")
             << record(R"({"id":"f","type":"checkbox","label":"Pick"})")
             << record(R"({"id":"f","type":"checkbox","label":"Pick","required":false,
-                          "options":[]})");
+                          "options":["Option 1"]})");
         QTest::newRow("each type kept")
             << record(R"({"id":"g","type":"rating","label":"Rate","required":true})")
             << record(R"({"id":"g","type":"rating","label":"Rate","required":true,
@@ -135,12 +136,19 @@ private slots:
         const FieldRow a = rowAt(*window, 0);
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Checkboxes"));
         QVERIFY(!a.optionsEdit->isHidden());
-        QCOMPARE(a.optionsEdit->toPlainText(), QString("Option 1"));
+        // Empty, with a hint, so that typing doesn't add to a made-up option; the service still
+        // gets one.
+        QCOMPARE(a.optionsEdit->toPlainText(), QString());
+        QCOMPARE(a.optionsEdit->placeholderText(), QString("One option per line"));
+        QCOMPARE(fieldsOf(*window)[0].toObject().value("options").toArray(),
+                 QJsonArray({"Option 1"}));
 
         // Blank counts as empty.
         const FieldRow b = rowAt(*window, 1);
         b.typeCombo->setCurrentIndex(b.typeCombo->findText("Dropdown"));
-        QCOMPARE(b.optionsEdit->toPlainText(), QString("Option 1"));
+        QCOMPARE(b.optionsEdit->toPlainText(), QString("   "));
+        QCOMPARE(fieldsOf(*window)[1].toObject().value("options").toArray(),
+                 QJsonArray({"Option 1"}));
 
         // Hidden, the text stays; shown again, it is not replaced.
         a.optionsEdit->setPlainText("Red\nBlue");

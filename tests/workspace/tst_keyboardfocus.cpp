@@ -1,0 +1,189 @@
+// The keyboard after each action: where the focus lands, the question menu from the keys, and
+// the move buttons a question can't use.
+#include "workspacefixture.h"
+
+#include "modalanswers.h"
+
+#include "service/session.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QJsonArray questions(int count) {
+    QJsonArray fields;
+    for (int i = 1; i <= count; ++i) {
+        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
+                                  {"type", i == 1 ? "choice" : "short_text"},
+                                  {"label", QString("Question %1").arg(i)},
+                                  {"options", QJsonArray{"Yes", "No"}}});
+    }
+    return fields;
+}
+
+// The window's focus widget: where the keys go once the window is active again after a box.
+QString focusedName(MainWindow& window) {
+    QWidget* focused = window.focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+void activate(MainWindow& window) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Whether each row's move buttons are enabled: "↑↓" for both, "-↓" without ↑, and so on.
+QStringList moveButtons(MainWindow& window) {
+    QStringList states;
+    for (const FieldRow& row : rowsOf(window)) {
+        states << QString(row.upButton->isEnabled() ? "↑" : "-") +
+                      (row.downButton->isEnabled() ? "↓" : "-");
+    }
+    return states;
+}
+
+} // namespace
+
+class KeyboardFocusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Session::token = QStringLiteral("stored-token"); }
+    void cleanup() { QVERIFY(!modalAnswersPending()); }
+
+    void focusAfterAction_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("signed in") << "start"
+                                   << "formList";
+        QTest::newRow("responses closed") << "responses"
+                                          << "responsesButton";
+        QTest::newRow("deleted") << "delete"
+                                 << "formList";
+        QTest::newRow("new form") << "new"
+                                  << "titleEdit";
+    }
+    void focusAfterAction() {
+        QFETCH(QString, action);
+        QFETCH(QString, focused);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(2));
+        peer.addForm("f2", "Poll");
+        peer.server.on("GET", "/api/forms/f1/responses",
+                       FakeServer::Reply::raw(R"({"responses":[]})", 200, "application/json"));
+        auto window = showWindow();
+        activate(*window);
+        if (action != "start") {
+            window->refresh("f1");
+            rowAt(*window, 0).labelEdit->setFocus();
+        }
+        if (action == "responses") {
+            whenModal([](QWidget* modal) {
+                QVERIFY(qobject_cast<QDialog*>(modal));
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(window.get(), "responsesButton"), Qt::LeftButton);
+        } else if (action == "delete") {
+            answerBox(QMessageBox::Yes);
+            click(*window, "deleteButton");
+        } else if (action == "new") {
+            QTest::keySequence(window.get(), QKeySequence::New);
+        }
+        QTRY_COMPARE(focusedName(*window), focused);
+        if (action == "new") {
+            QCOMPARE(documentOf(*window).id(), QString("new1"));
+            QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->selectedText(),
+                     QString("Untitled form"));
+        }
+    }
+
+    // The Menu key and Shift+F10 open the question's menu from any control of its row.
+    void rowMenuFromTheKeyboard_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Menu in the text") << "labelEdit" << QKeySequence(Qt::Key_Menu);
+        QTest::newRow("Shift+F10 in the text")
+            << "labelEdit" << QKeySequence(Qt::SHIFT | Qt::Key_F10);
+        QTest::newRow("Menu in the options") << "optionsEdit" << QKeySequence(Qt::Key_Menu);
+        QTest::newRow("Shift+F10 on the type")
+            << "typeCombo" << QKeySequence(Qt::SHIFT | Qt::Key_F10);
+        QTest::newRow("Menu on Remove") << "removeButton" << QKeySequence(Qt::Key_Menu);
+    }
+    void rowMenuFromTheKeyboard() {
+        QFETCH(QString, control);
+        QFETCH(QKeySequence, keys);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(3));
+        auto window = showWindow();
+        window->refresh("f1");
+        activate(*window);
+        QWidget* widget = rowChild<QWidget>(*window, 0, qPrintable(control));
+        widget->setFocus();
+        QTest::keySequence(widget, keys);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = window->findChild<QMenu*>("rowMenu")) && menu->isVisible());
+        QCOMPARE(menu->accessibleName(), QString("Question 1 actions"));
+        // The first question: Move up is greyed out, like its ↑ button.
+        QStringList enabled;
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator() && item->isEnabled())
+                enabled << item->text();
+        }
+        QCOMPARE(enabled, QStringList({"Duplicate question", "Move down", "Remove question"}));
+        menu->close();
+    }
+
+    // ↑ of the first question and ↓ of the last are off, and stay right after each change.
+    void moveButtonsAtTheEnds() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(3));
+        auto window = showWindow();
+        window->refresh("f1");
+        activate(*window);
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑-"}));
+        click(*window, "addQuestionButton");
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑↓", "↑-"}));
+        QTest::mouseClick(rowAt(*window, 3).removeButton, Qt::LeftButton);
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑-"}));
+        QTest::mouseClick(rowAt(*window, 0).downButton, Qt::LeftButton);
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑-"}));
+        QTest::mouseClick(rowAt(*window, 1).downButton, Qt::LeftButton);
+        QCOMPARE(fieldsOf(*window)[2].toObject().value("id").toString(), QString("q1"));
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑-"}));
+        QTest::mouseClick(rowAt(*window, 0).removeButton, Qt::LeftButton);
+        QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑-"}));
+        for (int step = 0; step < 5; ++step) {
+            QTest::keySequence(window.get(), QKeySequence::Undo);
+            QCOMPARE(moveButtons(*window).first().front(), QChar('-'));
+            QCOMPARE(moveButtons(*window).last().back(), QChar('-'));
+            QCOMPARE(moveButtons(*window).size(), rowCount(*window));
+        }
+        QStringList ids;
+        for (const FieldRow& row : rowsOf(*window))
+            ids << row.id;
+        QCOMPARE(ids, QStringList({"q1", "q2", "q3"}));
+    }
+
+    void publishButtonIsNamedAsItReads() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(1));
+        auto window = showWindow();
+        window->refresh("f1");
+        auto* publish = child<QPushButton>(window.get(), "publishButton");
+        QCOMPARE(publish->accessibleName(), QString("Publish"));
+        click(*window, "publishButton");
+        QCOMPARE(publish->text(), QString("Unpublish"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(publish)->text(QAccessible::Name),
+                 QString("Unpublish"));
+    }
+};
+
+WORKSPACE_TEST(KeyboardFocusTest)
+#include "tst_keyboardfocus.moc"
