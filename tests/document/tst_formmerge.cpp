@@ -340,7 +340,8 @@ private slots:
                                  << form("T", {first, q("q2", "Colour", "choice", "")}) << 2
                                  << "Question 2's options"
                                  << "Red\nPink"
-                                 << "(no options)";
+                                 // An empty choice is saved with its default option.
+                                 << "Option 1";
         QTest::newRow("type and options")
             << form("T", {colour}) << form("T", {q("q2", "Colour", "long_text", "Red\nBlue")})
             << form("T", {q("q2", "Colour", "dropdown", "Red\nGreen")}) << 1

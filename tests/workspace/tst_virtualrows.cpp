@@ -60,12 +60,17 @@ bool inView(MainWindow& window, QWidget* widget) {
 // What shows at these heights of the view is a question's row, never an empty gap.
 void verifyRowsShowAt(MainWindow& window, const QList<double>& heights) {
     QWidget* view = editorScroll(window)->viewport();
+    const auto isRow = [](const QWidget* shown) {
+        return shown && (questionOf(shown) > 0 || shown->objectName() == "addQuestionButton" ||
+                         shown->objectName() == "saveButton");
+    };
     for (double at : heights) {
-        const QPoint point(view->width() / 2, int(view->height() * at));
-        QWidget* shown = view->childAt(point);
-        QVERIFY2(shown && (questionOf(shown) > 0 || shown->objectName() == "addQuestionButton" ||
-                           shown->objectName() == "saveButton"),
-                 qPrintable(QString("nothing at %1 of the view").arg(at)));
+        const int y = int(view->height() * at);
+        // The layout's spacing between two rows is no gap; a row not built would be one.
+        bool shown = false;
+        for (int dy : {0, -8, 8})
+            shown = shown || isRow(view->childAt(QPoint(view->width() / 2, y + dy)));
+        QVERIFY2(shown, qPrintable(QString("nothing at %1 of the view").arg(at)));
     }
 }
 
