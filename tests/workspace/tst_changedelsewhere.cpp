@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 namespace {
 
 const QJsonArray kFields = QJsonDocument::fromJson(R"([
@@ -43,6 +45,21 @@ QJsonObject lastPut(const FakeServer& server, const QString& path) {
 
 QString feedback(MainWindow& window) {
     return window.findChild<QLabel*>("feedbackLabel")->text();
+}
+
+// A window with form f1 open that tries a waiting save again within milliseconds.
+std::unique_ptr<MainWindow> openWithQuickRetries() {
+    auto window = showWindow();
+    window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
+    window->refresh("f1");
+    return window;
+}
+
+// Saves of f1 find no service while down is set.
+void dropSavesWhile(FormsPeer& peer, const bool& down) {
+    peer.server.on("PUT", "/api/forms/f1", [&peer, &down](const FakeServer::Request& request) {
+        return down ? failing("no connection") : peer.serve(request);
+    });
 }
 
 } // namespace
@@ -161,13 +178,9 @@ private slots:
     void offlineSaveIsTakenWhenTheServiceIsBack() {
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
-        auto window = showWindow();
-        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
-        window->refresh("f1");
+        auto window = openWithQuickRetries();
         bool down = true;
-        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
-            return down ? failing("no connection") : peer.serve(request);
-        });
+        dropSavesWhile(peer, down);
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->doPublishToggle();
 
@@ -199,9 +212,7 @@ private slots:
         QFETCH(QString, kind);
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
-        auto window = showWindow();
-        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
-        window->refresh("f1");
+        auto window = openWithQuickRetries();
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
@@ -215,13 +226,9 @@ private slots:
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
         peer.addForm("f2", "Poll");
-        auto window = showWindow();
-        window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
-        window->refresh("f1");
+        auto window = openWithQuickRetries();
         bool down = true;
-        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
-            return down ? failing("no connection") : peer.serve(request);
-        });
+        dropSavesWhile(peer, down);
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
 
