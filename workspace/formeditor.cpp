@@ -72,7 +72,7 @@ private:
 // The colours ButtonStyles::coloured gives a button that deletes, through its palette: a style
 // sheet of its own would be parsed again for every row's Remove button.
 QPalette dangerPalette(QPalette palette) {
-    const QColor danger(QLatin1String(Colors::kDanger));
+    const QColor danger{QLatin1String(Colors::kDanger)};
     palette.setColor(QPalette::Active, QPalette::ButtonText, danger);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, danger);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
