@@ -98,9 +98,12 @@ bool MainWindow::confirm(const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QString MainWindow::titleOrUntitled(const QString& title) {
+    return title.isEmpty() ? tr("Untitled form") : title;
+}
+
 QString MainWindow::shownTitle() const {
-    const QString shown = document->content().title;
-    return shown.isEmpty() ? tr("Untitled form") : shown;
+    return titleOrUntitled(document->content().title);
 }
 
 void MainWindow::closeDeletedForm() {

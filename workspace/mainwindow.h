@@ -176,6 +176,9 @@ private:
     bool confirm(const QString& question);
     // The open form's title as the user sees it; "Untitled form" when empty.
     QString shownTitle() const;
+    // What a form of that title is called on screen and saved as: an empty title is "Untitled
+    // form".
+    static QString titleOrUntitled(const QString& title);
     void copyLink();
     // The list takes the keyboard ("+ New form" while there is none).
     void focusList();

@@ -66,7 +66,7 @@ void MainWindow::retryWhenDue() {
 
 bool MainWindow::sendStashedSave() {
     const StashedSave stash = *stashedSave;
-    const QString title = stash.content.title.isEmpty() ? tr("Untitled form") : stash.content.title;
+    const QString title = titleOrUntitled(stash.content.title);
     ApiResult result;
     bool changedThere = false;
     if (stash.revision.isEmpty()) {
@@ -101,8 +101,7 @@ bool MainWindow::sendStashedSave() {
 }
 
 bool MainWindow::settlePendingSave() {
-    const QString shown = document->content().title;
-    const QString title = shown.isEmpty() ? tr("Untitled form") : shown;
+    const QString title = shownTitle();
     QMessageBox box(QMessageBox::Question, tr("Vellora"),
                     tr("“%1” isn't saved yet: the service can't be reached.").arg(title),
                     QMessageBox::NoButton, this);

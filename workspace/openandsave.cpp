@@ -105,7 +105,7 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
             }
         }
         sent = document->content();
-        const QString title = sent.title.isEmpty() ? tr("Untitled form") : sent.title;
+        const QString title = titleOrUntitled(sent.title);
         result = calls.run(QString(), ServiceCalls::Retry::No, [&] {
             return api.saveForm(id, title, sent.description, sent.fieldsToWire(), publish,
                                 document->revision());

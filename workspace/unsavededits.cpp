@@ -20,8 +20,7 @@ bool MainWindow::settleUnsavedEdits(bool* saved) {
     drafts->sync();
     if (!hasUnsavedEdits())
         return true;
-    const QString shown = document->content().title;
-    const QString title = shown.isEmpty() ? tr("Untitled form") : shown;
+    const QString title = shownTitle();
     QMessageBox box(QMessageBox::Question, tr("Vellora"), tr("Save changes to “%1”?").arg(title),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
