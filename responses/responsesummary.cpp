@@ -47,25 +47,57 @@ double numberFromText(QByteArrayView text, bool* ok) {
     return QString::fromUtf8(text).toDouble(ok);
 }
 
-// How often each distinct text was chosen. Keys view the table's own text, or a copy held here
+// How often each distinct text was chosen. Texts view the table's own text, or a copy held here
 // when the table's field had quotes undone into scratch.
+//
+// Most responses repeat a few texts: each text first claims a slot of a small table found by a
+// plain hash of its bytes, and counts there. A text whose slot another holds is set aside and
+// counted by sorting at the end. Answers come from anyone who can open the fill page, so nothing
+// here may grow worse than sorting them: a collision costs a place in the sorted part, never a
+// chain to walk (and Qt's seeded hash of bytes, safe for that, costs more than the whole summary).
 class TextCounts {
 public:
-    void add(QByteArrayView text, const std::string& scratch) {
-        auto it = counts.find(text);
-        if (it == counts.end()) {
-            if (text.data() == scratch.data())
-                text = held.emplace_back(text.data(), size_t(text.size()));
-            it = counts.insert(text, 0);
+    void add(QByteArrayView view, const std::string& scratch) {
+        std::string_view text(view.data(), size_t(view.size()));
+        if (frequent.empty()) // only questions that are answered need the table
+            frequent.resize(kSlots);
+        Slot& slot = frequent[std::hash<std::string_view>()(text) % kSlots];
+        if (slot.count > 0 && slot.text == text) {
+            ++slot.count;
+            return;
         }
-        ++*it;
+        if (text.data() == scratch.data())
+            text = held.emplace_back(text);
+        if (slot.count == 0)
+            slot = {text, 1};
+        else
+            others.push_back(text);
     }
-    const QHash<QByteArrayView, int>& all() const { return counts; }
+
+    // Each distinct text once with its count, in no particular order.
+    std::vector<std::pair<std::string_view, int>> take() {
+        std::vector<std::pair<std::string_view, int>> counted;
+        for (const Slot& slot : frequent)
+            if (slot.count > 0)
+                counted.emplace_back(slot.text, slot.count);
+        std::sort(others.begin(), others.end());
+        for (auto it = others.begin(); it != others.end();) {
+            const auto run = std::find_if(it, others.end(), [it](auto t) { return t != *it; });
+            counted.emplace_back(*it, int(run - it));
+            it = run;
+        }
+        return counted;
+    }
 
 private:
-    // Entries are kept in blocks rather than a node each: one per distinct text adds up.
-    QHash<QByteArrayView, int> counts;
-    std::deque<std::string> held;
+    static constexpr size_t kSlots = 256;
+    struct Slot {
+        std::string_view text;
+        int count = 0;
+    };
+    std::vector<Slot> frequent;
+    std::vector<std::string_view> others; // texts whose slot holds another, repeats included
+    std::deque<std::string> held;         // entries in blocks, not a node each
 };
 
 // QString's order (UTF-16 code units) on valid UTF-8 text. Byte order is code point order; the
@@ -101,13 +133,11 @@ bool pieceLess(const Piece& a, const Piece& b) {
 }
 
 // The texts split into their pieces, sorted in QString's order (equal pieces next to each other).
-std::vector<Piece> sortedPieces(const QHash<QByteArrayView, int>& texts) {
+std::vector<Piece> sortedPieces(const std::vector<std::pair<std::string_view, int>>& texts) {
     const std::string_view separator(", ");
     std::vector<Piece> pieces;
     pieces.reserve(size_t(texts.size()));
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const std::string_view text(it.key().data(), size_t(it.key().size()));
-        const int count = it.value();
+    for (const auto& [text, count] : texts) {
         size_t from = 0;
         for (size_t at = text.find(separator); at != std::string_view::npos;
              from = at + separator.size(), at = text.find(separator, from))
@@ -211,7 +241,7 @@ std::vector<Tally> tallyRows(const ResponseTable& table, const std::vector<int>*
         }
     }
     for (Tally& tally : tallies)
-        tally.pieces = sortedPieces(tally.texts.all());
+        tally.pieces = sortedPieces(tally.texts.take());
     return tallies;
 }
 

@@ -194,9 +194,20 @@ SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTi
         }
     }
     timeline.counts.fill(0, qsizetype(bounds.size()));
+    // Buckets are a whole unit long but where the clocks change: each time's bucket is first
+    // guessed from its distance to the first, then moved to the one whose bounds hold it.
+    const qint64 unitLength = timeline.unit == SubmissionTimeline::Unit::Hour  ? kHour
+                              : timeline.unit == SubmissionTimeline::Unit::Day ? kDay
+                                                                               : 7 * kDay;
+    const qsizetype lastBucket = qsizetype(bounds.size()) - 1;
     for (const qint64 time : times) {
-        const auto next = std::upper_bound(bounds.begin(), bounds.end(), time);
-        ++timeline.counts[std::max<qsizetype>(0, next - bounds.begin() - 1)];
+        qsizetype bucket =
+            std::clamp<qsizetype>((time - bounds.front()) / unitLength, 0, lastBucket);
+        while (bucket > 0 && time < bounds[size_t(bucket)])
+            --bucket;
+        while (bucket < lastBucket && time >= bounds[size_t(bucket) + 1])
+            ++bucket;
+        ++timeline.counts[bucket];
     }
     timeline.busiest = int(std::max_element(timeline.counts.cbegin(), timeline.counts.cend()) -
                            timeline.counts.cbegin());
