@@ -38,6 +38,17 @@ bool isPlainNumber(QByteArrayView text) {
     return i == n;
 }
 
+qsizetype quotesIn(QByteArrayView text) {
+    qsizetype quotes = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end; ++at, ++quotes) {
+        at = static_cast<const char*>(std::memchr(at, '"', size_t(end - at)));
+        if (!at)
+            break;
+    }
+    return quotes;
+}
+
 } // namespace
 
 bool guardsFormula(QByteArrayView text) {
@@ -57,7 +68,7 @@ bool guardsFormula(QByteArrayView text) {
 }
 
 CsvField::CsvField(QByteArrayView text)
-    : text(text), quotes(std::count(text.begin(), text.end(), '"')), guarded(guardsFormula(text)) {}
+    : text(text), quotes(quotesIn(text)), guarded(guardsFormula(text)) {}
 
 char* CsvField::write(char* to) const {
     *to++ = '"';

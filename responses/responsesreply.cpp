@@ -41,8 +41,7 @@ void appendNumber(std::string& out, dom::element value) {
         return;
     }
     // Beyond the signed range, too: a double, as Qt reads it.
-    const QByteArray text = numberText(double(value)).toUtf8();
-    out.append(text.constData(), size_t(text.size()));
+    appendNumberText(out, double(value));
 }
 
 // One cell's text: a string of the parsed document, or a stretch of the row's scratch text.
