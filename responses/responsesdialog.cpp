@@ -11,6 +11,7 @@
 #include "responses/responseview.h"
 #include "responses/submissiontimes.h"
 #include "responses/timelineview.h"
+#include "service/settingsstore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -39,7 +41,6 @@
 #include <utility>
 
 ResponsesDialog::PathChooser ResponsesDialog::pathChooser;
-QString ResponsesDialog::lastFolder;
 
 namespace {
 
@@ -49,6 +50,8 @@ constexpr int kFilterDelayMs = 150;
 constexpr int kCountTextWidth = 280;
 // The table's first column fits a local time such as "14 Dec 2026, 12:33".
 constexpr int kSubmittedWidth = 150;
+// Where the last export went, in the per-user settings.
+const QString kExportFolderKey = QStringLiteral("exportFolder");
 
 // Answers come from anyone who can open the fill page: never let a label read them as markup.
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "summaryLine") {
@@ -400,8 +403,9 @@ void ResponsesDialog::exportShown() {
 }
 
 QString ResponsesDialog::exportFolder() {
-    if (!lastFolder.isEmpty())
-        return lastFolder;
+    const QString last = QSettings(kSettingsOrg, kSettingsApp).value(kExportFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
@@ -413,7 +417,8 @@ QString ResponsesDialog::choosePath(const QString& caption, const QString& sugge
                              : QFileDialog::getSaveFileName(
                                    this, caption, QDir(exportFolder()).filePath(suggested), filter);
     if (!path.isEmpty())
-        lastFolder = QFileInfo(path).absolutePath();
+        QSettings(kSettingsOrg, kSettingsApp)
+            .setValue(kExportFolderKey, QFileInfo(path).absolutePath());
     return path;
 }
 

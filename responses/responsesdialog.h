@@ -54,7 +54,7 @@ public:
 
     // Asks for a path and writes the individual table there as CSV: every response, or only
     // the shown ones. The save dialog starts in the Documents folder, then in the folder last
-    // exported to (for the rest of the session).
+    // exported to (remembered across runs while it exists).
     void exportCsv();
     void exportShown();
     // Asks for a path and writes the summary as shown (filter included) there as a PDF report.
@@ -112,5 +112,4 @@ private:
     Refresher refresher;
     bool refreshing = false;
     bool announced = false;
-    static QString lastFolder;
 };

@@ -5,6 +5,7 @@
 #include "responses/elidingheader.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsestablemodel.h"
+#include "service/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -199,6 +201,7 @@ private slots:
 
     void exportWritesTheTable();
     void exportSaysWhatItWrote();
+    void exportFolderIsKeptWhileItExists();
     void reportHoldsTheSummaryAsText();
     void unwritableReportIsReported();
     void cancelledExportWritesNothing();
@@ -798,6 +801,21 @@ void TestResponsesDialog::exportSaysWhatItWrote() {
     chooser.path.clear();
     exportAndCollectWarning(*dialog);
     QCOMPARE(status->text(), before);
+}
+
+// The folder goes into the per-user settings, so the next run starts there too; one that has been
+// removed since is not offered.
+void TestResponsesDialog::exportFolderIsKeptWhileItExists() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto later = std::make_unique<QTemporaryDir>();
+    chooser.path = later->filePath(QStringLiteral("out.csv"));
+    exportAndCollectWarning(*dialog);
+    QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("exportFolder").toString(),
+             QFileInfo(chooser.path).absolutePath());
+    QCOMPARE(ResponsesDialog::exportFolder(), QFileInfo(chooser.path).absolutePath());
+    later.reset();
+    QCOMPARE(ResponsesDialog::exportFolder(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TestResponsesDialog::reportHoldsTheSummaryAsText() {
