@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     // Qt's own options are gone from the arguments now; the texts below are translated.
     const CommandLine commandLine(QCoreApplication::arguments());
     const QString language = commandLine.language();
+    followRequestedLocale(language);
     if (installTranslations(wantedLanguages(language)).isEmpty() && !language.isEmpty() &&
         !language.startsWith(QLatin1String("en"))) {
         std::fprintf(stderr, "%s\n",

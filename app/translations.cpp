@@ -41,6 +41,11 @@ QStringList wantedLanguages(const QString& requested) {
     return QLocale::system().uiLanguages();
 }
 
+void followRequestedLocale(const QString& requested) {
+    if (!requested.isEmpty())
+        QLocale::setDefault(QLocale(requested));
+}
+
 QString installTranslations(const QStringList& languages) {
     auto* app = QCoreApplication::instance();
     for (const QPointer<QTranslator>& translator : std::as_const(installed)) {

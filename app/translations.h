@@ -14,3 +14,7 @@ QString installTranslations(const QStringList& languages);
 // The languages to try: the one asked for on the command line, else the desktop's
 // (QLocale::system().uiLanguages(), which follows LANGUAGE).
 QStringList wantedLanguages(const QString& requested);
+
+// Dates and sizes in the language asked for on the command line, so that a run in German names
+// German months; without a request the desktop's regional formats stay.
+void followRequestedLocale(const QString& requested);

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
         if (installTranslations({args.at(1)}).isEmpty())
             return fail(QStringLiteral("no translation for %1").arg(args.at(1)));
+        followRequestedLocale(args.at(1));
         args = args.mid(2);
     }
     outDir.setPath(args.isEmpty() ? QStringLiteral("screenshots") : args.first());

@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(wantedLanguages(QString()), QLocale::system().uiLanguages());
     }
 
+    // A language asked for names the months too; without one the desktop's formats stay.
+    void requestedLanguageNamesTheMonths() {
+        const QDate day(2026, 12, 14);
+        const QString desktop = QLocale().toString(day, QStringLiteral("d MMM yyyy"));
+        followRequestedLocale(QString());
+        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")), desktop);
+        followRequestedLocale(QStringLiteral("de"));
+        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")),
+                 QStringLiteral("14 Dez. 2026"));
+        QLocale::setDefault(QLocale::system());
+    }
+
     void qtsOwnTextsFollow() {
         QCOMPARE(installTranslations({"de"}), QStringLiteral("de"));
         // Standard buttons come from Qt's catalogue.
