@@ -32,10 +32,9 @@ std::vector<qint64> answerCounts(const ResponseTable& table) {
 }
 
 // Two English sources so English needs no catalogue (see MainWindow::countLine()).
-QString answeredLine(const QString& title, qint64 answers) {
-    const int n = MainWindow::pluralCount(answers);
-    return (n == 1 ? MainWindow::tr("“%1” has %n answer.", nullptr, n)
-                   : MainWindow::tr("“%1” has %n answers.", nullptr, n))
+QString answeredLine(const QString& title, int answers) {
+    return (answers == 1 ? MainWindow::tr("“%1” has %n answer.", nullptr, answers)
+                         : MainWindow::tr("“%1” has %n answers.", nullptr, answers))
         .arg(title);
 }
 
@@ -86,7 +85,8 @@ bool MainWindow::confirmRemovals(int publish) {
         QStringList answered;
         for (int q = 0; q < removed.size(); ++q) {
             if (counts[size_t(q)] > 0)
-                answered << answeredLine(questionTitle(removed[q].toObject()), counts[size_t(q)]);
+                answered << answeredLine(questionTitle(removed[q].toObject()),
+                                         pluralCount(counts[size_t(q)]));
         }
         if (answered.isEmpty()) {
             for (const QJsonValue& gone : std::as_const(removed))
