@@ -1035,15 +1035,18 @@ Download now?</source>
     </message>
     <message>
         <source>Busiest hour: %1 · %2</source>
-        <translation>الساعة الأكثر نشاطًا: %1 · %2</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>الساعة الأكثر نشاطًا: %1‏ · %2</translation>
     </message>
     <message>
         <source>Busiest day: %1 · %2</source>
-        <translation>اليوم الأكثر نشاطًا: %1 · %2</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>اليوم الأكثر نشاطًا: %1‏ · %2</translation>
     </message>
     <message>
         <source>Busiest week: from %1 · %2</source>
-        <translation>الأسبوع الأكثر نشاطًا: بدءًا من %1 · %2</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>الأسبوع الأكثر نشاطًا: بدءًا من %1‏ · %2</translation>
     </message>
     <message>
         <source>Export report…</source>
