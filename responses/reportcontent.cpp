@@ -42,9 +42,14 @@ QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of)
     for (qsizetype i = 0; i < listed; ++i)
         rows += barRow(counts.at(i).first, counts.at(i).second, maximum,
                        countWithShare(counts.at(i).second, of));
-    if (listed < counts.size())
-        rows += muted(QCoreApplication::translate("ResponsesReport", "… and %1 more answers")
-                          .arg(counts.size() - listed));
+    if (listed < counts.size()) {
+        // Two English sources so English needs no catalogue (see summaryHeader()).
+        const int more = int(counts.size() - listed);
+        rows += muted(more == 1 ? QCoreApplication::translate("ResponsesReport",
+                                                              "… and %n more answer", nullptr, more)
+                                : QCoreApplication::translate(
+                                      "ResponsesReport", "… and %n more answers", nullptr, more));
+    }
     return rows;
 }
 
@@ -80,9 +85,10 @@ QString questionSection(const QuestionSummary& summary) {
             html += QStringLiteral("<p>• %1</p>").arg(escaped(sample));
         if (summary.answered > summary.samples.size())
             html +=
-                muted(QCoreApplication::translate("ResponsesReport", "The first %1 of %2 answers.")
-                          .arg(summary.samples.size())
-                          .arg(summary.answered));
+                // More answers than samples: always a plural in English.
+                muted(QCoreApplication::translate("ResponsesReport", "The first %1 of %n answers.",
+                                                  nullptr, summary.answered)
+                          .arg(summary.samples.size()));
         break;
     }
     return html;
@@ -94,15 +100,20 @@ QString reportHtml(const ReportContent& content, const QString& chartImageName, 
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h1>%1</h1>").arg(escaped(content.formTitle));
     const QString when = QLocale().toString(content.written, QStringLiteral("d MMMM yyyy, HH:mm"));
-    QString count = content.filter.isEmpty()
-                        ? QCoreApplication::translate("ResponsesReport", "%1 response%2")
-                              .arg(content.total)
-                              .arg(content.total == 1 ? QString() : QStringLiteral("s"))
-                        : QCoreApplication::translate("ResponsesReport",
-                                                      "%1 of %2 responses, those matching “%3”")
-                              .arg(content.summarized)
-                              .arg(content.total)
-                              .arg(content.filter);
+    // Two English sources so English needs no catalogue (see summaryHeader()).
+    const int total = content.total;
+    const QString count =
+        content.filter.isEmpty()
+            ? (total == 1
+                   ? QCoreApplication::translate("ResponsesReport", "%n response", nullptr, total)
+                   : QCoreApplication::translate("ResponsesReport", "%n responses", nullptr, total))
+            : (total == 1 ? QCoreApplication::translate("ResponsesReport",
+                                                        "%1 of %n response, those matching “%2”",
+                                                        nullptr, total)
+                          : QCoreApplication::translate("ResponsesReport",
+                                                        "%1 of %n responses, those matching “%2”",
+                                                        nullptr, total))
+                  .arg(QString::number(content.summarized), content.filter);
     html +=
         QStringLiteral("<p>%1 · %2</p>")
             .arg(escaped(QCoreApplication::translate("ResponsesReport", "Report of %1").arg(when)),

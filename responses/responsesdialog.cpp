@@ -448,9 +448,10 @@ void ResponsesDialog::exportRows(CsvRows rows, const QString& caption) {
         return;
     }
     const int written = shownOnly ? model->rowCount() : model->table().rowCount();
-    showExported(tr("Exported %1 response%2 to %3")
-                     .arg(QString::number(written), written == 1 ? QString() : QStringLiteral("s"),
-                          QDir::toNativeSeparators(path)));
+    // Two English sources so English needs no catalogue (see summaryHeader()).
+    showExported((written == 1 ? tr("Exported %n response to %1", nullptr, written)
+                               : tr("Exported %n responses to %1", nullptr, written))
+                     .arg(QDir::toNativeSeparators(path)));
 }
 
 void ResponsesDialog::exportReport() {

@@ -344,31 +344,43 @@ QString countWithShare(int count, int of) {
     return QCoreApplication::translate("ResponsesDialog", "%1 · %2%").arg(count).arg(percent);
 }
 
+// Each count text has two English sources, chosen by n == 1, so English needs no catalogue; the
+// catalogues translate both in every plural form of their language (%n is the count).
 QString summaryHeader(int summarized, int total, bool filtered) {
     if (!filtered)
-        return QCoreApplication::translate("ResponsesDialog", "Summary of %1 response%2")
-            .arg(QString::number(total), total == 1 ? QString() : QStringLiteral("s"));
-    return QCoreApplication::translate("ResponsesDialog", "Summary of %1 of %2 response%3")
-        .arg(QString::number(summarized), QString::number(total),
-             total == 1 ? QString() : QStringLiteral("s"));
+        return total == 1 ? QCoreApplication::translate("ResponsesDialog", "Summary of %n response",
+                                                        nullptr, total)
+                          : QCoreApplication::translate("ResponsesDialog",
+                                                        "Summary of %n responses", nullptr, total);
+    return (total == 1 ? QCoreApplication::translate("ResponsesDialog",
+                                                     "Summary of %1 of %n response", nullptr, total)
+                       : QCoreApplication::translate(
+                             "ResponsesDialog", "Summary of %1 of %n responses", nullptr, total))
+        .arg(summarized);
 }
 
 QString averageLine(const QuestionSummary& summary) {
     if (summary.numeric == 0)
         return QCoreApplication::translate("ResponsesDialog", "No numeric responses.");
-    return QCoreApplication::translate("ResponsesDialog", "Average %1 · %2 response%3")
-        .arg(QString::number(summary.sum / summary.numeric, 'f', 1),
-             QString::number(summary.numeric),
-             summary.numeric == 1 ? QString() : QStringLiteral("s"));
+    const int n = summary.numeric;
+    return (n == 1 ? QCoreApplication::translate("ResponsesDialog", "Average %1 · %n response",
+                                                 nullptr, n)
+                   : QCoreApplication::translate("ResponsesDialog", "Average %1 · %n responses",
+                                                 nullptr, n))
+        .arg(QString::number(summary.sum / summary.numeric, 'f', 1));
 }
 
 QString responseCountHeader(int count) {
-    return QCoreApplication::translate("ResponsesDialog", "<b>%1 response%2</b>")
-        .arg(QString::number(count), count == 1 ? QString() : QStringLiteral("s"));
+    return count == 1 ? QCoreApplication::translate("ResponsesDialog", "<b>%n response</b>",
+                                                    nullptr, count)
+                      : QCoreApplication::translate("ResponsesDialog", "<b>%n responses</b>",
+                                                    nullptr, count);
 }
 
 QString shownCountHeader(int shown, int total) {
-    return QCoreApplication::translate("ResponsesDialog", "<b>%1 of %2 response%3</b>")
-        .arg(QString::number(shown), QString::number(total),
-             total == 1 ? QString() : QStringLiteral("s"));
+    return (total == 1 ? QCoreApplication::translate("ResponsesDialog", "<b>%1 of %n response</b>",
+                                                     nullptr, total)
+                       : QCoreApplication::translate("ResponsesDialog", "<b>%1 of %n responses</b>",
+                                                     nullptr, total))
+        .arg(shown);
 }

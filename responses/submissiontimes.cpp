@@ -221,9 +221,11 @@ QString timelineSummaryLine(const SubmissionTimeline& timeline) {
     } else {
         const int most = timeline.counts.at(timeline.busiest);
         const QString when = bucketText(timeline, timeline.busiest);
+        // Two English sources so English needs no catalogue (see summaryHeader()).
         const QString responses =
-            QCoreApplication::translate("ResponsesDialog", "%1 response%2")
-                .arg(QString::number(most), most == 1 ? QString() : QStringLiteral("s"));
+            most == 1
+                ? QCoreApplication::translate("ResponsesDialog", "%n response", nullptr, most)
+                : QCoreApplication::translate("ResponsesDialog", "%n responses", nullptr, most);
         switch (timeline.unit) {
         case SubmissionTimeline::Unit::Hour:
             parts << QCoreApplication::translate("ResponsesDialog", "Busiest hour: %1 · %2")
@@ -240,8 +242,9 @@ QString timelineSummaryLine(const SubmissionTimeline& timeline) {
         }
     }
     if (timeline.undated > 0)
-        parts << QCoreApplication::translate("ResponsesDialog", "%1 without a date")
-                     .arg(timeline.undated);
+        // English needs no plural here ("1 without a date"); the catalogues do.
+        parts << QCoreApplication::translate("ResponsesDialog", "%n without a date", nullptr,
+                                             timeline.undated);
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -581,32 +581,12 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>لا توجد نماذج تطابق «%1»</translation>
     </message>
     <message>
-        <source>1 response</source>
-        <translation>ردّ واحد</translation>
-    </message>
-    <message>
-        <source>%1 responses</source>
-        <translation>عدد الردود: %1</translation>
-    </message>
-    <message>
         <source>Unpublish “%1”? Its link stops taking responses.</source>
         <translation>هل تريد إلغاء نشر «%1»؟ سيتوقف رابطه عن استقبال الردود.</translation>
     </message>
     <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>“%1” has 1 answer.</source>
-        <translation>للسؤال «%1» إجابة واحدة.</translation>
-    </message>
-    <message>
-        <source>“%1” has %2 answers.</source>
-        <translation>عدد إجابات «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>The removed questions may have answers: this form has %1 responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>قد تكون للأسئلة المحذوفة إجابات: عدد ردود هذا النموذج: %1. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
     </message>
     <message>
         <source>Saving removes the question and its answers stop showing. Save anyway?</source>
@@ -628,13 +608,93 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Delete “%1”? It has no responses.</source>
         <translation>هل تريد حذف «%1»؟ ليست له ردود.</translation>
     </message>
-    <message>
-        <source>Delete “%1” and its 1 response?</source>
-        <translation>هل تريد حذف «%1» وردّه الوحيد؟</translation>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Delete “%1” and its %2 responses?</source>
-        <translation>هل تريد حذف «%1» مع ردوده (عددها %2)؟</translation>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answer.</source>
+        <translation>
+            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
+            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
+            <numerusform>للسؤال «%1» إجابتان.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answers.</source>
+        <translation>
+            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
+            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
+            <numerusform>للسؤال «%1» إجابتان.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n response?</source>
+        <translation>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n responses?</source>
+        <translation>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,18 +1022,6 @@ Download now?</source>
         <translation>لا توجد ردود رقمية.</translation>
     </message>
     <message>
-        <source>Average %1 · %2 response%3</source>
-        <translation>المتوسط %1 · عدد الردود: %2</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 response%2&lt;/b&gt;</source>
-        <translation>&lt;b&gt;عدد الردود: %1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
-        <translation>&lt;b&gt;الردود: %1 من %2&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>%1 of %2 answered</source>
         <translation>أجاب %1 من %2</translation>
     </message>
@@ -982,36 +1030,23 @@ Download now?</source>
         <translation>%1 · %2%</translation>
     </message>
     <message>
-        <source>Summary of %1 response%2</source>
-        <translation>ملخص الردود: %1</translation>
-    </message>
-    <message>
-        <source>Summary of %1 of %2 response%3</source>
-        <translation>ملخص الردود: %1 من %2</translation>
-    </message>
-    <message>
         <source>No dated responses.</source>
         <translation>لا توجد ردود مؤرَّخة.</translation>
     </message>
     <message>
-        <source>%1 response%2</source>
-        <translation>عدد الردود: %1</translation>
-    </message>
-    <message>
         <source>Busiest hour: %1 · %2</source>
-        <translation>الساعة الأكثر نشاطًا: %1 · %2</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>الساعة الأكثر نشاطًا: %1‏ · %2</translation>
     </message>
     <message>
         <source>Busiest day: %1 · %2</source>
-        <translation>اليوم الأكثر نشاطًا: %1 · %2</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>اليوم الأكثر نشاطًا: %1‏ · %2</translation>
     </message>
     <message>
         <source>Busiest week: from %1 · %2</source>
-        <translation>الأسبوع الأكثر نشاطًا: بدءًا من %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1 without a date</source>
-        <translation>ردود بلا تاريخ: %1</translation>
+        <translatorcomment>A right-to-left mark (U+200F) follows %1: without it the date, which is written left to right, pulls “· 8” into its run and the count stands apart from its noun.</translatorcomment>
+        <translation>الأسبوع الأكثر نشاطًا: بدءًا من %1‏ · %2</translation>
     </message>
     <message>
         <source>Export report…</source>
@@ -1050,10 +1085,6 @@ Download now?</source>
         <translation>قراءة ردّ واحد في كل مرة</translation>
     </message>
     <message>
-        <source>Exported %1 response%2 to %3</source>
-        <translation>صُدِّرت الردود إلى %3، وعددها %1</translation>
-    </message>
-    <message>
         <source>Export report</source>
         <translation>تصدير التقرير</translation>
     </message>
@@ -1065,13 +1096,174 @@ Download now?</source>
         <source>Exported the report to %1</source>
         <translation>صُدِّر التقرير إلى %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Summary of %n response</source>
+        <translation>
+            <numerusform>ملخص %n ردّ</numerusform>
+            <numerusform>ملخص ردّ واحد</numerusform>
+            <numerusform>ملخص ردّين</numerusform>
+            <numerusform>ملخص %n ردود</numerusform>
+            <numerusform>ملخص %n ردًّا</numerusform>
+            <numerusform>ملخص %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %n responses</source>
+        <translation>
+            <numerusform>ملخص %n ردّ</numerusform>
+            <numerusform>ملخص ردّ واحد</numerusform>
+            <numerusform>ملخص ردّين</numerusform>
+            <numerusform>ملخص %n ردود</numerusform>
+            <numerusform>ملخص %n ردًّا</numerusform>
+            <numerusform>ملخص %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %1 of %n response</source>
+        <translation>
+            <numerusform>ملخص %1 من أصل %n ردّ</numerusform>
+            <numerusform>ملخص %1 من أصل ردّ واحد</numerusform>
+            <numerusform>ملخص %1 من أصل ردّين</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردود</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردًّا</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %1 of %n responses</source>
+        <translation>
+            <numerusform>ملخص %1 من أصل %n ردّ</numerusform>
+            <numerusform>ملخص %1 من أصل ردّ واحد</numerusform>
+            <numerusform>ملخص %1 من أصل ردّين</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردود</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردًّا</numerusform>
+            <numerusform>ملخص %1 من أصل %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average %1 · %n response</source>
+        <translation>
+            <numerusform>المتوسط %1 · %n ردّ</numerusform>
+            <numerusform>المتوسط %1 · ردّ واحد</numerusform>
+            <numerusform>المتوسط %1 · ردّان</numerusform>
+            <numerusform>المتوسط %1 · %n ردود</numerusform>
+            <numerusform>المتوسط %1 · %n ردًّا</numerusform>
+            <numerusform>المتوسط %1 · %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average %1 · %n responses</source>
+        <translation>
+            <numerusform>المتوسط %1 · %n ردّ</numerusform>
+            <numerusform>المتوسط %1 · ردّ واحد</numerusform>
+            <numerusform>المتوسط %1 · ردّان</numerusform>
+            <numerusform>المتوسط %1 · %n ردود</numerusform>
+            <numerusform>المتوسط %1 · %n ردًّا</numerusform>
+            <numerusform>المتوسط %1 · %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n response&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;لا ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;ردّ واحد&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;ردّان&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردًّا&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردّ&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n responses&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;لا ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;ردّ واحد&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;ردّان&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردًّا&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n ردّ&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1 of %n response&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردّ&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل ردّ واحد&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل ردّين&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردًّا&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردّ&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1 of %n responses&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردّ&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل ردّ واحد&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل ردّين&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردود&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردًّا&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 من أصل %n ردّ&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a date</source>
+        <translation>
+            <numerusform>%n ردّ بلا تاريخ</numerusform>
+            <numerusform>ردّ واحد بلا تاريخ</numerusform>
+            <numerusform>ردّان بلا تاريخ</numerusform>
+            <numerusform>%n ردود بلا تاريخ</numerusform>
+            <numerusform>%n ردًّا بلا تاريخ</numerusform>
+            <numerusform>%n ردّ بلا تاريخ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n response to %1</source>
+        <translation>
+            <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
+            <numerusform>صُدِّر ردّ واحد إلى %1</numerusform>
+            <numerusform>صُدِّر ردّان إلى %1</numerusform>
+            <numerusform>صُدِّرت %n ردود إلى %1</numerusform>
+            <numerusform>صُدِّر %n ردًّا إلى %1</numerusform>
+            <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n responses to %1</source>
+        <translation>
+            <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
+            <numerusform>صُدِّر ردّ واحد إلى %1</numerusform>
+            <numerusform>صُدِّر ردّان إلى %1</numerusform>
+            <numerusform>صُدِّرت %n ردود إلى %1</numerusform>
+            <numerusform>صُدِّر %n ردًّا إلى %1</numerusform>
+            <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ResponsesReport</name>
-    <message>
-        <source>… and %1 more answers</source>
-        <translation>… وإجابات أخرى: %1</translation>
-    </message>
     <message>
         <source>People could choose several, so shares can add up to more than 100%.</source>
         <translation>كان بإمكان المشاركين اختيار أكثر من خيار، لذا قد يتجاوز مجموع النسب 100%.</translation>
@@ -1079,18 +1271,6 @@ Download now?</source>
     <message>
         <source>No responses yet.</source>
         <translation>لا توجد ردود بعد.</translation>
-    </message>
-    <message>
-        <source>The first %1 of %2 answers.</source>
-        <translation>أول %1 إجابة من أصل %2.</translation>
-    </message>
-    <message>
-        <source>%1 response%2</source>
-        <translation>عدد الردود: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 responses, those matching “%3”</source>
-        <translation>%1 من %2 من الردود، المطابقة لـ «%3»</translation>
     </message>
     <message>
         <source>Report of %1</source>
@@ -1103,6 +1283,83 @@ Download now?</source>
     <message>
         <source>Questions</source>
         <translation>الأسئلة</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more answer</source>
+        <translation>
+            <numerusform>… و%n إجابة أخرى</numerusform>
+            <numerusform>… وإجابة أخرى واحدة</numerusform>
+            <numerusform>… وإجابتان أخريان</numerusform>
+            <numerusform>… و%n إجابات أخرى</numerusform>
+            <numerusform>… و%n إجابةً أخرى</numerusform>
+            <numerusform>… و%n إجابة أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more answers</source>
+        <translation>
+            <numerusform>… و%n إجابة أخرى</numerusform>
+            <numerusform>… وإجابة أخرى واحدة</numerusform>
+            <numerusform>… وإجابتان أخريان</numerusform>
+            <numerusform>… و%n إجابات أخرى</numerusform>
+            <numerusform>… و%n إجابةً أخرى</numerusform>
+            <numerusform>… و%n إجابة أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %1 of %n answers.</source>
+        <translation>
+            <numerusform>أول %1 من أصل %n إجابة.</numerusform>
+            <numerusform>أول %1 من أصل إجابة واحدة.</numerusform>
+            <numerusform>أول %1 من أصل إجابتين.</numerusform>
+            <numerusform>أول %1 من أصل %n إجابات.</numerusform>
+            <numerusform>أول %1 من أصل %n إجابةً.</numerusform>
+            <numerusform>أول %1 من أصل %n إجابة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n response, those matching “%2”</source>
+        <translation>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل ردّ واحد</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل ردّين</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردود</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردًّا</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n responses, those matching “%2”</source>
+        <translation>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل ردّ واحد</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل ردّين</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردود</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردًّا</numerusform>
+            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -581,32 +581,12 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Keine Formulare passen zu „%1“</translation>
     </message>
     <message>
-        <source>1 response</source>
-        <translation>1 Antwort</translation>
-    </message>
-    <message>
-        <source>%1 responses</source>
-        <translation>%1 Antworten</translation>
-    </message>
-    <message>
         <source>Unpublish “%1”? Its link stops taking responses.</source>
         <translation>„%1“ zurückziehen? Sein Link nimmt dann keine Antworten mehr an.</translation>
     </message>
     <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>“%1” has 1 answer.</source>
-        <translation>„%1“ hat 1 Angabe.</translation>
-    </message>
-    <message>
-        <source>“%1” has %2 answers.</source>
-        <translation>„%1“ hat %2 Angaben.</translation>
-    </message>
-    <message>
-        <source>The removed questions may have answers: this form has %1 responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %1 Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Saving removes the question and its answers stop showing. Save anyway?</source>
@@ -628,13 +608,61 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Delete “%1”? It has no responses.</source>
         <translation>„%1“ löschen? Es hat keine Antworten.</translation>
     </message>
-    <message>
-        <source>Delete “%1” and its 1 response?</source>
-        <translation>„%1“ und seine 1 Antwort löschen?</translation>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Delete “%1” and its %2 responses?</source>
-        <translation>„%1“ und seine %2 Antworten löschen?</translation>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answer.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Angabe.</numerusform>
+            <numerusform>„%1“ hat %n Angaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answers.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Angabe.</numerusform>
+            <numerusform>„%1“ hat %n Angaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n response?</source>
+        <translation>
+            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
+            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n responses?</source>
+        <translation>
+            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
+            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,18 +990,6 @@ Jetzt herunterladen?</translation>
         <translation>Keine Antworten mit Zahlen.</translation>
     </message>
     <message>
-        <source>Average %1 · %2 response%3</source>
-        <translation>Durchschnitt %1 · Antworten: %2</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 response%2&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Antworten: %1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 of %2 response%3&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Antworten: %1 von %2&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>%1 of %2 answered</source>
         <translation>%1 von %2 beantwortet</translation>
     </message>
@@ -982,20 +998,8 @@ Jetzt herunterladen?</translation>
         <translation>%1 · %2&#xa0;%</translation>
     </message>
     <message>
-        <source>Summary of %1 response%2</source>
-        <translation>Übersicht der Antworten: %1</translation>
-    </message>
-    <message>
-        <source>Summary of %1 of %2 response%3</source>
-        <translation>Übersicht der Antworten: %1 von %2</translation>
-    </message>
-    <message>
         <source>No dated responses.</source>
         <translation>Keine Antworten mit Datum.</translation>
-    </message>
-    <message>
-        <source>%1 response%2</source>
-        <translation>Antworten: %1</translation>
     </message>
     <message>
         <source>Busiest hour: %1 · %2</source>
@@ -1008,10 +1012,6 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Busiest week: from %1 · %2</source>
         <translation>Stärkste Woche: ab %1 · %2</translation>
-    </message>
-    <message>
-        <source>%1 without a date</source>
-        <translation>%1 ohne Datum</translation>
     </message>
     <message>
         <source>Export report…</source>
@@ -1050,10 +1050,6 @@ Jetzt herunterladen?</translation>
         <translation>Jeweils eine Antwort lesen</translation>
     </message>
     <message>
-        <source>Exported %1 response%2 to %3</source>
-        <translation>Antworten: %1, nach %3 exportiert</translation>
-    </message>
-    <message>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
@@ -1065,13 +1061,114 @@ Jetzt herunterladen?</translation>
         <source>Exported the report to %1</source>
         <translation>Bericht nach %1 exportiert</translation>
     </message>
+    <message numerus="yes">
+        <source>Summary of %n response</source>
+        <translation>
+            <numerusform>Übersicht über %n Antwort</numerusform>
+            <numerusform>Übersicht über %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %n responses</source>
+        <translation>
+            <numerusform>Übersicht über %n Antwort</numerusform>
+            <numerusform>Übersicht über %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %1 of %n response</source>
+        <translation>
+            <numerusform>Übersicht über %1 von %n Antwort</numerusform>
+            <numerusform>Übersicht über %1 von %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summary of %1 of %n responses</source>
+        <translation>
+            <numerusform>Übersicht über %1 von %n Antwort</numerusform>
+            <numerusform>Übersicht über %1 von %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average %1 · %n response</source>
+        <translation>
+            <numerusform>Durchschnitt %1 · %n Antwort</numerusform>
+            <numerusform>Durchschnitt %1 · %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Average %1 · %n responses</source>
+        <translation>
+            <numerusform>Durchschnitt %1 · %n Antwort</numerusform>
+            <numerusform>Durchschnitt %1 · %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n response&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n Antwort&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n Antworten&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%n responses&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n Antwort&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%n Antworten&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1 of %n response&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1 von %n Antwort&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 von %n Antworten&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1 of %n responses&lt;/b&gt;</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1 von %n Antwort&lt;/b&gt;</numerusform>
+            <numerusform>&lt;b&gt;%1 von %n Antworten&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a date</source>
+        <translation>
+            <numerusform>%n ohne Datum</numerusform>
+            <numerusform>%n ohne Datum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n response to %1</source>
+        <translation>
+            <numerusform>%n Antwort nach %1 exportiert</numerusform>
+            <numerusform>%n Antworten nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n responses to %1</source>
+        <translation>
+            <numerusform>%n Antwort nach %1 exportiert</numerusform>
+            <numerusform>%n Antworten nach %1 exportiert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ResponsesReport</name>
-    <message>
-        <source>… and %1 more answers</source>
-        <translation>… und %1 weitere Angaben</translation>
-    </message>
     <message>
         <source>People could choose several, so shares can add up to more than 100%.</source>
         <translation>Mehrfachauswahl war möglich, daher können die Anteile zusammen mehr als 100&#xa0;% ergeben.</translation>
@@ -1079,18 +1176,6 @@ Jetzt herunterladen?</translation>
     <message>
         <source>No responses yet.</source>
         <translation>Noch keine Antworten.</translation>
-    </message>
-    <message>
-        <source>The first %1 of %2 answers.</source>
-        <translation>Die ersten %1 von %2 Angaben.</translation>
-    </message>
-    <message>
-        <source>%1 response%2</source>
-        <translation>Antworten: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 responses, those matching “%3”</source>
-        <translation>%1 von %2 Antworten, passend zu „%3“</translation>
     </message>
     <message>
         <source>Report of %1</source>
@@ -1103,6 +1188,55 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Questions</source>
         <translation>Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more answer</source>
+        <translation>
+            <numerusform>… und %n weitere Angabe</numerusform>
+            <numerusform>… und %n weitere Angaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more answers</source>
+        <translation>
+            <numerusform>… und %n weitere Angabe</numerusform>
+            <numerusform>… und %n weitere Angaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %1 of %n answers.</source>
+        <translation>
+            <numerusform>Die erste %1 von %n Angabe.</numerusform>
+            <numerusform>Die ersten %1 von %n Angaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n response, those matching “%2”</source>
+        <translation>
+            <numerusform>%1 von %n Antwort, passend zu „%2“</numerusform>
+            <numerusform>%1 von %n Antworten, passend zu „%2“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n responses, those matching “%2”</source>
+        <translation>
+            <numerusform>%1 von %n Antwort, passend zu „%2“</numerusform>
+            <numerusform>%1 von %n Antworten, passend zu „%2“</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,11 @@ std::vector<qint64> answerCounts(const ResponseTable& table) {
     return counts;
 }
 
-QString answeredLine(const QString& title, qint64 answers) {
-    return answers == 1
-               ? MainWindow::tr("“%1” has 1 answer.").arg(title)
-               : MainWindow::tr("“%1” has %2 answers.").arg(title, QString::number(answers));
+// Two English sources so English needs no catalogue (see MainWindow::countLine()).
+QString answeredLine(const QString& title, int answers) {
+    return (answers == 1 ? MainWindow::tr("“%1” has %n answer.", nullptr, answers)
+                         : MainWindow::tr("“%1” has %n answers.", nullptr, answers))
+        .arg(title);
 }
 
 } // namespace
@@ -70,15 +71,22 @@ bool MainWindow::confirmRemovals(int publish) {
     QString question;
     if (!table) {
         // Not counted per question: said for the form as a whole.
-        question = tr("The removed questions may have answers: this form has %1 responses. Saving "
-                      "removes the questions and their answers stop showing. Save anyway?")
-                       .arg(QString::number(responses));
+        const int n = pluralCount(responses);
+        question = n == 1 ? tr("The removed questions may have answers: this form has %n response. "
+                               "Saving removes the questions and their answers stop showing. Save "
+                               "anyway?",
+                               nullptr, n)
+                          : tr("The removed questions may have answers: this form has %n "
+                               "responses. Saving removes the questions and their answers stop "
+                               "showing. Save anyway?",
+                               nullptr, n);
     } else {
         const std::vector<qint64> counts = answerCounts(*table);
         QStringList answered;
         for (int q = 0; q < removed.size(); ++q) {
             if (counts[size_t(q)] > 0)
-                answered << answeredLine(questionTitle(removed[q].toObject()), counts[size_t(q)]);
+                answered << answeredLine(questionTitle(removed[q].toObject()),
+                                         pluralCount(counts[size_t(q)]));
         }
         if (answered.isEmpty()) {
             for (const QJsonValue& gone : std::as_const(removed))

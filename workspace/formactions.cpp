@@ -60,10 +60,13 @@ void MainWindow::doDelete() {
     const qint64 responses = listedResponseCount(id);
     const QString title = shownTitle();
     const QString question =
-        responses == 0 ? tr("Delete “%1”? It has no responses.").arg(title)
-        : responses == 1
-            ? tr("Delete “%1” and its 1 response?").arg(title)
-            : tr("Delete “%1” and its %2 responses?").arg(title, QString::number(responses));
+        responses == 0
+            ? tr("Delete “%1”? It has no responses.").arg(title)
+            // Two English sources so English needs no catalogue (see countLine()).
+            : (responses == 1
+                   ? tr("Delete “%1” and its %n response?", nullptr, 1)
+                   : tr("Delete “%1” and its %n responses?", nullptr, pluralCount(responses)))
+                  .arg(title);
     if (!confirm(question))
         return;
     {

@@ -16,6 +16,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The row of form id in list; -1 when id is empty or not listed.
@@ -178,8 +181,15 @@ void MainWindow::changeEvent(QEvent* event) {
     });
 }
 
+int MainWindow::pluralCount(qint64 count) {
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+}
+
+// Count texts have two English sources, chosen by n == 1, so English needs no catalogue; the
+// catalogues translate both in every plural form of their language.
 QString MainWindow::countLine(qint64 count) {
-    return count == 1 ? tr("1 response") : tr("%1 responses").arg(QString::number(count));
+    const int n = pluralCount(count);
+    return n == 1 ? tr("%n response", nullptr, n) : tr("%n responses", nullptr, n);
 }
 
 void MainWindow::showResponseCount(const QString& id, qint64 count) {

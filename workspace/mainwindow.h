@@ -135,6 +135,8 @@ private:
     void filterList(const QString& text);
     // The count line of a list row, and a row's count updated from responses fetched since.
     static QString countLine(qint64 count);
+    // A count as tr()'s plural number (an int; a count beyond it shows as the largest int).
+    static int pluralCount(qint64 count);
     void showResponseCount(const QString& id, qint64 count);
 
     // Opening and saving (openandsave.cpp).

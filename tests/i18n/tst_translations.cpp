@@ -1,16 +1,21 @@
 // The catalogues reach the program (embedded from the widgets library), the language is chosen
 // from the desktop's list or the command line, Arabic turns the layout right to left, and the
-// question types are shown translated while their keys and the English labels stay as they are.
+// question types are shown translated while their keys and the English labels stay as they are,
+// and counted texts take the plural form each language needs.
 #include "app/translations.h"
+#include "responses/responsesummary.h"
 #include "service/questiontypes.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
+    // A translation that leaves out a placeholder makes QString::arg() warn.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("[Aa]rgument missing"))); }
     void cleanup() { installTranslations({}); }
 
     void cataloguesAreEmbedded_data() {
@@ -102,6 +107,52 @@ private slots:
         // A key the table doesn't know shows as it is.
         QCOMPARE(typeLabel("slider"), QStringLiteral("slider"));
         QCOMPARE(sourceTypeLabel("slider"), QStringLiteral("slider"));
+    }
+
+    // n = 0, 1, 2, 3, 11, 100 reach all six Arabic forms (zero, one, two, few, many, other);
+    // German has one and other; English needs no catalogue.
+    void countsTakeThePluralForm_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* language, int n, const QString& header,
+                            const QString& summary, const QString& shown) {
+            QTest::addRow("%s %d", language, n)
+                << QString(language) << n << header << summary << shown;
+        };
+        row("en", 0, "<b>0 responses</b>", "Summary of 0 responses", "<b>0 of 0 responses</b>");
+        row("en", 1, "<b>1 response</b>", "Summary of 1 response", "<b>0 of 1 response</b>");
+        row("en", 2, "<b>2 responses</b>", "Summary of 2 responses", "<b>1 of 2 responses</b>");
+        row("de", 0, "<b>0 Antworten</b>", "Übersicht über 0 Antworten",
+            "<b>0 von 0 Antworten</b>");
+        row("de", 1, "<b>1 Antwort</b>", "Übersicht über 1 Antwort", "<b>0 von 1 Antwort</b>");
+        row("de", 2, "<b>2 Antworten</b>", "Übersicht über 2 Antworten",
+            "<b>1 von 2 Antworten</b>");
+        row("de", 3, "<b>3 Antworten</b>", "Übersicht über 3 Antworten",
+            "<b>1 von 3 Antworten</b>");
+        row("de", 11, "<b>11 Antworten</b>", "Übersicht über 11 Antworten",
+            "<b>5 von 11 Antworten</b>");
+        row("de", 100, "<b>100 Antworten</b>", "Übersicht über 100 Antworten",
+            "<b>50 von 100 Antworten</b>");
+        row("ar", 0, "<b>لا ردود</b>", "ملخص 0 ردّ", "<b>0 من أصل 0 ردّ</b>");
+        row("ar", 1, "<b>ردّ واحد</b>", "ملخص ردّ واحد", "<b>0 من أصل ردّ واحد</b>");
+        row("ar", 2, "<b>ردّان</b>", "ملخص ردّين", "<b>1 من أصل ردّين</b>");
+        row("ar", 3, "<b>3 ردود</b>", "ملخص 3 ردود", "<b>1 من أصل 3 ردود</b>");
+        row("ar", 11, "<b>11 ردًّا</b>", "ملخص 11 ردًّا", "<b>5 من أصل 11 ردًّا</b>");
+        row("ar", 100, "<b>100 ردّ</b>", "ملخص 100 ردّ", "<b>50 من أصل 100 ردّ</b>");
+    }
+    void countsTakeThePluralForm() {
+        QFETCH(QString, language);
+        QFETCH(int, n);
+        QFETCH(QString, header);
+        QFETCH(QString, summary);
+        QFETCH(QString, shown);
+        QCOMPARE(installTranslations({language}), language == "en" ? QString() : language);
+        QCOMPARE(responseCountHeader(n), header);
+        QCOMPARE(summaryHeader(n, n, false), summary);
+        QCOMPARE(shownCountHeader(n / 2, n), shown);
     }
 };
 

@@ -796,6 +796,11 @@ void TestResponsesDialog::exportSaysWhatItWrote() {
     QCOMPARE(chooser.suggested, QStringLiteral("Team survey-responses-filtered.csv"));
     QCOMPARE(status->text(),
              QStringLiteral("Exported 2 responses to ") + QDir::toNativeSeparators(chooser.path));
+    // "Export CSV" writes every response while the filter still shows two, and counts them all.
+    chooser.path = dir->filePath(QStringLiteral("all.csv"));
+    QCOMPARE(exportAndCollectWarning(*dialog), QString());
+    QCOMPARE(status->text(),
+             QStringLiteral("Exported 4 responses to ") + QDir::toNativeSeparators(chooser.path));
     // A cancelled export leaves the last message.
     const QString before = status->text();
     chooser.path.clear();
