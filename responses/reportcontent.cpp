@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,28 +21,38 @@ QString muted(const QString& text) {
     return QStringLiteral("<p style=\"color:%1\">%2</p>").arg(kMutedColour, escaped(text));
 }
 
-// One row of text, bar and count: a table of its own, so that each bar has its own width.
-QString barRow(const QString& label, int count, int maximum, const QString& share) {
-    const int filled = maximum > 0 ? kBarPercent * count / maximum : 0;
-    QString row = QStringLiteral("<table width=\"100%\" cellspacing=\"2\" cellpadding=\"1\"><tr>"
-                                 "<td width=\"30%\">%1</td>")
-                      .arg(escaped(label));
-    if (filled > 0)
-        row += QStringLiteral("<td width=\"%1%\" bgcolor=\"%2\">&nbsp;</td>")
-                   .arg(filled)
-                   .arg(kBarColour);
-    row += QStringLiteral("<td width=\"%1%\">&nbsp;%2</td></tr></table>")
-               .arg(70 - filled)
-               .arg(escaped(share));
-    return row;
+// A paragraph of the form's own text (a title, an answer) reads in the direction of its own
+// letters, whatever the report's language.
+QString ownText(const char* tag, const QString& text) {
+    return QStringLiteral("<%1 dir=\"%2\">%3</%1>")
+        .arg(QLatin1String(tag), text.isRightToLeft() ? QLatin1String("rtl") : QLatin1String("ltr"),
+             escaped(text));
 }
 
-QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of) {
+// One row of text, bar and count: a table of its own, so that each bar has its own width. Tables
+// keep their column order in a right-to-left report, so there the cells come in reverse.
+QString barRow(const QString& label, int count, int maximum, const QString& share,
+               Qt::LayoutDirection direction) {
+    const int filled = maximum > 0 ? kBarPercent * count / maximum : 0;
+    QStringList cells{QStringLiteral("<td width=\"30%\">%1</td>").arg(escaped(label))};
+    if (filled > 0)
+        cells << QStringLiteral("<td width=\"%1%\" bgcolor=\"%2\">&nbsp;</td>")
+                     .arg(filled)
+                     .arg(kBarColour);
+    cells << QStringLiteral("<td width=\"%1%\">&nbsp;%2</td>").arg(70 - filled).arg(escaped(share));
+    if (direction == Qt::RightToLeft)
+        std::reverse(cells.begin(), cells.end());
+    return QStringLiteral("<table width=\"100%\" cellspacing=\"2\" cellpadding=\"1\"><tr>") +
+           cells.join(QString()) + QStringLiteral("</tr></table>");
+}
+
+QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of,
+                  Qt::LayoutDirection direction) {
     QString rows;
     const qsizetype listed = std::min<qsizetype>(counts.size(), ReportContent::kMaxCountRows);
     for (qsizetype i = 0; i < listed; ++i)
         rows += barRow(counts.at(i).first, counts.at(i).second, maximum,
-                       countWithShare(counts.at(i).second, of));
+                       countWithShare(counts.at(i).second, of), direction);
     if (listed < counts.size()) {
         // Two English sources so English needs no catalogue (see summaryHeader()).
         const int more = int(counts.size() - listed);
@@ -53,8 +64,8 @@ QString countRows(const QList<QPair<QString, int>>& counts, int maximum, int of)
     return rows;
 }
 
-QString questionSection(const QuestionSummary& summary) {
-    QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(summary.title));
+QString questionSection(const QuestionSummary& summary, Qt::LayoutDirection direction) {
+    QString html = ownText("h3", summary.title);
     html += muted(answeredLine(summary));
     switch (summary.kind) {
     case QuestionSummary::Kind::Counts:
@@ -62,7 +73,7 @@ QString questionSection(const QuestionSummary& summary) {
             html += muted(QCoreApplication::translate(
                 "ResponsesReport", "People could choose several, so shares can add up to more than "
                                    "100%."));
-        html += countRows(summary.counts, summary.maximum, summary.answered);
+        html += countRows(summary.counts, summary.maximum, summary.answered, direction);
         break;
     case QuestionSummary::Kind::Average:
         if (!summary.ratings.isEmpty()) {
@@ -72,7 +83,7 @@ QString questionSection(const QuestionSummary& summary) {
                 steps.append({QString::number(step + 1), summary.ratings.at(step)});
                 most = std::max(most, summary.ratings.at(step));
             }
-            html += countRows(steps, most, summary.numeric);
+            html += countRows(steps, most, summary.numeric, direction);
         }
         html += QStringLiteral("<p>%1</p>").arg(escaped(averageLine(summary)));
         break;
@@ -82,7 +93,7 @@ QString questionSection(const QuestionSummary& summary) {
                         .arg(escaped(
                             QCoreApplication::translate("ResponsesReport", "No responses yet.")));
         for (const QString& sample : summary.samples)
-            html += QStringLiteral("<p>• %1</p>").arg(escaped(sample));
+            html += ownText("p", QStringLiteral("• ") + sample);
         if (summary.answered > summary.samples.size())
             html +=
                 // More answers than samples: always a plural in English.
@@ -97,8 +108,12 @@ QString questionSection(const QuestionSummary& summary) {
 } // namespace
 
 QString reportHtml(const ReportContent& content, const QString& chartImageName, int chartWidth) {
-    QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h1>%1</h1>").arg(escaped(content.formTitle));
+    // Every block takes its direction from here; the rich text reader would make them all left
+    // to right.
+    QString html = content.direction == Qt::RightToLeft
+                       ? QStringLiteral("<html><body dir=\"rtl\">")
+                       : QStringLiteral("<html><body dir=\"ltr\">");
+    html += ownText("h1", content.formTitle);
     const QString when = QLocale().toString(content.written, QStringLiteral("d MMMM yyyy, HH:mm"));
     // Two English sources so English needs no catalogue (see summaryHeader()).
     const int total = content.total;
@@ -129,7 +144,7 @@ QString reportHtml(const ReportContent& content, const QString& chartImageName, 
     html += QStringLiteral("<h2>%1</h2>")
                 .arg(escaped(QCoreApplication::translate("ResponsesReport", "Questions")));
     for (const QuestionSummary& summary : content.summaries)
-        html += questionSection(summary);
+        html += questionSection(summary, content.direction);
     html += QStringLiteral("</body></html>");
     return html;
 }

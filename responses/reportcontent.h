@@ -16,6 +16,8 @@ struct ReportContent {
     QString filter;     // the filter the summary follows, empty for none
     SubmissionTimeline timeline;
     QList<QuestionSummary> summaries;
+    // The window's direction: a right-to-left language's report reads from the right.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
     // Count rows listed per question; the rest are counted in one line.
     static constexpr int kMaxCountRows = 40;

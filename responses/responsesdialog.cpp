@@ -468,6 +468,7 @@ void ResponsesDialog::exportReport() {
     content.filter = model->filter();
     content.timeline = *timeline;
     content.summaries = summaries;
+    content.direction = layoutDirection();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         warnExport(caption, path, file.errorString());

@@ -22,6 +22,7 @@ const QString kChartName = QStringLiteral("vellora-report:chart");
 constexpr int kResolution = 300; // dots per inch of the PDF's layout
 constexpr QSize kChartSize(1600, 420);
 const QColor kBarColour(0x3b, 0x73, 0xb9);
+constexpr qreal kUnseenSpacing = 0.02; // layout pixels at kResolution
 
 // The responses per bucket as bars with the first and last bucket's dates and the largest
 // count, drawn at twice the size it shows at so that it prints sharply.
@@ -71,6 +72,13 @@ QImage chartImage(const SubmissionTimeline& timeline) {
 
 } // namespace
 
+QFont reportFont(QFont base) {
+    // Qt leaves out the ligatures that are only cosmetic once a letter spacing is set (and keeps
+    // the shaping that scripts such as Arabic need); this one is far below a printed dot.
+    base.setLetterSpacing(QFont::AbsoluteSpacing, kUnseenSpacing);
+    return base;
+}
+
 void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     QPdfWriter writer(&device);
     writer.setResolution(kResolution);
@@ -80,10 +88,8 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     writer.setCreator(QStringLiteral("Vellora"));
 
     QTextDocument document;
-    QFont font = document.defaultFont();
+    QFont font = reportFont(document.defaultFont());
     font.setPointSizeF(10);
-    // No ligatures: a reader's search for "first" must find it, not "ﬁrst".
-    font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
     document.documentLayout()->setPaintDevice(&writer);

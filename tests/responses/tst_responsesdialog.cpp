@@ -4,12 +4,14 @@
 
 #include "responses/elidingheader.h"
 #include "responses/responsesdialog.h"
+#include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "service/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <memory>
@@ -203,6 +206,8 @@ private slots:
     void exportSaysWhatItWrote();
     void exportFolderIsKeptWhileItExists();
     void reportHoldsTheSummaryAsText();
+    void rightToLeftReportMirrorsItsBars();
+    void reportFontJoinsArabicWithoutLatinLigatures();
     void unwritableReportIsReported();
     void cancelledExportWritesNothing();
     void secondExportReplacesTheFirst();
@@ -856,6 +861,54 @@ void TestResponsesDialog::reportHoldsTheSummaryAsText() {
     QVERIFY2(filtered.contains(QStringLiteral("1 of 4 responses, those matching “green”")),
              qPrintable(filtered));
     QVERIFY(filtered.contains(QStringLiteral("Green 1 · 100%")));
+}
+
+// In a right-to-left window the report reads from the right: a count row's label sits at the right
+// end of its line, its count at the left; the form's own English text keeps reading left to right.
+void TestResponsesDialog::rightToLeftReportMirrorsItsBars() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->setLayoutDirection(Qt::RightToLeft);
+    chooser.path = dir->filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    const QStringList lines = pdfText(chooser.path).split(QLatin1Char('\n'));
+    const auto lineWith = [&lines](const QString& text) {
+        for (const QString& line : lines)
+            if (line.contains(text))
+                return line.simplified();
+        return QString();
+    };
+    // Read from the right, as the window shows it: "Red", its bar, then 2 and its share.
+    QCOMPARE(lineWith(QStringLiteral("Red")), QStringLiteral("67% · 2 Red"));
+    QCOMPARE(lineWith(QStringLiteral("• second")), QStringLiteral("• second <b>bold</b>"));
+}
+
+// Arabic letters take their joining forms in the report's face, and "fi" stays two letters.
+void TestResponsesDialog::reportFontJoinsArabicWithoutLatinLigatures() {
+    const auto glyphs = [](const QFont& font, const QString& text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<quint32> indexes;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            indexes += run.glyphIndexes();
+        return indexes;
+    };
+    const QFont plain(QStringLiteral("DejaVu Sans"));
+    if (glyphs(plain, QStringLiteral("fi")).size() != 1 ||
+        glyphs(plain, QStringLiteral("\u0628")) ==
+            glyphs(plain, QStringLiteral("\u0628\u0628")).mid(0, 1))
+        QSKIP("the face here has no fi ligature or no Arabic joining to leave out");
+    const QFont report = reportFont(plain);
+    QCOMPARE(glyphs(report, QStringLiteral("fi")).size(), 2);
+    // Beh alone and beh joined to a second one are different glyphs.
+    const QList<quint32> alone = glyphs(report, QStringLiteral("\u0628"));
+    const QList<quint32> joined = glyphs(report, QStringLiteral("\u0628\u0628"));
+    QCOMPARE(alone.size(), 1);
+    QCOMPARE(joined.size(), 2);
+    QVERIFY(!joined.contains(alone.first()));
 }
 
 void TestResponsesDialog::unwritableReportIsReported() {
