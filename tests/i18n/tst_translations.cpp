@@ -67,9 +67,10 @@ private slots:
     // A language asked for names the months too; without one the desktop's formats stay.
     void requestedLanguageNamesTheMonths() {
         const QDate day(2026, 12, 14);
-        const QString desktop = QLocale().toString(day, QStringLiteral("d MMM yyyy"));
+        QLocale::setDefault(QLocale(QStringLiteral("fr"))); // the desktop's formats
         followRequestedLocale(QString());
-        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")), desktop);
+        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")),
+                 QStringLiteral("14 déc. 2026"));
         followRequestedLocale(QStringLiteral("de"));
         QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")),
                  QStringLiteral("14 Dez. 2026"));
