@@ -57,6 +57,13 @@ double numberFromText(QByteArrayView text, bool* ok) {
 // chain to walk (and Qt's seeded hash of bytes, safe for that, costs more than the whole summary).
 class TextCounts {
 public:
+    TextCounts() = default;
+    // A copy would view the texts the original holds.
+    TextCounts(const TextCounts&) = delete;
+    TextCounts& operator=(const TextCounts&) = delete;
+    TextCounts(TextCounts&&) = default;
+    TextCounts& operator=(TextCounts&&) = default;
+
     void add(QByteArrayView view, const std::string& scratch) {
         std::string_view text(view.data(), size_t(view.size()));
         if (frequent.empty()) // only questions that are answered need the table

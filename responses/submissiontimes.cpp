@@ -175,8 +175,12 @@ SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTi
     std::vector<qint64> bounds;
     if (last - first < 2 * kDay) {
         timeline.unit = SubmissionTimeline::Unit::Hour;
-        const QDateTime start(firstLocal.date(), QTime(firstLocal.time().hour(), 0), zone);
-        for (qint64 bound = start.toSecsSinceEpoch(); bound <= last; bound += kHour) {
+        // The start of the first time's local hour, counted back from the time itself: built
+        // from the local date and hour, an hour that the clocks repeat would be taken as its
+        // second pass, after a first time in its first.
+        const QTime local = firstLocal.time();
+        const qint64 start = first - (local.minute() * 60 + local.second());
+        for (qint64 bound = start; bound <= last; bound += kHour) {
             bounds.push_back(bound);
             timeline.starts.append(QDateTime::fromSecsSinceEpoch(bound, zone));
         }

@@ -182,7 +182,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 int MainWindow::pluralCount(qint64 count) {
-    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(count, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 // Count texts have two English sources, chosen by n == 1, so English needs no catalogue; the

@@ -135,6 +135,10 @@ void TestSubmissionTimes::timeline_data() {
         << QByteArray("Europe/Berlin")
         << QStringList{"2026-03-28T23:30:00Z", "2026-03-29T22:30:00Z", "2026-03-31T12:00:00Z"}
         << "Day 3: 2026-03-29 00:00=1 2026-03-30 00:00=1 2026-03-31 00:00=1 | 0 undated";
+    // 02:30 summer time; the hour from 02:00 comes again in winter time, after it.
+    QTest::newRow("Berlin: in an hour the clocks repeat")
+        << QByteArray("Europe/Berlin") << QStringList{"2026-10-25T00:30:00Z"}
+        << "Hour 1: 2026-10-25 02:00=1 | 0 undated";
     QTest::newRow("Berlin: a day of 25 hours")
         << QByteArray("Europe/Berlin")
         << QStringList{"2026-10-24T12:00:00Z", "2026-10-25T22:30:00Z", "2026-10-27T12:00:00Z"}
