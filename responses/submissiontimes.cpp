@@ -193,8 +193,13 @@ SubmissionTimeline bucketSubmissions(const SubmissionTimes& submitted, const QTi
         const int step = weekly ? 7 : 1;
         // Each start is worked out in the zone once: that is the costly part.
         for (; date <= lastLocal.date(); date = date.addDays(step)) {
-            timeline.starts.append(QDateTime(date, QTime(0, 0), zone));
-            bounds.push_back(timeline.starts.last().toSecsSinceEpoch());
+            qint64 bound = QDateTime(date, QTime(0, 0), zone).toSecsSinceEpoch();
+            // Where the clocks go back to midnight, Qt takes midnight's second pass; the day
+            // starts at its first.
+            if (QDateTime::fromSecsSinceEpoch(bound - kHour, zone).date() == date)
+                bound -= kHour;
+            bounds.push_back(bound);
+            timeline.starts.append(QDateTime::fromSecsSinceEpoch(bound, zone));
         }
     }
     timeline.counts.fill(0, qsizetype(bounds.size()));

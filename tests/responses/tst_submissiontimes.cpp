@@ -139,6 +139,11 @@ void TestSubmissionTimes::timeline_data() {
     QTest::newRow("Berlin: in an hour the clocks repeat")
         << QByteArray("Europe/Berlin") << QStringList{"2026-10-25T00:30:00Z"}
         << "Hour 1: 2026-10-25 02:00=1 | 0 undated";
+    // Havana's clocks go back from 01:00 to midnight: 04:30 UTC is 00:30 of the first pass.
+    QTest::newRow("Havana: a midnight the clocks repeat")
+        << QByteArray("America/Havana")
+        << QStringList{"2026-10-30T12:00:00Z", "2026-11-01T04:30:00Z", "2026-11-02T12:00:00Z"}
+        << "Day 4: 2026-10-30 00:00=1 2026-11-01 00:00=1 2026-11-02 00:00=1 | 0 undated";
     QTest::newRow("Berlin: a day of 25 hours")
         << QByteArray("Europe/Berlin")
         << QStringList{"2026-10-24T12:00:00Z", "2026-10-25T22:30:00Z", "2026-10-27T12:00:00Z"}
