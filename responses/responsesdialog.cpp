@@ -121,9 +121,6 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     refreshButton->setToolTip(tr("Fetch the responses again (F5)"));
     refreshButton->hide(); // until there is a way to fetch
     auto* exportButton = button(tr("Export CSV"), "exportButton", this);
-    exportShownButton = button(tr("Export shown"), "exportShownButton", this);
-    exportShownButton->setToolTip(tr("Export only the responses the filter shows"));
-    exportShownButton->setEnabled(false);
     auto* reportButton = button(tr("Export report…"), "exportReportButton", this);
     reportButton->setToolTip(tr("Write the summary as a PDF report to share"));
     header->addWidget(countLabel);
@@ -132,7 +129,6 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     header->addWidget(individualRadio);
     header->addWidget(refreshButton);
     header->addWidget(exportButton);
-    header->addWidget(exportShownButton);
     header->addWidget(reportButton);
     layout->addLayout(header);
 
@@ -155,6 +151,8 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     exportStatus = new QLabel(this);
     exportStatus->setObjectName(QStringLiteral("exportStatus"));
     exportStatus->setTextFormat(Qt::PlainText);
+    // A long path wraps rather than widening the window.
+    exportStatus->setWordWrap(true);
     exportStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exportStatus->setAccessibleName(tr("Export status"));
     exportStatus->hide();
@@ -284,9 +282,16 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     responseViewButton = button(tr("Response view"), "responseViewButton", page);
     responseViewButton->setCheckable(true);
     responseViewButton->setToolTip(tr("Read one response at a time"));
+    // Beside the filter it follows; the header then fits a 640-pixel screen in every language.
+    exportShownButton = button(tr("Export shown"), "exportShownButton", page);
+    exportShownButton->setToolTip(tr("Export only the responses the filter shows"));
+    exportShownButton->setEnabled(false);
     auto* tools = new QHBoxLayout;
     tools->addWidget(filterEdit, 1);
+    tools->addWidget(exportShownButton);
     tools->addWidget(responseViewButton);
+    QWidget::setTabOrder(filterEdit, exportShownButton);
+    QWidget::setTabOrder(exportShownButton, responseViewButton);
     layout->addLayout(tools);
 
     individualStack = new QStackedWidget(page);

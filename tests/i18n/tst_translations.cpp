@@ -3,11 +3,15 @@
 // question types are shown translated while their keys and the English labels stay as they are,
 // and counted texts take the plural form each language needs.
 #include "app/translations.h"
+#include "responses/responsesdialog.h"
+#include "responses/responsesreply.h"
 #include "responses/responsesummary.h"
 #include "service/questiontypes.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -62,6 +66,28 @@ private slots:
     void commandLineWins() {
         QCOMPARE(wantedLanguages("ar"), QStringList{"ar"});
         QCOMPARE(wantedLanguages(QString()), QLocale::system().uiLanguages());
+    }
+
+    // The responses window fits a 640-pixel screen in each language.
+    void responsesWindowFitsSmallScreens_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void responsesWindowFitsSmallScreens() {
+        QFETCH(QString, language);
+        installTranslations({language});
+        const QJsonArray questions =
+            QJsonDocument::fromJson(R"([{"id":"a","type":"choice","label":"Colour",
+                                         "options":["Red","Blue"]}])")
+                .array();
+        std::optional<ResponseTable> table = readResponsesReply(
+            R"({"responses":[{"at":"2026-12-14T12:00:00Z","answers":{"a":"Red"}}]})", questions);
+        QVERIFY(table);
+        ResponsesDialog dialog(questions, std::move(*table), QStringLiteral("Survey"));
+        QVERIFY2(dialog.minimumSizeHint().width() <= 640,
+                 qPrintable(QString::number(dialog.minimumSizeHint().width())));
     }
 
     // A language asked for names the months too; without one the desktop's formats stay.
