@@ -696,6 +696,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
             <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
+        <translation>لم يُحفظ: النموذج يتغيّر باستمرار في الخدمة. يُحتفظ بتعديلاتك؛ احفظ مرة أخرى بعد قليل.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>

@@ -664,6 +664,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
             <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
+        <translation>Nicht gespeichert: Das Formular ändert sich im Dienst fortlaufend. Ihre Änderungen bleiben erhalten; speichern Sie gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>

@@ -65,6 +65,7 @@ bool MainWindow::confirmRemovals(int publish) {
         waitForService(publish);
         return false;
     }
+    serviceIsBack();
     const std::optional<ResponseTable> table =
         result.ok() ? takeResponsesReply(result.raw, removed) : std::nullopt;
 

@@ -16,6 +16,7 @@ bool MainWindow::takeChangesFrom(const QJsonObject& record) {
         MergeDialog dialog(merge.conflicts(), this);
         const PlainCursor cursor(busy);
         if (dialog.exec() != QDialog::Accepted) {
+            serviceIsBack(); // it answered; the save is off
             showFailure(tr("Not saved: the form changed on the service. Your edits are kept."));
             return false;
         }

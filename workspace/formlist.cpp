@@ -199,6 +199,8 @@ void MainWindow::showResponseCount(const QString& id, qint64 count) {
         return;
     QListWidgetItem* item = formList->item(row);
     item->setText(item->toolTip() + QLatin1Char('\n') + countLine(count));
+    // What Delete and the answered-removals question go by, too.
+    item->setData(kResponseCountRole, count);
 }
 
 // Makes the row of form id current without opening it; no row when id is empty or not listed.

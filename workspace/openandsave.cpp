@@ -89,16 +89,23 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
     ApiResult result;
     FormContent sent;
     // Each round sends the form on the service's latest record; a form that keeps changing
-    // under a merge is given up after a few.
-    for (int round = 0; round < 3; ++round) {
+    // under a merge is given up after a few, before a merge that could not be sent.
+    constexpr int kRounds = 3;
+    bool settled = false;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool last = round == kRounds - 1;
         // A service that keeps no revision: the record is compared before it is replaced.
         if (document->revision().isEmpty()) {
             result = calls.run(QString(), ServiceCalls::Retry::No, [&] { return api.getForm(id); });
             if (currentId() != id)
                 return false;
-            if (!result.ok())
+            if (!result.ok()) {
+                settled = true;
                 break;
+            }
             if (!FormContent::fromWire(result.body).sameOnWire(document->base())) {
+                if (last)
+                    break;
                 if (!takeChangesFrom(result.body))
                     return false;
                 continue;
@@ -113,26 +120,38 @@ bool MainWindow::saveHeld(int publish, bool reopen) {
         // Also after signing in again as an account that doesn't have this form.
         if (currentId() != id)
             return false;
-        if (!result.changedElsewhere())
+        settled = !result.changedElsewhere();
+        if (settled || last)
             break;
         const QJsonValue current = result.body.value(QLatin1String("form"));
-        if (!current.isObject())
-            break;
+        if (!current.isObject()) {
+            // No record to merge with: the next round fetches it and compares, as with a
+            // service that keeps no revisions, rather than sending the stale revision again.
+            document->setRevision(QString());
+            continue;
+        }
         if (!takeChangesFrom(current.toObject()))
             return false;
+    }
+    // The service answered, whatever it said: no longer offline.
+    if (!result.unreachable())
+        serviceIsBack();
+    if (!settled) {
+        showFailure(tr("Not saved: the form keeps changing on the service. Your edits are kept; "
+                       "save again in a moment."));
+        return false;
     }
     if (result.unreachable()) {
         waitForService(publish);
         return false;
     }
     if (!result.ok()) {
-        const QString detail = result.changedElsewhere() ? QString() : result.detail();
+        const QString detail = result.detail();
         showFailure(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
                                      : detail);
         return false;
     }
 
-    serviceIsBack();
     showFeedback(tr("Saved"));
     // An edit that still reached the editor during the call (a screen reader's action is not
     // an input event the hold sees) stays marked unsaved.

@@ -366,6 +366,15 @@ void TestShowResponses::listCountFollowsTheFetch() {
     pressResponses();
     QVERIFY(answer.answered());
     QCOMPARE(list->item(0)->text(), QStringLiteral("Team survey\n3 responses"));
+    // Delete goes by the same count.
+    QString asked;
+    ModalAnswer<QMessageBox> deleteAnswer([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->reject();
+    });
+    window->doDelete();
+    QVERIFY(deleteAnswer.answered());
+    QCOMPARE(asked, QStringLiteral("Delete “Team survey” and its 3 responses?"));
 }
 
 QTEST_MAIN(TestShowResponses)

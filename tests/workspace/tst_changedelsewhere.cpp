@@ -173,6 +173,62 @@ private slots:
         QCOMPARE(feedback(*window), QString("Saved"));
     }
 
+    // A 412 without the current record is not a dead end: the form is fetched, merged and sent
+    // on its new revision; one that keeps coming says so and keeps the edit.
+    void revisionMismatchWithoutTheRecord() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        bool keepChanging = false;
+        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
+            if (keepChanging)
+                peer.changeForm("f1", {{"description", "Changed again"}});
+            FakeServer::Reply reply = peer.serve(request);
+            if (reply.status == 412)
+                reply = FakeServer::Reply::json(QJsonObject{{"detail", "Changed."}}, 412);
+            return reply;
+        });
+        peer.changeForm("f1", {{"fields", withLabel(kFields, 0, "Full name")}});
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+        QCOMPARE(feedback(*window), QString("Saved"));
+        QCOMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
+        QCOMPARE(peer.form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
+                 QString("Full name"));
+
+        keepChanging = true;
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey 2");
+        window->save(-1);
+        QCOMPARE(feedback(*window), QString("Not saved: the form keeps changing on the service. "
+                                            "Your edits are kept; save again in a moment."));
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Staff survey 2"));
+        QVERIFY(!window->findChild<QLabel*>("offlineStatus")->isVisible());
+    }
+
+    // Without revisions the record is compared before each save; one that changes every time
+    // is never reported as saved.
+    void formThatKeepsChangingWithoutRevisions() {
+        FormsPeer peer;
+        peer.keepsRevisions = false;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->refresh("f1");
+        int looks = 0;
+        peer.server.on("GET", "/api/forms/f1", [&](const FakeServer::Request& request) {
+            peer.changeForm("f1", {{"description", QStringLiteral("Look %1").arg(++looks)}});
+            return peer.serve(request);
+        });
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+        QCOMPARE(feedback(*window), QString("Not saved: the form keeps changing on the service. "
+                                            "Your edits are kept; save again in a moment."));
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Staff survey"));
+    }
+
     // Unreachable: the edit stays, the header says so, and the save goes through on its own
     // once the service answers; a 401 or a 500 is not "offline".
     void offlineSaveIsTakenWhenTheServiceIsBack() {
