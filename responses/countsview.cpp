@@ -1,6 +1,7 @@
 #include "responses/countsview.h"
 
 #include "responses/countsmodel.h"
+#include "responses/plaintooltip.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,9 +22,9 @@ constexpr int kLabelGap = 12;
 
 // Draws a count as the progress bar of the style: filled to its share of the largest count,
 // with the count as its text.
-class CountBarDelegate : public QStyledItemDelegate {
+class CountBarDelegate : public PlainToolTipDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PlainToolTipDelegate::PlainToolTipDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -65,6 +66,7 @@ QTableView* createCountsView(CountsModel* model, QWidget* parent) {
     view->setAccessibleName(QTableView::tr("Answer counts"));
     model->setParent(view);
     view->setModel(model);
+    view->setItemDelegate(new PlainToolTipDelegate(view));
     view->setItemDelegateForColumn(1, new CountBarDelegate(view));
     view->setShowGrid(false);
     view->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,8 @@
 #include "responses/elidingheader.h"
 
+#include "responses/plaintooltip.h"
+
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -26,4 +29,16 @@ void ElidingHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();
+}
+
+bool ElidingHeader::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !model())
+        return QHeaderView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int section = logicalIndexAt(help->pos());
+    showPlainToolTip(help, this,
+                     section < 0
+                         ? QString()
+                         : model()->headerData(section, orientation(), Qt::ToolTipRole).toString());
+    return true;
 }

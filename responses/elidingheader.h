@@ -13,6 +13,7 @@ public:
     QString shownText(int logicalIndex) const;
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:

@@ -4,6 +4,7 @@
 #include "responses/countsview.h"
 #include "responses/csvexport.h"
 #include "responses/elidingheader.h"
+#include "responses/plaintooltip.h"
 #include "responses/reportcontent.h"
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
@@ -305,6 +306,7 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     columns->setSectionsClickable(true);
     tableView->setHorizontalHeader(columns);
     tableView->setModel(model);
+    tableView->setItemDelegate(new PlainToolTipDelegate(tableView));
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // A long question title shows its start, cut short with an ellipsis, rather than its middle.
     tableView->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

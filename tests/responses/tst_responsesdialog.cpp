@@ -14,6 +14,7 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,7 +32,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <memory>
@@ -184,6 +187,7 @@ private slots:
     void headerAndTitle();
     void radioButtonsSwitchPages();
     void summaryPanelsShowAnswersAsText();
+    void tooltipsShowMarkupAsText();
     void tableShowsEveryResponse();
     void manyDistinctAnswersCostNoWidgets();
     void filterKeepsMatchingRows_data();
@@ -295,6 +299,30 @@ void TestResponsesDialog::radioButtonsSwitchPages() {
     QCOMPARE(stack->currentIndex(), 1);
     QTest::mouseClick(summary, Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 0);
+}
+
+// A tooltip that looks like markup is shown as the text it is, in the panels and in the table.
+void TestResponsesDialog::tooltipsShowMarkupAsText() {
+    auto dialog = openDialog(jsonArray(kQuestions), jsonArray(kResponses));
+    const auto tipAt = [](QWidget* over, const QPoint& at) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+        QApplication::sendEvent(over, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    auto* counts = dialog->findChild<QTableView*>(QStringLiteral("countsView"));
+    QCOMPARE(counts->model()->index(2, 0).data().toString(), QStringLiteral("<u>Green</u>"));
+    QCOMPARE(tipAt(counts->viewport(), counts->visualRect(counts->model()->index(2, 0)).center()),
+             Qt::convertFromPlainText(QStringLiteral("<u>Green</u>")));
+
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    QCOMPARE(tipAt(table->viewport(), table->visualRect(table->model()->index(0, 0)).center()),
+             Qt::convertFromPlainText(QStringLiteral("<b>2025-01-02</b>")));
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint section(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QCOMPARE(tipAt(header->viewport(), section),
+             Qt::convertFromPlainText(QStringLiteral("Colours & <i>shades</i>")));
 }
 
 void TestResponsesDialog::summaryPanelsShowAnswersAsText() {
