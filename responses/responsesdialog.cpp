@@ -345,6 +345,7 @@ void ResponsesDialog::showResponseView(bool on) {
         const QModelIndex current = tableView->currentIndex();
         responseView->showRow(current.isValid() ? current.row() : 0);
         individualStack->setCurrentWidget(responseView);
+        responseView->setFocus(Qt::OtherFocusReason);
     } else {
         // Back in the table at the response that was read.
         const QModelIndex row = model->index(responseView->row(), 0);
@@ -353,6 +354,7 @@ void ResponsesDialog::showResponseView(bool on) {
             tableView->scrollTo(row);
         }
         individualStack->setCurrentWidget(tableView);
+        tableView->setFocus(Qt::OtherFocusReason);
     }
 }
 

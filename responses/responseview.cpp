@@ -57,6 +57,8 @@ ResponseView::ResponseView(ResponsesTableModel* model, QWidget* parent)
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("responseText"));
     text->setAccessibleName(tr("Response"));
+    // Opening the view puts the reader in the text, where the keys that step work.
+    setFocusProxy(text);
     text->setOpenLinks(false);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
     layout->addWidget(text, 1);

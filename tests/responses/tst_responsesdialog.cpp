@@ -688,7 +688,8 @@ void TestResponsesDialog::responseViewSteps() {
     auto* previous = child<QPushButton>(dialog.get(), "previousResponse");
     auto* next = child<QPushButton>(dialog.get(), "nextResponse");
     auto* text = child<QTextBrowser>(dialog.get(), "responseText");
-    text->setFocus();
+    // Opening the view puts the reader in the text, where the keys step at once.
+    QCOMPARE(dialog->focusWidget(), text);
     for (const QChar step : steps) {
         switch (step.toLatin1()) {
         case 'n':
@@ -740,6 +741,7 @@ void TestResponsesDialog::responseViewOpensOnSelectedRow() {
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(table->isVisible());
     QCOMPARE(table->currentIndex().row(), 3);
+    QCOMPARE(dialog->focusWidget(), table);
 }
 
 void TestResponsesDialog::tabLeavesTableCtrlFFocusesFilter() {
