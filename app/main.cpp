@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     // Qt's own options are gone from the arguments now; the texts below are translated.
     const CommandLine commandLine(QCoreApplication::arguments());
     const QString language = commandLine.language();
-    followRequestedLocale(language);
-    if (installTranslations(wantedLanguages(language)).isEmpty() && !language.isEmpty() &&
-        !language.startsWith(QLatin1String("en"))) {
+    const QString installed = installTranslations(wantedLanguages(language));
+    followRequestedLocale(language, installed);
+    if (installed.isEmpty() && !language.isEmpty() && !isEnglish(language)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate(
                                     "CommandLine", "Vellora has no translation for '%1'; it "

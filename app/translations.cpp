@@ -20,11 +20,6 @@ const QString kCatalogues = QStringLiteral(":/i18n");
 // What the last call installed, so the next one can take it back.
 QList<QPointer<QTranslator>> installed;
 
-bool isEnglish(const QString& language) {
-    return language == QLatin1String("en") || language.startsWith(QLatin1String("en-")) ||
-           language.startsWith(QLatin1String("en_"));
-}
-
 // Loads name_<language> from folder, trying "de_DE" before "de".
 bool loadFor(QTranslator& translator, const QString& name, const QString& language,
              const QString& folder) {
@@ -35,14 +30,21 @@ bool loadFor(QTranslator& translator, const QString& name, const QString& langua
 
 } // namespace
 
+bool isEnglish(const QString& language) {
+    return language == QLatin1String("en") || language.startsWith(QLatin1String("en-")) ||
+           language.startsWith(QLatin1String("en_"));
+}
+
 QStringList wantedLanguages(const QString& requested) {
     if (!requested.isEmpty())
         return {requested};
     return QLocale::system().uiLanguages();
 }
 
-void followRequestedLocale(const QString& requested) {
-    if (!requested.isEmpty())
+void followRequestedLocale(const QString& requested, const QString& installed) {
+    // Only when the texts follow it too: a language without a catalogue stays English, and its
+    // dates in the desktop's format.
+    if (!requested.isEmpty() && (!installed.isEmpty() || isEnglish(requested)))
         QLocale::setDefault(QLocale(requested));
 }
 

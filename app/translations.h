@@ -11,10 +11,14 @@
 // an empty string for English.
 QString installTranslations(const QStringList& languages);
 
+// Whether a BCP 47 name (or de_DE-style) is English, the source language.
+bool isEnglish(const QString& language);
+
 // The languages to try: the one asked for on the command line, else the desktop's
 // (QLocale::system().uiLanguages(), which follows LANGUAGE).
 QStringList wantedLanguages(const QString& requested);
 
-// Dates and sizes in the language asked for on the command line, so that a run in German names
-// German months; without a request the desktop's regional formats stay.
-void followRequestedLocale(const QString& requested);
+// Dates and sizes in the language asked for on the command line (requested), so that a run in
+// German names German months, when installTranslations() installed it (installed, its result)
+// or it is English; otherwise the desktop's regional formats stay.
+void followRequestedLocale(const QString& requested, const QString& installed);

@@ -15,6 +15,8 @@ packages=(
   libsimdjson-dev
   # translations: lupdate/lrelease and their CMake functions; Qt's own catalogues (qtbase_*.qm)
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # a face with Latin, Arabic and ligatures for the windows and the PDF report
+  fonts-dejavu-core
   xauth dbus dbus-x11 gnome-keyring
   chromium nodejs npm
   # packaging: dpkg-shlibdeps for the .deb's dependencies, validators for the desktop entry and

@@ -14,6 +14,7 @@ build=${VELLORA_BUILD_DIR:-build}
 lang=()
 suffix=""
 if [[ ${1:-} == --lang ]]; then
+  [[ -n ${2:-} ]] || { echo "usage: scripts/screenshots.sh [--lang CODE] [FOLDER]" >&2; exit 2; }
   lang=(--lang "$2")
   suffix="-$2"
   shift 2

@@ -11,8 +11,13 @@ ReconnectSchedule::ReconnectSchedule(Intervals chosen, QObject* parent) : QObjec
         scheduledWait = std::chrono::milliseconds(0);
         emit retryDue();
     });
+}
 
-    // Loading is process-wide and done once; later calls find the instance.
+void ReconnectSchedule::watchNetwork() {
+    // Only once something failed: loading asks the platform (on Linux, NetworkManager over
+    // D-Bus), which a window that never goes offline need not wait for at start. Loading is
+    // process-wide; later calls find the instance.
+    networkTried = true;
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         networkWatched = true;
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
@@ -33,6 +38,8 @@ void ReconnectSchedule::setIntervals(Intervals chosen) {
 }
 
 void ReconnectSchedule::failed() {
+    if (!networkTried)
+        watchNetwork();
     if (!isOffline) {
         isOffline = true;
         emit offlineChanged(true);

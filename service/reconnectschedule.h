@@ -37,7 +37,8 @@ public:
     bool retryPending() const { return timer.isActive(); }
     // The wait the pending retry was scheduled with; zero when none is pending.
     std::chrono::milliseconds pendingWait() const;
-    // Whether the platform reports reachability; without it only the timer brings retries.
+    // Whether the platform reports reachability (asked from the first failure on); without it
+    // only the timer brings retries.
     bool watchesNetwork() const { return networkWatched; }
 
     // What the platform reports (connected to QNetworkInformation; tests call it): any reachability
@@ -55,5 +56,7 @@ private:
     std::chrono::milliseconds scheduledWait{0};
     QTimer timer;
     bool isOffline = false;
+    void watchNetwork();
+    bool networkTried = false;
     bool networkWatched = false;
 };

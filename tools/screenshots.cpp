@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
-        if (installTranslations({args.at(1)}).isEmpty())
+        const QString installed = installTranslations({args.at(1)});
+        if (installed.isEmpty())
             return fail(QStringLiteral("no translation for %1").arg(args.at(1)));
-        followRequestedLocale(args.at(1));
+        followRequestedLocale(args.at(1), installed);
         args = args.mid(2);
     }
     outDir.setPath(args.isEmpty() ? QStringLiteral("screenshots") : args.first());

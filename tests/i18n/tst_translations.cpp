@@ -90,16 +90,20 @@ private slots:
                  qPrintable(QString::number(dialog.minimumSizeHint().width())));
     }
 
-    // A language asked for names the months too; without one the desktop's formats stay.
+    // A language asked for names the months too, when Vellora speaks it; otherwise, or without
+    // one, the desktop's formats stay.
     void requestedLanguageNamesTheMonths() {
         const QDate day(2026, 12, 14);
+        const auto shown = [&day] { return QLocale().toString(day, QStringLiteral("d MMM yyyy")); };
         QLocale::setDefault(QLocale(QStringLiteral("fr"))); // the desktop's formats
-        followRequestedLocale(QString());
-        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")),
-                 QStringLiteral("14 déc. 2026"));
-        followRequestedLocale(QStringLiteral("de"));
-        QCOMPARE(QLocale().toString(day, QStringLiteral("d MMM yyyy")),
-                 QStringLiteral("14 Dez. 2026"));
+        followRequestedLocale(QString(), QString());
+        QCOMPARE(shown(), QStringLiteral("14 déc. 2026"));
+        followRequestedLocale(QStringLiteral("ja"), QString()); // no catalogue
+        QCOMPARE(shown(), QStringLiteral("14 déc. 2026"));
+        followRequestedLocale(QStringLiteral("de"), QStringLiteral("de"));
+        QCOMPARE(shown(), QStringLiteral("14 Dez. 2026"));
+        followRequestedLocale(QStringLiteral("en-GB"), QString());
+        QCOMPARE(shown(), QStringLiteral("14 Dec 2026"));
         QLocale::setDefault(QLocale::system());
     }
 

@@ -13,7 +13,9 @@ class TestReconnectSchedule : public QObject {
 private slots:
     // Which platform report the retries follow here, for the log.
     void initTestCase() {
-        const bool watched = ReconnectSchedule().watchesNetwork();
+        ReconnectSchedule schedule;
+        schedule.failed();
+        const bool watched = schedule.watchesNetwork();
         qInfo("network information: %s",
               watched ? qPrintable(QNetworkInformation::instance()->backendName()) : "none");
     }
