@@ -700,6 +700,32 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
         <translation>لم يُحفظ: النموذج يتغيّر باستمرار في الخدمة. يُحتفظ بتعديلاتك؛ احفظ مرة أخرى بعد قليل.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
+        <translation>
+            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
+            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
+            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
+            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
+        <translation>
+            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
+            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
+            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
+            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>التوقّف عن الانتظار</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>

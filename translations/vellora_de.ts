@@ -668,6 +668,24 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
         <translation>Nicht gespeichert: Das Formular ändert sich im Dienst fortlaufend. Ihre Änderungen bleiben erhalten; speichern Sie gleich noch einmal.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
+        <translation>
+            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
+        <translation>
+            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>Nicht mehr warten</translation>
+    </message>
 </context>
 <context>
     <name>MergeDialog</name>

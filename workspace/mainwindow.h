@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 class QAction;
 class ActionBar;
@@ -158,10 +159,14 @@ private:
     void waitForService(int publish);
     void serviceIsBack();
     void retryWhenDue();
-    // False while the service still can't be reached.
+    // Sends the first waiting save of a form the user left; false while the service still can't
+    // be reached.
     bool sendStashedSave();
     // Before the open form is left while its save waits: Save when back, Discard or Cancel.
     bool settlePendingSave();
+    // Before the window closes or the account signs out: waiting saves can wait no longer, so
+    // the user is asked (their drafts stay), then about unsaved edits as ever.
+    bool readyToQuit();
     // Before the open form is left: asks about a waiting save or unsaved edits.
     bool readyToLeaveForm(bool* saved = nullptr) {
         return pendingPublish ? settlePendingSave() : settleUnsavedEdits(saved);
@@ -253,7 +258,7 @@ private:
 
     // A save of the open form waiting for the service, with its publish argument.
     std::optional<int> pendingPublish;
-    // A waiting save whose form the user left, sent as it was when the service is back.
+    // Waiting saves of forms the user left, each sent as it was when the service is back.
     struct StashedSave {
         QString id;
         FormContent content;
@@ -261,7 +266,9 @@ private:
         QString revision;
         int publish = -1;
     };
-    std::optional<StashedSave> stashedSave;
+    std::vector<StashedSave> stashedSaves;
+    // The user chose to leave waiting edits in their drafts: the window goes without asking more.
+    bool leftToDrafts = false;
     ReconnectSchedule* reconnect = nullptr;     // the waiting save's next try
     ReconnectSchedule* listReconnect = nullptr; // the list's, after it failed to load
     QLabel* offlineStatus = nullptr;            // in the editor's header while a save waits

@@ -34,12 +34,12 @@ bool MainWindow::tellUnreachable(const QString& what) {
 void MainWindow::serviceIsBack() {
     pendingPublish.reset();
     offlineStatus->hide();
-    if (!stashedSave)
+    if (stashedSaves.empty())
         reconnect->reset();
 }
 
 void MainWindow::retryWhenDue() {
-    if (!pendingPublish && !stashedSave) {
+    if (!pendingPublish && stashedSaves.empty()) {
         reconnect->reset();
         return;
     }
@@ -53,8 +53,10 @@ void MainWindow::retryWhenDue() {
         reconnect->failed();
         return;
     }
-    if (stashedSave && !sendStashedSave())
-        return;
+    while (!stashedSaves.empty()) {
+        if (!sendStashedSave())
+            return;
+    }
     if (!pendingPublish)
         return;
     if (!formIsOurs()) {
@@ -65,7 +67,7 @@ void MainWindow::retryWhenDue() {
 }
 
 bool MainWindow::sendStashedSave() {
-    const StashedSave stash = *stashedSave;
+    const StashedSave stash = stashedSaves.front();
     const QString title = titleOrUntitled(stash.content.title);
     ApiResult result;
     bool changedThere = false;
@@ -84,8 +86,8 @@ bool MainWindow::sendStashedSave() {
         reconnect->failed();
         return false;
     }
-    stashedSave.reset();
-    if (!pendingPublish)
+    stashedSaves.erase(stashedSaves.begin());
+    if (!pendingPublish && stashedSaves.empty())
         reconnect->reset();
     if (changedThere || result.changedElsewhere()) {
         showFailure(tr("“%1” changed on the service meanwhile and was not saved. Open it to "
@@ -116,8 +118,13 @@ bool MainWindow::settlePendingSave() {
     if (box.clickedButton() == later) {
         // The draft on disk stays as well, should the service never take it.
         drafts->flush();
-        stashedSave = StashedSave{currentId(), document->content(), document->base(),
-                                  document->revision(), *pendingPublish};
+        // A newer waiting save of the same form replaces its older one.
+        const QString id = currentId();
+        stashedSaves.erase(std::remove_if(stashedSaves.begin(), stashedSaves.end(),
+                                          [&id](const StashedSave& s) { return s.id == id; }),
+                           stashedSaves.end());
+        stashedSaves.push_back(StashedSave{id, document->content(), document->base(),
+                                           document->revision(), *pendingPublish});
         pendingPublish.reset();
         offlineStatus->hide();
         reconnect->failed();
@@ -127,9 +134,46 @@ bool MainWindow::settlePendingSave() {
         drafts->discard();
         pendingPublish.reset();
         offlineStatus->hide();
-        if (!stashedSave)
+        if (stashedSaves.empty())
             reconnect->reset();
         return true;
     }
     return false;
+}
+
+bool MainWindow::readyToQuit() {
+    if (leftToDrafts)
+        return true;
+    const int waiting = int(stashedSaves.size()) + (pendingPublish ? 1 : 0);
+    if (waiting == 0)
+        return settleUnsavedEdits();
+    // Two English sources so English needs no catalogue (see countLine()).
+    QMessageBox box(
+        QMessageBox::Warning, tr("Vellora"),
+        waiting == 1 ? tr("%n form isn't saved yet: the service can't be reached. Its edits stay "
+                          "in a draft on this computer, offered when you open it again.",
+                          nullptr, waiting)
+                     : tr("%n forms aren't saved yet: the service can't be reached. Their edits "
+                          "stay in drafts on this computer, offered when you open them again.",
+                          nullptr, waiting),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("waitingSavesBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* stop = box.addButton(tr("Stop waiting"), QMessageBox::AcceptRole);
+    stop->setObjectName(QStringLiteral("stopWaitingButton"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() != stop)
+        return false;
+    const bool openFormWaits = pendingPublish.has_value();
+    drafts->flush();
+    stashedSaves.clear();
+    serviceIsBack();
+    if (!openFormWaits)
+        return settleUnsavedEdits();
+    // The open form's edits stay in its draft: nothing more to ask before the window goes.
+    leftToDrafts = true;
+    return true;
 }

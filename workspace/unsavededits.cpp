@@ -48,11 +48,11 @@ bool MainWindow::readyToSignOut() {
         tellToWait();
         return false;
     }
-    if (!settleUnsavedEdits())
+    if (!readyToQuit())
         return false;
     // Signing out closes this window next; the edits the user chose to drop are not asked about
     // a second time.
-    if (hasUnsavedEdits())
+    if (hasUnsavedEdits() && !leftToDrafts)
         document->markSaved(document->content());
     return true;
 }
@@ -64,7 +64,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         tellToWait();
         return;
     }
-    if (settleUnsavedEdits())
+    if (readyToQuit())
         event->accept();
     else
         event->ignore();

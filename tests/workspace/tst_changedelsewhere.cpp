@@ -5,6 +5,7 @@
 #include "workspacefixture.h"
 
 #include "modalanswers.h"
+#include "service/draftstore.h"
 #include "service/session.h"
 
 #include <QDialog>
@@ -55,11 +56,21 @@ std::unique_ptr<MainWindow> openWithQuickRetries() {
     return window;
 }
 
-// Saves of f1 find no service while down is set.
-void dropSavesWhile(FormsPeer& peer, const bool& down) {
-    peer.server.on("PUT", "/api/forms/f1", [&peer, &down](const FakeServer::Request& request) {
-        return down ? failing("no connection") : peer.serve(request);
-    });
+// Saves of the forms find no service while down is set (of f1 unless told).
+void dropSavesWhile(FormsPeer& peer, const bool& down, const QStringList& ids = {"f1"}) {
+    for (const QString& id : ids)
+        peer.server.on("PUT", "/api/forms/" + id,
+                       [&peer, &down](const FakeServer::Request& request) {
+                           return down ? failing("no connection") : peer.serve(request);
+                       });
+}
+
+// Leaves the open form for list row, answering "Save when back".
+void leaveSavingWhenBack(MainWindow& window, int row) {
+    whenModal(
+        [](QWidget* modal) { modal->findChild<QPushButton*>("saveWhenBackButton")->click(); });
+    clickRow(window, row);
+    QVERIFY(!modalAnswersPending());
 }
 
 } // namespace
@@ -302,6 +313,66 @@ private slots:
         down = false;
         QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
         QTRY_COMPARE(feedback(*window), QString("Saved “Staff survey”"));
+    }
+
+    // Two forms left waiting: both are sent once the service is back.
+    void twoFormsLeftWaitingAreBothSent() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        peer.addForm("f2", "Poll");
+        peer.addForm("f3", "Quiz");
+        auto window = openWithQuickRetries();
+        bool down = true;
+        dropSavesWhile(peer, down, {"f1", "f2"});
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+        leaveSavingWhenBack(*window, 1);
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff poll");
+        window->save(-1);
+        leaveSavingWhenBack(*window, 2);
+
+        down = false;
+        QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
+        QTRY_COMPARE(peer.form("f2")["title"].toString(), QString("Staff poll"));
+    }
+
+    // Closing while saves wait asks: Cancel keeps the window; "Stop waiting" closes it, and the
+    // open form's edits stay in its draft.
+    void closingWhileSavesWaitAsks() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        peer.addForm("f2", "Poll");
+        peer.server.on("GET", "/api/me",
+                       FakeServer::Reply::json(QJsonObject{
+                           {"user", QJsonObject{{"name", "N"}, {"email", "ann@example.com"}}}}));
+        auto window = openWithQuickRetries();
+        bool down = true;
+        dropSavesWhile(peer, down, {"f1", "f2"});
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
+        window->save(-1);
+        leaveSavingWhenBack(*window, 1);
+        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff poll");
+        window->save(-1);
+
+        QString asked;
+        whenModal([&asked](QWidget* modal) {
+            asked = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!window->close());
+        QVERIFY(!modalAnswersPending());
+        QCOMPARE(asked, QString("2 forms aren't saved yet: the service can't be reached. Their "
+                                "edits stay in drafts on this computer, offered when you open "
+                                "them again."));
+        QVERIFY(window->isVisible());
+
+        whenModal(
+            [](QWidget* modal) { modal->findChild<QPushButton*>("stopWaitingButton")->click(); });
+        QVERIFY(window->close());
+        QVERIFY(!modalAnswersPending());
+        const DraftStore store(Session::apiBase(), "ann@example.com");
+        QCOMPARE(store.read("f2").draft.title, QString("Staff poll"));
+        QCOMPARE(store.read("f1").draft.title, QString("Staff survey"));
     }
 };
 
