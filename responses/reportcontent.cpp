@@ -77,12 +77,8 @@ QString questionSection(const QuestionSummary& summary, Qt::LayoutDirection dire
         break;
     case QuestionSummary::Kind::Average:
         if (!summary.ratings.isEmpty()) {
-            QList<QPair<QString, int>> steps;
             int most = 1;
-            for (qsizetype step = 0; step < summary.ratings.size(); ++step) {
-                steps.append({QString::number(step + 1), summary.ratings.at(step)});
-                most = std::max(most, summary.ratings.at(step));
-            }
+            const QList<QPair<QString, int>> steps = ratingRows(summary, &most);
             html += countRows(steps, most, summary.numeric, direction);
         }
         html += QStringLiteral("<p>%1</p>").arg(escaped(averageLine(summary)));

@@ -81,12 +81,8 @@ QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name, bool 
 
 // The distribution of a rating's answers over 1 to 5, shares of the numeric answers.
 CountsModel* ratingCounts(const QuestionSummary& summary) {
-    QList<QPair<QString, int>> steps;
     int most = 1;
-    for (qsizetype step = 0; step < summary.ratings.size(); ++step) {
-        steps.append({QString::number(step + 1), summary.ratings.at(step)});
-        most = std::max(most, summary.ratings.at(step));
-    }
+    const QList<QPair<QString, int>> steps = ratingRows(summary, &most);
     return new CountsModel(steps, most, summary.numeric);
 }
 
@@ -499,6 +495,8 @@ void ResponsesDialog::showExported(const QString& text) {
 
 void ResponsesDialog::warnExport(const QString& caption, const QString& path,
                                  const QString& reason) {
+    // An earlier export's message would read as this one's.
+    exportStatus->hide();
     QMessageBox box(QMessageBox::Warning, caption,
                     tr("Couldn't export the responses to “%1”.\n%2")
                         .arg(QDir::toNativeSeparators(path), reason),

@@ -340,6 +340,16 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
     return summaries;
 }
 
+QList<QPair<QString, int>> ratingRows(const QuestionSummary& summary, int* most) {
+    QList<QPair<QString, int>> steps;
+    *most = 1;
+    for (qsizetype step = 0; step < summary.ratings.size(); ++step) {
+        steps.append({QString::number(step + 1), summary.ratings.at(step)});
+        *most = std::max(*most, summary.ratings.at(step));
+    }
+    return steps;
+}
+
 QString answeredLine(const QuestionSummary& summary) {
     return QCoreApplication::translate("ResponsesDialog", "%1 of %2 answered")
         .arg(summary.answered)

@@ -56,6 +56,10 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
                                           const std::vector<int>* rows = nullptr,
                                           SubmissionTimes* times = nullptr);
 
+// A rating question's distribution as count rows "1" to "5", and in most the largest count (at
+// least 1).
+QList<QPair<QString, int>> ratingRows(const QuestionSummary& summary, int* most);
+
 // "Average 4.5 · 2 responses", or "No numeric responses." when nothing read as a number.
 QString averageLine(const QuestionSummary& summary);
 // "28 of 36 answered".

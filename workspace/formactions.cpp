@@ -95,6 +95,7 @@ void MainWindow::focusList() {
 bool MainWindow::confirm(const QString& question) {
     QMessageBox box(QMessageBox::Question, tr("Vellora"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("confirmBox"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

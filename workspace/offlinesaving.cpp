@@ -107,11 +107,13 @@ bool MainWindow::settlePendingSave() {
     QMessageBox box(QMessageBox::Question, tr("Vellora"),
                     tr("“%1” isn't saved yet: the service can't be reached.").arg(title),
                     QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("waitingSaveBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton* later = box.addButton(tr("Save when back"), QMessageBox::AcceptRole);
     later->setObjectName(QStringLiteral("saveWhenBackButton"));
     QPushButton* discard = box.addButton(QMessageBox::Discard);
-    box.addButton(QMessageBox::Cancel);
+    discard->setObjectName(QStringLiteral("discardButton"));
+    box.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     box.setDefaultButton(later);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -162,6 +164,7 @@ bool MainWindow::readyToQuit() {
     QPushButton* stop = box.addButton(tr("Stop waiting"), QMessageBox::AcceptRole);
     stop->setObjectName(QStringLiteral("stopWaitingButton"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

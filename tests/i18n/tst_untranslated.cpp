@@ -31,14 +31,6 @@
 #include <QToolButton>
 #include <QTranslator>
 
-namespace {
-
-// Texts known to escape the catalogue for now; each goes once its file routes it through tr()
-// (the test says so when one no longer shows up).
-const QStringList kKnownEscapes = {};
-
-} // namespace
-
 class TestUntranslated : public QObject {
     Q_OBJECT
 
@@ -47,23 +39,9 @@ class TestUntranslated : public QObject {
     QString formId;
     // What the service sent: shown as it is in every language.
     QStringList data;
-    QStringList escapesSeen;
-    int windowsWalked = 0;
 
-    // The texts of window that escaped the catalogue, less the known escapes.
-    QStringList escapedIn(QWidget* window) {
-        QStringList escaped;
-        for (const QString& found : untranslatedTexts(window, data)) {
-            const bool known =
-                std::any_of(kKnownEscapes.begin(), kKnownEscapes.end(),
-                            [&](const QString& text) { return found.contains(text); });
-            if (known)
-                escapesSeen << found;
-            else
-                escaped << found;
-        }
-        return escaped;
-    }
+    // The texts of window that escaped the catalogue.
+    QStringList escapedIn(QWidget* window) { return untranslatedTexts(window, data); }
 
     QListWidget* formList(MainWindow& window) { return window.findChild<QListWidget*>("formList"); }
 
@@ -85,9 +63,6 @@ class TestUntranslated : public QObject {
 #define VERIFY_TRANSLATED(window) VERIFY_NONE_ESCAPED(escapedIn(window))
 
 private slots:
-    void init() {
-        ++windowsWalked;
-    }
     void initTestCase();
     void signInDialog();
     void mainWindow();
@@ -95,7 +70,6 @@ private slots:
     void profileMenu();
     void unsavedChangesPrompt();
     void failureBox();
-    void cleanupTestCase();
 };
 
 void TestUntranslated::initTestCase() {
@@ -288,19 +262,6 @@ void TestUntranslated::failureBox() {
     QTRY_COMPARE(walked, 2);
     VERIFY_NONE_ESCAPED(failure);
     QVERIFY2(service.start(), qPrintable(service.errorString()));
-}
-
-void TestUntranslated::cleanupTestCase() {
-    // Fixed escapes come off the list, so it only ever shrinks. Only a full run sees them all.
-    if (windowsWalked < 6)
-        return;
-    for (const QString& text : kKnownEscapes) {
-        const bool seen = std::any_of(escapesSeen.begin(), escapesSeen.end(),
-                                      [&](const QString& found) { return found.contains(text); });
-        QVERIFY2(seen, qPrintable(QStringLiteral("\"%1\" is translated now: take it off "
-                                                 "kKnownEscapes")
-                                      .arg(text)));
-    }
 }
 
 QTEST_MAIN(TestUntranslated)

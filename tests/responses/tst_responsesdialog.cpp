@@ -975,6 +975,8 @@ void TestResponsesDialog::secondExportReplacesTheFirst() {
 
 void TestResponsesDialog::unopenableFileIsReported() {
     auto dialog = openDialog(jsonArray(kQuestions), jsonArray(kResponses));
+    QCOMPARE(exportAndCollectWarning(*dialog), QString());
+    QVERIFY(child<QLabel>(dialog.get(), "exportStatus")->isVisible());
     chooser.path = dir->filePath(QStringLiteral("missing/out.csv"));
     const QString warning = exportAndCollectWarning(*dialog);
     QVERIFY2(warning.startsWith(QStringLiteral("Export CSV|Couldn't export the responses to “") +
@@ -983,6 +985,8 @@ void TestResponsesDialog::unopenableFileIsReported() {
     QVERIFY2(warning.size() > warning.indexOf(QLatin1Char('\n')) + 1, "no reason given");
     QVERIFY(!warning.contains(QStringLiteral("not plain text")));
     QVERIFY(!QFile::exists(chooser.path));
+    // The earlier export's message does not stay to read as this one's.
+    QVERIFY(!child<QLabel>(dialog.get(), "exportStatus")->isVisible());
 }
 
 void TestResponsesDialog::failedWriteKeepsTheEarlierFile() {

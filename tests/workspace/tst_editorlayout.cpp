@@ -22,7 +22,7 @@ QJsonArray questions(int count) {
     QJsonArray fields;
     for (int i = 1; i <= count; ++i) {
         fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
-                                  {"type", i % 3 == 0 ? "checkboxes" : "short_text"},
+                                  {"type", i % 3 == 0 ? "checkbox" : "short_text"},
                                   {"label", QString("Question number %1").arg(i)},
                                   {"options", QJsonArray{"Yes", "No"}}});
     }
