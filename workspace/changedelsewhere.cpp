@@ -22,8 +22,11 @@ bool MainWindow::takeChangesFrom(const QJsonObject& record) {
         }
         merged = merge.resolved(dialog.choices());
     }
-    // On screen before it is sent, and one undo step.
+    // On screen before it is sent, and one undo step; the user stays at the same question, which
+    // may have moved.
+    const EditorSpot spot = editorSpot();
     history->replaceContent(merged, tr("merging changes made elsewhere"));
+    returnToSpot(spot);
     document->setBase(theirs);
     document->setRevision(revisionOf(record));
     document->setPublication(theirs.published, record.value(QLatin1String("token")).toString());

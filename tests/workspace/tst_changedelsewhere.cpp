@@ -8,6 +8,7 @@
 #include "service/draftstore.h"
 #include "service/session.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QJsonDocument>
 #include <QLabel>
@@ -182,6 +183,35 @@ private slots:
         // With revisions no look is needed before the save: the one GET re-opens the form.
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
         QCOMPARE(feedback(*window), QString("Saved"));
+    }
+
+    // A question added above the one being typed in: after the merge and the save the cursor is
+    // still in that question, not in the one now at its place.
+    void mergeKeepsTheCursorInItsQuestion() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        auto window = showWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->refresh("f1");
+        QJsonArray added = kFields;
+        added.prepend(QJsonObject{{"id", "q0"},
+                                  {"type", "short_text"},
+                                  {"label", "Email"},
+                                  {"required", false},
+                                  {"options", QJsonArray()}});
+        peer.changeForm("f1", {{"fields", added}});
+
+        QLineEdit* age = rowAt(*window, 1).labelEdit;
+        age->setFocus();
+        QTest::keyClicks(age, " now");
+        window->save(-1);
+        QCOMPARE(feedback(*window), QString("Saved"));
+        QCOMPARE(rowCount(*window), 3);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(editorOf(*window).questionIdOf(focused), QString("q2"));
+        QCOMPARE(qobject_cast<QLineEdit*>(focused)->text(), QString("Age now"));
     }
 
     // A 412 without the current record is not a dead end: the form is fetched, merged and sent
