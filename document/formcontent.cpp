@@ -28,19 +28,23 @@ QString revisionOf(const QJsonObject& form) {
     return revision.toString();
 }
 
-QJsonObject QuestionContent::toWire() const {
-    QJsonArray options;
-    if (choicey(type)) {
-        const QStringList lines = optionsText.split(QLatin1Char('\n'));
-        for (const QString& line : lines) {
-            const QString option = line.trimmed();
-            if (!option.isEmpty())
-                options.append(option);
-        }
-        // The box may be left empty (its placeholder asks for options): never saved without one.
-        if (options.isEmpty())
-            options.append(QCoreApplication::translate("FormContent", "Option 1"));
+QStringList QuestionContent::sentOptions() const {
+    QStringList options;
+    if (!choicey(type))
+        return options;
+    for (const QString& line : optionsText.split(QLatin1Char('\n'))) {
+        const QString option = line.trimmed();
+        if (!option.isEmpty())
+            options.append(option);
     }
+    // The box may be left empty (its placeholder asks for options): never saved without one.
+    if (options.isEmpty())
+        options.append(QCoreApplication::translate("FormContent", "Option 1"));
+    return options;
+}
+
+QJsonObject QuestionContent::toWire() const {
+    const QJsonArray options = QJsonArray::fromStringList(sentOptions());
     return QJsonObject{{QStringLiteral("id"), id},
                        {QStringLiteral("type"), type},
                        {QStringLiteral("label"), label},

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One question of the open form as the editor holds it: plain values, no widgets.
 struct QuestionContent {
@@ -23,6 +24,9 @@ struct QuestionContent {
     // The question record the service gets: options trimmed to their non-empty lines ("Option 1"
     // when a type with options has none), and an empty list for the types that carry none.
     QJsonObject toWire() const;
+    // The options a save sends for a choice type: the typed lines trimmed, blank ones dropped,
+    // "Option 1" when none is left; none for other types.
+    QStringList sentOptions() const;
     // A question record from the service as the editor shows it: an unknown type reads as
     // "short_text", a non-string option as an empty line, a missing id as a new one.
     static QuestionContent fromWire(const QJsonObject& record);

@@ -12,17 +12,6 @@ namespace {
 
 const QLatin1String kOptionsText("options_text");
 
-// The options a save sends: trimmed, blank lines dropped.
-QStringList sentOptions(const QString& typed) {
-    QStringList options;
-    for (const QString& line : typed.split(QLatin1Char('\n'))) {
-        const QString option = line.trimmed();
-        if (!option.isEmpty())
-            options.append(option);
-    }
-    return options;
-}
-
 // QuestionContent::sameOnWire without building the records: it is asked on every edit and for
 // every question when a base is taken.
 bool savedAlike(const QuestionContent& a, const QuestionContent& b) {
@@ -30,7 +19,7 @@ bool savedAlike(const QuestionContent& a, const QuestionContent& b) {
         return true;
     if (a.id != b.id || a.type != b.type || a.label != b.label || a.required != b.required)
         return false;
-    return !choicey(a.type) || sentOptions(a.optionsText) == sentOptions(b.optionsText);
+    return !choicey(a.type) || a.sentOptions() == b.sentOptions();
 }
 
 } // namespace

@@ -59,13 +59,11 @@ QString shown(const QString& text) {
 
 // The options as saved; an empty list for the types that carry none.
 QJsonArray wireOptions(const QuestionContent& question) {
-    return question.toWire().value(QLatin1String("options")).toArray();
+    return QJsonArray::fromStringList(question.sentOptions());
 }
 
 QString optionsShown(const QuestionContent& question) {
-    QStringList lines;
-    for (const QJsonValue& option : wireOptions(question))
-        lines.append(option.toString());
+    const QStringList lines = question.sentOptions();
     return lines.isEmpty() ? FormMerge::tr("(no options)") : lines.join(QLatin1Char('\n'));
 }
 

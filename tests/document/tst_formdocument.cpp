@@ -95,6 +95,11 @@ private slots:
         QTest::newRow("options: a new one")
             << Edit([](FormDocument& d) { d.setText(Text::Options, 1, "Red\nBlue\nGreen"); })
             << opened << true << QStringList{"text 3 1", "modified 1"};
+        QTest::newRow("options: emptied where the default was saved") << Edit([](FormDocument& d) {
+            d.setText(Text::Options, 1, "Option 1");
+            d.markSaved(d.content());
+            d.setText(Text::Options, 1, "");
+        }) << opened << false << QStringList{"text 3 1", "modified 1", "modified 0", "text 3 1"};
         QTest::newRow("hidden options text changed")
             << Edit([](FormDocument& d) { d.setText(Text::Options, 0, "kept aside"); }) << opened
             << false << QStringList{"text 3 0"};
