@@ -114,7 +114,6 @@ private slots:
     void accentAtBuild();
     void profileSettingsOpensTheAccountPage();
     void arrowsStopOnEveryRowWithARing();
-    void keysReachTheColourChosenByMouse();
     void swatchesByKeys_data();
     void swatchesByKeys();
     void chosenSwatchIsMarked_data();
@@ -554,50 +553,47 @@ void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
     QTRY_VERIFY(!menu->isVisible());
 }
 
-void TestProfileMenu::keysReachTheColourChosenByMouse() {
-    QWidget window;
-    QToolButton* button = build(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QMenu* menu = openMenu(button);
-    QVERIFY(menu);
-    QTest::mouseClick(menu->findChild<QToolButton*>("swatch_Teal"), Qt::LeftButton);
-    for (int i = 0; i < 4; ++i)
-        press(Qt::Key_Down);
-    QCOMPARE(keyboardFocus()->objectName(), "swatch_Teal");
-    press(Qt::Key_Escape);
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 void TestProfileMenu::swatchesByKeys_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QList<int>>("keys"); // pressed once the Theme row has the focus
     QTest::addColumn<QString>("chosen");  // the name of the swatch chosen; "" when none
     QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("clicked"); // the swatch clicked first; "" when none
 
     const QVariant none;
     QTest::newRow("right chooses the next") << none << QList<int>{Qt::Key_Right} << "Green"
-                                            << "Green";
+                                            << "Green"
+                                            << "";
     QTest::newRow("right twice, left once")
         << none << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "Green"
-        << "Green";
+        << "Green"
+        << "";
     QTest::newRow("stops at the last")
         << QVariant("#334155") << QList<int>{Qt::Key_Right} << "Slate"
-        << "Slate";
+        << "Slate"
+        << "";
     QTest::newRow("starts at the stored one")
         << QVariant("#0F8F8F") << QList<int>{Qt::Key_Left} << "Purple"
-        << "Purple";
+        << "Purple"
+        << "";
     // A colour outside the table: nothing is checked, so arrows move without choosing.
     QTest::newRow("hand-edited: arrows only move")
         << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Right} << ""
-        << "Orange";
+        << "Orange"
+        << "";
     QTest::newRow("hand-edited: Space chooses")
         << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Space} << "Green"
-        << "Green";
+        << "Green"
+        << "";
     QTest::newRow("hand-edited: Enter chooses")
         << QVariant("crimson") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
         << "Orange"
-        << "Orange";
+        << "Orange"
+        << "";
+    // A colour chosen by mouse is where the keys reach the row.
+    QTest::newRow("chosen by mouse first") << none << QList<int>{} << "Teal"
+                                           << "Teal"
+                                           << "Teal";
 }
 
 void TestProfileMenu::swatchesByKeys() {
@@ -605,6 +601,7 @@ void TestProfileMenu::swatchesByKeys() {
     QFETCH(QList<int>, keys);
     QFETCH(QString, chosen);
     QFETCH(QString, focused);
+    QFETCH(QString, clicked);
     storeAccent(stored);
 
     QWidget window;
@@ -613,6 +610,8 @@ void TestProfileMenu::swatchesByKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QMenu* menu = openMenu(button);
     QVERIFY(menu);
+    if (!clicked.isEmpty())
+        QTest::mouseClick(menu->findChild<QToolButton*>("swatch_" + clicked), Qt::LeftButton);
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), "themeAction");
