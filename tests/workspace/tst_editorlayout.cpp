@@ -19,14 +19,7 @@
 namespace {
 
 QJsonArray questions(int count) {
-    QJsonArray fields;
-    for (int i = 1; i <= count; ++i) {
-        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
-                                  {"type", i % 3 == 0 ? "checkbox" : "short_text"},
-                                  {"label", QString("Question number %1").arg(i)},
-                                  {"options", QJsonArray{"Yes", "No"}}});
-    }
-    return fields;
+    return numberedQuestions(count, [](int n) { return n % 3 == 0 ? "checkbox" : "short_text"; });
 }
 
 // The whole of widget shows inside the window, not hidden behind the editor's scrolling.

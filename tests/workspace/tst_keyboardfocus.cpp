@@ -19,14 +19,8 @@
 namespace {
 
 QJsonArray questions(int count) {
-    QJsonArray fields;
-    for (int i = 1; i <= count; ++i) {
-        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
-                                  {"type", i == 1 ? "choice" : "short_text"},
-                                  {"label", QString("Question %1").arg(i)},
-                                  {"options", QJsonArray{"Yes", "No"}}});
-    }
-    return fields;
+    return numberedQuestions(
+        count, [](int n) { return n == 1 ? "choice" : "short_text"; }, "Question %1");
 }
 
 // The window's focus widget: where the keys go once the window is active again after a box.

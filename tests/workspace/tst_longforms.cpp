@@ -19,16 +19,7 @@
 namespace {
 
 QJsonArray questions(int count) {
-    QJsonArray fields;
-    for (int i = 1; i <= count; ++i) {
-        const QString type = i % 3 == 0 ? "choice" : "short_text";
-        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
-                                  {"type", type},
-                                  {"label", QString("Question number %1").arg(i)},
-                                  {"required", false},
-                                  {"options", QJsonArray{"Yes", "No"}}});
-    }
-    return fields;
+    return numberedQuestions(count, [](int n) { return n % 3 == 0 ? "choice" : "short_text"; });
 }
 
 // The question rows in the order they show (each built when it is not yet).

@@ -17,15 +17,7 @@ namespace {
 constexpr int kQuestions = 2000;
 
 QJsonArray questions(int count) {
-    QJsonArray fields;
-    for (int i = 1; i <= count; ++i) {
-        const QString type = i % 4 == 0 ? "choice" : "short_text";
-        fields.append(QJsonObject{{"id", QString("q%1").arg(i)},
-                                  {"type", type},
-                                  {"label", QString("Question number %1").arg(i)},
-                                  {"options", QJsonArray{"Yes", "No"}}});
-    }
-    return fields;
+    return numberedQuestions(count, [](int n) { return n % 4 == 0 ? "choice" : "short_text"; });
 }
 
 QScrollArea* editorScroll(MainWindow& window) {

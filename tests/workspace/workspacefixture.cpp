@@ -146,6 +146,18 @@ int editorStackIndex(MainWindow& window) {
     return stack ? stack->currentIndex() : -1;
 }
 
+QJsonArray numberedQuestions(int count, const std::function<QString(int)>& typeOf,
+                             const QString& label) {
+    QJsonArray fields;
+    for (int n = 1; n <= count; ++n)
+        fields.append(QJsonObject{{"id", QStringLiteral("q%1").arg(n)},
+                                  {"type", typeOf(n)},
+                                  {"label", label.arg(n)},
+                                  {"required", false},
+                                  {"options", QJsonArray{"Yes", "No"}}});
+    return fields;
+}
+
 int countRequests(const FakeServer& server, const QByteArray& method, const QString& path) {
     return int(server.requestsTo(method, path).size());
 }

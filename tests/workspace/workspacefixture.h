@@ -72,6 +72,11 @@ int editorStackIndex(MainWindow& window);
 // Requests of the given method and path, counted.
 int countRequests(const FakeServer& server, const QByteArray& method, const QString& path);
 
+// count questions "q1" to "qN", not required, with the options Yes and No: question n of the type
+// typeOf(n), labelled label with n for %1.
+QJsonArray numberedQuestions(int count, const std::function<QString(int)>& typeOf,
+                             const QString& label = QStringLiteral("Question number %1"));
+
 // A window on the peer, shown and exposed.
 std::unique_ptr<MainWindow> showWindow();
 
