@@ -74,6 +74,17 @@ void leaveSavingWhenBack(MainWindow& window, int row) {
     QVERIFY(!modalAnswersPending());
 }
 
+// Offline: edits f1 and leaves it saving when back, then edits f2 and saves; f2 is left open
+// with its save waiting.
+void leaveTwoSavesWaiting(FormsPeer& peer, MainWindow& window, const bool& down) {
+    dropSavesWhile(peer, down, {"f1", "f2"});
+    retype(window.findChild<QLineEdit*>("titleEdit"), "Staff survey");
+    window.save(-1);
+    leaveSavingWhenBack(window, 1);
+    retype(window.findChild<QLineEdit*>("titleEdit"), "Staff poll");
+    window.save(-1);
+}
+
 } // namespace
 
 class ChangedElsewhereTest : public QObject {
@@ -353,12 +364,7 @@ private slots:
         peer.addForm("f3", "Quiz");
         auto window = openWithQuickRetries();
         bool down = true;
-        dropSavesWhile(peer, down, {"f1", "f2"});
-        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
-        window->save(-1);
-        leaveSavingWhenBack(*window, 1);
-        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff poll");
-        window->save(-1);
+        leaveTwoSavesWaiting(peer, *window, down);
         leaveSavingWhenBack(*window, 2);
 
         down = false;
@@ -377,12 +383,7 @@ private slots:
                            {"user", QJsonObject{{"name", "N"}, {"email", "ann@example.com"}}}}));
         auto window = openWithQuickRetries();
         bool down = true;
-        dropSavesWhile(peer, down, {"f1", "f2"});
-        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
-        window->save(-1);
-        leaveSavingWhenBack(*window, 1);
-        retype(window->findChild<QLineEdit*>("titleEdit"), "Staff poll");
-        window->save(-1);
+        leaveTwoSavesWaiting(peer, *window, down);
 
         QString asked;
         whenModal([&asked](QWidget* modal) {
