@@ -24,8 +24,8 @@
 // are not held to that), or when the first paint or the time until idle at any N from 500 on is
 // above 2x the smallest N's.
 #include "service/session.h"
+#include "session/formdrafts.h"
 #include "support/fakeserver.h"
-#include "workspace/formdrafts.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
             // The same reply fetched and read alone: the service's part of the open.
             QElapsedTimer fetchClock;
             fetchClock.start();
-            const ApiResult fetched = window.api.getForm(id);
+            const ApiResult fetched = ApiClient().getForm(id);
             one["fetch"] = fetchClock.nsecsElapsed() / 1e6;
             if (!fetched.ok())
                 std::fprintf(stderr, "the form could not be fetched\n");

@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>CallHold</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
+        <translation>ينتظر Vellora ردّ الخادم. يُرجى المحاولة مرة أخرى بعد أن يجيب.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
@@ -95,6 +106,61 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>EditorHeader</name>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
+    </message>
+    <message>
+        <source>Form status</source>
+        <translation>حالة النموذج</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
+        <translation>تعذّر الوصول إلى الخدمة. يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
+    </message>
+    <message>
+        <source>Save status</source>
+        <translation>حالة الحفظ</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>الردود</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>نشر</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>تكرار</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>الرابط العام</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>منشور</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>إلغاء النشر</translation>
+    </message>
+</context>
+<context>
     <name>EditorHistory</name>
     <message>
         <source> or </source>
@@ -118,6 +184,102 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>EditorPane</name>
+    <message>
+        <source>Save changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
+        <translation>تعذّر فتح هذا النموذج. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached; check your connection and try again.</source>
+        <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Form title</source>
+        <translation>عنوان النموذج</translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation>الوصف (اختياري)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>+ Add question</source>
+        <translation>+ إضافة سؤال</translation>
+    </message>
+    <message>
+        <source>Select a form on the left, or create a new one.</source>
+        <translation>اختر نموذجًا من القائمة، أو أنشئ نموذجًا جديدًا.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActions</name>
+    <message>
+        <source>Couldn&apos;t create the form.</source>
+        <translation>تعذّر إنشاء النموذج.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>نموذج بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Unpublish “%1”? Its link stops taking responses.</source>
+        <translation>هل تريد إلغاء نشر «%1»؟ سيتوقف رابطه عن استقبال الردود.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It has no responses.</source>
+        <translation>هل تريد حذف «%1»؟ ليست له ردود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n response?</source>
+        <translation>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n responses?</source>
+        <translation>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
+            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
+            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the form.</source>
+        <translation>تعذّر حذف النموذج.</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation> (نسخة)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form.</source>
+        <translation>تعذّر تكرار النموذج.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
+        <translation>تعذّر تكرار النموذج. بقيت نسخة فارغة باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>نُسخ الرابط</translation>
+    </message>
+</context>
+<context>
     <name>FormContent</name>
     <message>
         <source>Option 1</source>
@@ -129,18 +291,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Couldn&apos;t keep a copy of your unsaved changes on this computer: %1</source>
         <translation>تعذّر الاحتفاظ بنسخة من تغييراتك غير المحفوظة على هذا الحاسوب: %1</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes from %1?</source>
-        <translation>هل تريد استعادة التغييرات غير المحفوظة من %1؟</translation>
-    </message>
-    <message>
-        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
-        <translation>تغيّر النموذج في الخدمة منذ ذلك الحين؛ إن استعدتها فسيستبدل الحفظ تلك التغييرات.</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
     </message>
     <message>
         <source>Unsaved changes restored. Save to keep them.</source>
@@ -235,6 +385,86 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>FormListModel</name>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%n ردود</numerusform>
+            <numerusform>%n ردًّا</numerusform>
+            <numerusform>%n ردّ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FormListPanel</name>
+    <message>
+        <source>+ New form</source>
+        <translation>+ نموذج جديد</translation>
+    </message>
+    <message>
+        <source>Filter by title</source>
+        <translation>التصفية حسب العنوان</translation>
+    </message>
+    <message>
+        <source>Filter forms by title</source>
+        <translation>تصفية النماذج حسب العنوان</translation>
+    </message>
+    <message>
+        <source>Filter forms by title (Esc clears)</source>
+        <translation>تصفية النماذج حسب العنوان (‏Esc للمسح)</translation>
+    </message>
+    <message>
+        <source>Reload the list</source>
+        <translation>إعادة تحميل القائمة</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>النماذج</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>نماذجك</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh the list.</source>
+        <translation>تعذّر تحديث القائمة.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your forms.</source>
+        <translation>تعذّر تحميل نماذجك.</translation>
+    </message>
+    <message>
+        <source>No forms yet</source>
+        <translation>لا توجد نماذج بعد</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
+        <translation>تعذّر التحقق من أن هذا النموذج في الحساب المسجَّل دخوله الآن. أعد تحميل القائمة للمتابعة.</translation>
+    </message>
+    <message>
+        <source>No forms match “%1”</source>
+        <translation>لا توجد نماذج تطابق «%1»</translation>
+    </message>
+</context>
+<context>
     <name>FormMerge</name>
     <message>
         <source>(empty)</source>
@@ -300,6 +530,117 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>FormSession</name>
+    <message numerus="yes">
+        <source>“%1” has %n answer.</source>
+        <translation>
+            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
+            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
+            <numerusform>للسؤال «%1» إجابتان.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answers.</source>
+        <translation>
+            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
+            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
+            <numerusform>للسؤال «%1» إجابتان.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
+            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
+        <translation>هذا النموذج ليس في الحساب المسجَّل دخوله الآن. انسخ ما تحتاج إليه، ثم افتح نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>نموذج بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
+    <message>
+        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
+        <translation>لم يُحفظ: النموذج يتغيّر باستمرار في الخدمة. يُحتفظ بتعديلاتك؛ احفظ مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save. Check your connection and try again.</source>
+        <translation>تعذّر الحفظ. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>تم الحفظ</translation>
+    </message>
+    <message>
+        <source>Not saved: the form changed on the service. Your edits are kept.</source>
+        <translation>لم يُحفظ: تغيّر النموذج في الخدمة. يُحتفظ بتعديلاتك.</translation>
+    </message>
+    <message>
+        <source>merging changes made elsewhere</source>
+        <translation>دمج التغييرات المُجراة في مكان آخر</translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
+        <translation>يحذف الحفظ السؤال ولن تظهر إجاباته بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>You removed questions that have answers:</source>
+        <translation>حذفتَ أسئلة لها إجابات:</translation>
+    </message>
+    <message>
+        <source>Saving removes them and their answers stop showing. Save anyway?</source>
+        <translation>يحذفها الحفظ ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Not saved. Your edits are kept.</source>
+        <translation>لم يُحفظ. يُحتفظ بتعديلاتك.</translation>
+    </message>
+    <message>
+        <source>Offline — your changes are kept and will be saved when the service is back.</source>
+        <translation>غير متصل — يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
+        <translation>تغيّر «%1» في الخدمة في أثناء ذلك ولم يُحفظ. افتحه لدمج تعديلاتك المحتفَظ بها على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>تم حفظ «%1»</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
+        <translation>تعذّر حفظ «%1». يُحتفظ بتعديلاتك على هذا الحاسوب.</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Sign in - Vellora</source>
@@ -353,378 +694,16 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>Vellora</translation>
     </message>
     <message>
-        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
-        <translation>ينتظر Vellora ردّ الخادم. يُرجى المحاولة مرة أخرى بعد أن يجيب.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t create the form.</source>
-        <translation>تعذّر إنشاء النموذج.</translation>
-    </message>
-    <message>
-        <source>Untitled form</source>
-        <translation>نموذج بلا عنوان</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t delete the form.</source>
-        <translation>تعذّر حذف النموذج.</translation>
-    </message>
-    <message>
-        <source> (copy)</source>
-        <translation> (نسخة)</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t duplicate the form.</source>
-        <translation>تعذّر تكرار النموذج.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
-        <translation>تعذّر تكرار النموذج. بقيت نسخة فارغة باسم «%1».</translation>
-    </message>
-    <message>
-        <source>Link copied</source>
-        <translation>نُسخ الرابط</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load your forms.</source>
-        <translation>تعذّر تحميل نماذجك.</translation>
-    </message>
-    <message>
-        <source>No forms yet</source>
-        <translation>لا توجد نماذج بعد</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
-        <translation>تعذّر التحقق من أن هذا النموذج في الحساب المسجَّل دخوله الآن. أعد تحميل القائمة للمتابعة.</translation>
-    </message>
-    <message>
-        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
-        <translation>هذا النموذج ليس في الحساب المسجَّل دخوله الآن. انسخ ما تحتاج إليه، ثم افتح نموذجًا آخر.</translation>
-    </message>
-    <message>
         <source>Vellora[*]</source>
         <translation>Vellora[*]</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>+ New form</source>
         <translation>+ نموذج جديد</translation>
     </message>
     <message>
-        <source>Reload the list</source>
-        <translation>إعادة تحميل القائمة</translation>
-    </message>
-    <message>
         <source>New form</source>
         <translation>نموذج جديد</translation>
-    </message>
-    <message>
-        <source>Your forms</source>
-        <translation>نماذجك</translation>
-    </message>
-    <message>
-        <source>Filter by title</source>
-        <translation>التصفية حسب العنوان</translation>
-    </message>
-    <message>
-        <source>Filter forms by title</source>
-        <translation>تصفية النماذج حسب العنوان</translation>
-    </message>
-    <message>
-        <source>Filter forms by title (Esc clears)</source>
-        <translation>تصفية النماذج حسب العنوان (‏Esc للمسح)</translation>
-    </message>
-    <message>
-        <source>Forms</source>
-        <translation>النماذج</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>مسودة</translation>
-    </message>
-    <message>
-        <source>Form status</source>
-        <translation>حالة النموذج</translation>
-    </message>
-    <message>
-        <source>Responses</source>
-        <translation>الردود</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>نشر</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>تكرار</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Form title</source>
-        <translation>عنوان النموذج</translation>
-    </message>
-    <message>
-        <source>Description (optional)</source>
-        <translation>الوصف (اختياري)</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>الوصف</translation>
-    </message>
-    <message>
-        <source>+ Add question</source>
-        <translation>+ إضافة سؤال</translation>
-    </message>
-    <message>
-        <source>Public link</source>
-        <translation>الرابط العام</translation>
-    </message>
-    <message>
-        <source>Copy link</source>
-        <translation>نسخ الرابط</translation>
-    </message>
-    <message>
-        <source>Save status</source>
-        <translation>حالة الحفظ</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>منشور</translation>
-    </message>
-    <message>
-        <source>Unpublish</source>
-        <translation>إلغاء النشر</translation>
-    </message>
-    <message>
-        <source>Select a form on the left, or create a new one.</source>
-        <translation>اختر نموذجًا من القائمة، أو أنشئ نموذجًا جديدًا.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
-        <translation>تعذّر فتح هذا النموذج. تحقّق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Saving…</source>
-        <translation>جارٍ الحفظ…</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t save. Check your connection and try again.</source>
-        <translation>تعذّر الحفظ. تحقّق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Saved</source>
-        <translation>تم الحفظ</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load the responses.</source>
-        <translation>تعذّر تحميل الردود.</translation>
-    </message>
-    <message>
-        <source>Save changes to “%1”?</source>
-        <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>غير متصل</translation>
-    </message>
-    <message>
-        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
-        <translation>تعذّر الوصول إلى الخدمة. يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t refresh the list.</source>
-        <translation>تعذّر تحديث القائمة.</translation>
-    </message>
-    <message>
-        <source>Not saved: the form changed on the service. Your edits are kept.</source>
-        <translation>لم يُحفظ: تغيّر النموذج في الخدمة. يُحتفظ بتعديلاتك.</translation>
-    </message>
-    <message>
-        <source>merging changes made elsewhere</source>
-        <translation>دمج التغييرات المُجراة في مكان آخر</translation>
-    </message>
-    <message>
-        <source>Offline — your changes are kept and will be saved when the service is back.</source>
-        <translation>غير متصل — يُحتفظ بتغييراتك، وستُحفظ عندما تعود الخدمة.</translation>
-    </message>
-    <message>
-        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
-        <translation>تغيّر «%1» في الخدمة في أثناء ذلك ولم يُحفظ. افتحه لدمج تعديلاتك المحتفَظ بها على هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>Saved “%1”</source>
-        <translation>تم حفظ «%1»</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
-        <translation>تعذّر حفظ «%1». يُحتفظ بتعديلاتك على هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
-        <translation>لم يُحفظ «%1» بعد: تعذّر الوصول إلى الخدمة.</translation>
-    </message>
-    <message>
-        <source>Save when back</source>
-        <translation>الحفظ عند عودة الخدمة</translation>
-    </message>
-    <message>
-        <source>No forms match “%1”</source>
-        <translation>لا توجد نماذج تطابق «%1»</translation>
-    </message>
-    <message>
-        <source>Unpublish “%1”? Its link stops taking responses.</source>
-        <translation>هل تريد إلغاء نشر «%1»؟ سيتوقف رابطه عن استقبال الردود.</translation>
-    </message>
-    <message>
-        <source>The service can&apos;t be reached; check your connection and try again.</source>
-        <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
-        <translation>يحذف الحفظ السؤال ولن تظهر إجاباته بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
-    </message>
-    <message>
-        <source>You removed questions that have answers:</source>
-        <translation>حذفتَ أسئلة لها إجابات:</translation>
-    </message>
-    <message>
-        <source>Saving removes them and their answers stop showing. Save anyway?</source>
-        <translation>يحذفها الحفظ ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</translation>
-    </message>
-    <message>
-        <source>Not saved. Your edits are kept.</source>
-        <translation>لم يُحفظ. يُحتفظ بتعديلاتك.</translation>
-    </message>
-    <message>
-        <source>Delete “%1”? It has no responses.</source>
-        <translation>هل تريد حذف «%1»؟ ليست له ردود.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n response</source>
-        <translation>
-            <numerusform>لا ردود</numerusform>
-            <numerusform>ردّ واحد</numerusform>
-            <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n responses</source>
-        <translation>
-            <numerusform>لا ردود</numerusform>
-            <numerusform>ردّ واحد</numerusform>
-            <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” has %n answer.</source>
-        <translation>
-            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
-            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
-            <numerusform>للسؤال «%1» إجابتان.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” has %n answers.</source>
-        <translation>
-            <numerusform>ليس للسؤال «%1» أي إجابة.</numerusform>
-            <numerusform>للسؤال «%1» إجابة واحدة.</numerusform>
-            <numerusform>للسؤال «%1» إجابتان.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابات.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابةً.</numerusform>
-            <numerusform>للسؤال «%1» %n إجابة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّ واحد. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج ردّان. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردود. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردًّا. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-            <numerusform>قد تكون للأسئلة المحذوفة إجابات: لهذا النموذج %n ردّ. يحذف الحفظ الأسئلة ولن تظهر إجاباتها بعد ذلك. هل تريد الحفظ على أي حال؟</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete “%1” and its %n response?</source>
-        <translation>
-            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
-            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete “%1” and its %n responses?</source>
-        <translation>
-            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» وردّه الوحيد؟</numerusform>
-            <numerusform>هل تريد حذف «%1» وردّيه الاثنين؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردود عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردًّا عليه؟</numerusform>
-            <numerusform>هل تريد حذف «%1» و%n ردّ عليه؟</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
-        <translation>لم يُحفظ: النموذج يتغيّر باستمرار في الخدمة. يُحتفظ بتعديلاتك؛ احفظ مرة أخرى بعد قليل.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
-        <translation>
-            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
-            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
-            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
-            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
-        <translation>
-            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
-            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
-            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
-            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Stop waiting</source>
-        <translation>التوقّف عن الانتظار</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1272,17 @@ Download now?</source>
     </message>
 </context>
 <context>
+    <name>ResponsesOpener</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the responses.</source>
+        <translation>تعذّر تحميل الردود.</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesReport</name>
     <message>
         <source>People could choose several, so shares can add up to more than 100%.</source>
@@ -1397,6 +1387,63 @@ Download now?</source>
     <message>
         <source>Submitted</source>
         <translation>وقت الإرسال</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPrompts</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>هل تريد حفظ التغييرات في «%1»؟</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
+        <translation>لم يُحفظ «%1» بعد: تعذّر الوصول إلى الخدمة.</translation>
+    </message>
+    <message>
+        <source>Save when back</source>
+        <translation>الحفظ عند عودة الخدمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
+        <translation>
+            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
+            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
+            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
+            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
+        <translation>
+            <numerusform>لا نماذج تنتظر الحفظ.</numerusform>
+            <numerusform>نموذج واحد لم يُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاته في مسودة على هذا الحاسوب، وتُعرض عليك حين تفتحه مجددًا.</numerusform>
+            <numerusform>نموذجان لم يُحفظا بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتهما في مسودتين على هذا الحاسوب، وتُعرض عليك حين تفتحهما مجددًا.</numerusform>
+            <numerusform>%n نماذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذجًا لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+            <numerusform>%n نموذج لم تُحفظ بعد: تعذّر الوصول إلى الخدمة. تبقى تعديلاتها في مسودات على هذا الحاسوب، وتُعرض عليك حين تفتحها مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>التوقّف عن الانتظار</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes from %1?</source>
+        <translation>هل تريد استعادة التغييرات غير المحفوظة من %1؟</translation>
+    </message>
+    <message>
+        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
+        <translation>تغيّر النموذج في الخدمة منذ ذلك الحين؛ إن استعدتها فسيستبدل الحفظ تلك التغييرات.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
     </message>
 </context>
 </TS>

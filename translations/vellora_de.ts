@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>CallHold</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
+        <translation>Vellora wartet auf den Server. Bitte versuchen Sie es noch einmal, sobald er geantwortet hat.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
@@ -95,6 +106,61 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>EditorHeader</name>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Form status</source>
+        <translation>Formularstatus</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
+        <translation>Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben erhalten und werden gespeichert, sobald er wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Save status</source>
+        <translation>Speicherstatus</translation>
+    </message>
+    <message>
+        <source>Responses</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>Öffentlicher Link</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Unpublish</source>
+        <translation>Zurückziehen</translation>
+    </message>
+</context>
+<context>
     <name>EditorHistory</name>
     <message>
         <source> or </source>
@@ -118,6 +184,94 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>EditorPane</name>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
+        <translation>Dieses Formular konnte nicht geöffnet werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The service can&apos;t be reached; check your connection and try again.</source>
+        <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Form title</source>
+        <translation>Formulartitel</translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation>Beschreibung (optional)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>+ Add question</source>
+        <translation>+ Frage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select a form on the left, or create a new one.</source>
+        <translation>Wählen Sie links ein Formular aus oder erstellen Sie ein neues.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActions</name>
+    <message>
+        <source>Couldn&apos;t create the form.</source>
+        <translation>Das Formular konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>Unbenanntes Formular</translation>
+    </message>
+    <message>
+        <source>Unpublish “%1”? Its link stops taking responses.</source>
+        <translation>„%1“ zurückziehen? Sein Link nimmt dann keine Antworten mehr an.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”? It has no responses.</source>
+        <translation>„%1“ löschen? Es hat keine Antworten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n response?</source>
+        <translation>
+            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
+            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and its %n responses?</source>
+        <translation>
+            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
+            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the form.</source>
+        <translation>Das Formular konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source> (copy)</source>
+        <translation> (Kopie)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form.</source>
+        <translation>Das Formular konnte nicht dupliziert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
+        <translation>Das Formular konnte nicht dupliziert werden. Eine leere Kopie namens „%1“ ist zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+</context>
+<context>
     <name>FormContent</name>
     <message>
         <source>Option 1</source>
@@ -129,18 +283,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Couldn&apos;t keep a copy of your unsaved changes on this computer: %1</source>
         <translation>Ihre ungespeicherten Änderungen konnten auf diesem Computer nicht zwischengespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Restore unsaved changes from %1?</source>
-        <translation>Ungespeicherte Änderungen vom %1 wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
-        <translation>Das Formular wurde seitdem im Dienst geändert; wenn Sie wiederherstellen, ersetzt das Speichern diese Änderungen.</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Unsaved changes restored. Save to keep them.</source>
@@ -235,6 +377,78 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>FormListModel</name>
+    <message numerus="yes">
+        <source>%n response</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n responses</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FormListPanel</name>
+    <message>
+        <source>+ New form</source>
+        <translation>+ Neues Formular</translation>
+    </message>
+    <message>
+        <source>Filter by title</source>
+        <translation>Nach Titel filtern</translation>
+    </message>
+    <message>
+        <source>Filter forms by title</source>
+        <translation>Formulare nach Titel filtern</translation>
+    </message>
+    <message>
+        <source>Filter forms by title (Esc clears)</source>
+        <translation>Formulare nach Titel filtern (Esc leert das Feld)</translation>
+    </message>
+    <message>
+        <source>Reload the list</source>
+        <translation>Liste neu laden</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formulare</translation>
+    </message>
+    <message>
+        <source>Your forms</source>
+        <translation>Ihre Formulare</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh the list.</source>
+        <translation>Die Liste konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your forms.</source>
+        <translation>Ihre Formulare konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No forms yet</source>
+        <translation>Noch keine Formulare</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
+        <translation>Es ließ sich nicht prüfen, ob dieses Formular zum jetzt angemeldeten Konto gehört. Laden Sie die Liste neu, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>No forms match “%1”</source>
+        <translation>Keine Formulare passen zu „%1“</translation>
+    </message>
+</context>
+<context>
     <name>FormMerge</name>
     <message>
         <source>(empty)</source>
@@ -300,6 +514,101 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>FormSession</name>
+    <message numerus="yes">
+        <source>“%1” has %n answer.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Angabe.</numerusform>
+            <numerusform>„%1“ hat %n Angaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n answers.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Angabe.</numerusform>
+            <numerusform>„%1“ hat %n Angaben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
+        <translation>Dieses Formular gehört nicht zum jetzt angemeldeten Konto. Kopieren Sie, was Sie brauchen, und öffnen Sie dann ein anderes Formular.</translation>
+    </message>
+    <message>
+        <source>Untitled form</source>
+        <translation>Unbenanntes Formular</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
+        <translation>Nicht gespeichert: Das Formular ändert sich im Dienst fortlaufend. Ihre Änderungen bleiben erhalten; speichern Sie gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save. Check your connection and try again.</source>
+        <translation>Speichern fehlgeschlagen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Not saved: the form changed on the service. Your edits are kept.</source>
+        <translation>Nicht gespeichert: Das Formular wurde im Dienst geändert. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>merging changes made elsewhere</source>
+        <translation>Zusammenführen der anderswo vorgenommenen Änderungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
+        <translation>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
+        <translation>Beim Speichern wird die Frage entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>You removed questions that have answers:</source>
+        <translation>Sie haben Fragen entfernt, zu denen es Angaben gibt:</translation>
+    </message>
+    <message>
+        <source>Saving removes them and their answers stop showing. Save anyway?</source>
+        <translation>Beim Speichern werden sie entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Not saved. Your edits are kept.</source>
+        <translation>Nicht gespeichert. Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Offline — your changes are kept and will be saved when the service is back.</source>
+        <translation>Offline – Ihre Änderungen bleiben erhalten und werden gespeichert, sobald der Dienst wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
+        <translation>„%1“ wurde inzwischen im Dienst geändert und nicht gespeichert. Öffnen Sie das Formular, um Ihre Änderungen zusammenzuführen; sie sind auf diesem Computer zwischengespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>„%1“ gespeichert</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
+        <translation>„%1“ konnte nicht gespeichert werden. Ihre Änderungen sind auf diesem Computer zwischengespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>LoginDialog</name>
     <message>
         <source>Sign in - Vellora</source>
@@ -353,338 +662,16 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Vellora</translation>
     </message>
     <message>
-        <source>Vellora is waiting for the server. Please try again once it has answered.</source>
-        <translation>Vellora wartet auf den Server. Bitte versuchen Sie es noch einmal, sobald er geantwortet hat.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t create the form.</source>
-        <translation>Das Formular konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Untitled form</source>
-        <translation>Unbenanntes Formular</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t delete the form.</source>
-        <translation>Das Formular konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source> (copy)</source>
-        <translation> (Kopie)</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t duplicate the form.</source>
-        <translation>Das Formular konnte nicht dupliziert werden.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t duplicate the form. An empty copy named “%1” was left.</source>
-        <translation>Das Formular konnte nicht dupliziert werden. Eine leere Kopie namens „%1“ ist zurückgeblieben.</translation>
-    </message>
-    <message>
-        <source>Link copied</source>
-        <translation>Link kopiert</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load your forms.</source>
-        <translation>Ihre Formulare konnten nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>No forms yet</source>
-        <translation>Noch keine Formulare</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check that this form is in the account now signed in. Reload the list to go on.</source>
-        <translation>Es ließ sich nicht prüfen, ob dieses Formular zum jetzt angemeldeten Konto gehört. Laden Sie die Liste neu, um fortzufahren.</translation>
-    </message>
-    <message>
-        <source>This form isn&apos;t in the account now signed in. Copy what you need, then open another form.</source>
-        <translation>Dieses Formular gehört nicht zum jetzt angemeldeten Konto. Kopieren Sie, was Sie brauchen, und öffnen Sie dann ein anderes Formular.</translation>
-    </message>
-    <message>
         <source>Vellora[*]</source>
         <translation>Vellora[*]</translation>
-    </message>
-    <message>
-        <source>Save changes</source>
-        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>+ New form</source>
         <translation>+ Neues Formular</translation>
     </message>
     <message>
-        <source>Reload the list</source>
-        <translation>Liste neu laden</translation>
-    </message>
-    <message>
         <source>New form</source>
         <translation>Neues Formular</translation>
-    </message>
-    <message>
-        <source>Your forms</source>
-        <translation>Ihre Formulare</translation>
-    </message>
-    <message>
-        <source>Filter by title</source>
-        <translation>Nach Titel filtern</translation>
-    </message>
-    <message>
-        <source>Filter forms by title</source>
-        <translation>Formulare nach Titel filtern</translation>
-    </message>
-    <message>
-        <source>Filter forms by title (Esc clears)</source>
-        <translation>Formulare nach Titel filtern (Esc leert das Feld)</translation>
-    </message>
-    <message>
-        <source>Forms</source>
-        <translation>Formulare</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <source>Form status</source>
-        <translation>Formularstatus</translation>
-    </message>
-    <message>
-        <source>Responses</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Veröffentlichen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Form title</source>
-        <translation>Formulartitel</translation>
-    </message>
-    <message>
-        <source>Description (optional)</source>
-        <translation>Beschreibung (optional)</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>+ Add question</source>
-        <translation>+ Frage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Public link</source>
-        <translation>Öffentlicher Link</translation>
-    </message>
-    <message>
-        <source>Copy link</source>
-        <translation>Link kopieren</translation>
-    </message>
-    <message>
-        <source>Save status</source>
-        <translation>Speicherstatus</translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
-        <source>Unpublish</source>
-        <translation>Zurückziehen</translation>
-    </message>
-    <message>
-        <source>Select a form on the left, or create a new one.</source>
-        <translation>Wählen Sie links ein Formular aus oder erstellen Sie ein neues.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t open this form. Check your connection and try again.</source>
-        <translation>Dieses Formular konnte nicht geöffnet werden. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Saving…</source>
-        <translation>Wird gespeichert …</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t save. Check your connection and try again.</source>
-        <translation>Speichern fehlgeschlagen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Saved</source>
-        <translation>Gespeichert</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load the responses.</source>
-        <translation>Die Antworten konnten nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Save changes to “%1”?</source>
-        <translation>Änderungen an „%1“ speichern?</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>The service can&apos;t be reached. Your changes are kept and will be saved when it is back.</source>
-        <translation>Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben erhalten und werden gespeichert, sobald er wieder erreichbar ist.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t refresh the list.</source>
-        <translation>Die Liste konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
-        <source>Not saved: the form changed on the service. Your edits are kept.</source>
-        <translation>Nicht gespeichert: Das Formular wurde im Dienst geändert. Ihre Änderungen bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>merging changes made elsewhere</source>
-        <translation>Zusammenführen der anderswo vorgenommenen Änderungen</translation>
-    </message>
-    <message>
-        <source>Offline — your changes are kept and will be saved when the service is back.</source>
-        <translation>Offline – Ihre Änderungen bleiben erhalten und werden gespeichert, sobald der Dienst wieder erreichbar ist.</translation>
-    </message>
-    <message>
-        <source>“%1” changed on the service meanwhile and was not saved. Open it to merge your edits, kept in its draft.</source>
-        <translation>„%1“ wurde inzwischen im Dienst geändert und nicht gespeichert. Öffnen Sie das Formular, um Ihre Änderungen zusammenzuführen; sie sind auf diesem Computer zwischengespeichert.</translation>
-    </message>
-    <message>
-        <source>Saved “%1”</source>
-        <translation>„%1“ gespeichert</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
-        <translation>„%1“ konnte nicht gespeichert werden. Ihre Änderungen sind auf diesem Computer zwischengespeichert.</translation>
-    </message>
-    <message>
-        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
-        <translation>„%1“ ist noch nicht gespeichert: Der Dienst ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>Save when back</source>
-        <translation>Speichern, sobald erreichbar</translation>
-    </message>
-    <message>
-        <source>No forms match “%1”</source>
-        <translation>Keine Formulare passen zu „%1“</translation>
-    </message>
-    <message>
-        <source>Unpublish “%1”? Its link stops taking responses.</source>
-        <translation>„%1“ zurückziehen? Sein Link nimmt dann keine Antworten mehr an.</translation>
-    </message>
-    <message>
-        <source>The service can&apos;t be reached; check your connection and try again.</source>
-        <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Saving removes the question and its answers stop showing. Save anyway?</source>
-        <translation>Beim Speichern wird die Frage entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
-    </message>
-    <message>
-        <source>You removed questions that have answers:</source>
-        <translation>Sie haben Fragen entfernt, zu denen es Angaben gibt:</translation>
-    </message>
-    <message>
-        <source>Saving removes them and their answers stop showing. Save anyway?</source>
-        <translation>Beim Speichern werden sie entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</translation>
-    </message>
-    <message>
-        <source>Not saved. Your edits are kept.</source>
-        <translation>Nicht gespeichert. Ihre Änderungen bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>Delete “%1”? It has no responses.</source>
-        <translation>„%1“ löschen? Es hat keine Antworten.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n response</source>
-        <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n responses</source>
-        <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” has %n answer.</source>
-        <translation>
-            <numerusform>„%1“ hat %n Angabe.</numerusform>
-            <numerusform>„%1“ hat %n Angaben.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” has %n answers.</source>
-        <translation>
-            <numerusform>„%1“ hat %n Angabe.</numerusform>
-            <numerusform>„%1“ hat %n Angaben.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The removed questions may have answers: this form has %n response. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>
-            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
-            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The removed questions may have answers: this form has %n responses. Saving removes the questions and their answers stop showing. Save anyway?</source>
-        <translation>
-            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antwort. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
-            <numerusform>Die entfernten Fragen haben vielleicht Angaben: Dieses Formular hat %n Antworten. Beim Speichern werden die Fragen entfernt, und ihre Angaben werden nicht mehr angezeigt. Trotzdem speichern?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete “%1” and its %n response?</source>
-        <translation>
-            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
-            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete “%1” and its %n responses?</source>
-        <translation>
-            <numerusform>„%1“ und seine %n Antwort löschen?</numerusform>
-            <numerusform>„%1“ und seine %n Antworten löschen?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not saved: the form keeps changing on the service. Your edits are kept; save again in a moment.</source>
-        <translation>Nicht gespeichert: Das Formular ändert sich im Dienst fortlaufend. Ihre Änderungen bleiben erhalten; speichern Sie gleich noch einmal.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
-        <translation>
-            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
-            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
-        <translation>
-            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
-            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Stop waiting</source>
-        <translation>Nicht mehr warten</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1177,17 @@ Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ResponsesOpener</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the responses.</source>
+        <translation>Die Antworten konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ResponsesReport</name>
     <message>
         <source>People could choose several, so shares can add up to more than 100%.</source>
@@ -1266,6 +1264,55 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Submitted</source>
         <translation>Eingegangen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPrompts</name>
+    <message>
+        <source>Vellora</source>
+        <translation>Vellora</translation>
+    </message>
+    <message>
+        <source>Save changes to “%1”?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t saved yet: the service can&apos;t be reached.</source>
+        <translation>„%1“ ist noch nicht gespeichert: Der Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Save when back</source>
+        <translation>Speichern, sobald erreichbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n form isn&apos;t saved yet: the service can&apos;t be reached. Its edits stay in a draft on this computer, offered when you open it again.</source>
+        <translation>
+            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n forms aren&apos;t saved yet: the service can&apos;t be reached. Their edits stay in drafts on this computer, offered when you open them again.</source>
+        <translation>
+            <numerusform>%n Formular ist noch nicht gespeichert: Der Dienst ist nicht erreichbar. Seine Änderungen bleiben als Entwurf auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+            <numerusform>%n Formulare sind noch nicht gespeichert: Der Dienst ist nicht erreichbar. Ihre Änderungen bleiben als Entwürfe auf diesem Computer und werden beim nächsten Öffnen angeboten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>Nicht mehr warten</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes from %1?</source>
+        <translation>Ungespeicherte Änderungen vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The form was changed on the service since then; restoring replaces those changes when you save.</source>
+        <translation>Das Formular wurde seitdem im Dienst geändert; wenn Sie wiederherstellen, ersetzt das Speichern diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/formdocument.h"
+#include "session/formprompts.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,7 @@ class QWidget;
 // is one step. Every edit of the form goes through here as a step that changes the document; the
 // views show what the document does. The history starts anew when a form is opened or saved, or
 // when content was put in that undo must not take back.
-class EditorHistory : public QObject {
+class EditorHistory : public QObject, public FormHistory {
     Q_OBJECT
 public:
     // Adds the Undo and Redo actions to window.
@@ -34,9 +35,9 @@ public:
     void removeQuestion(int index);
     void moveQuestion(int from, int to);
     // The whole content replaced as one step (a merge result).
-    void replaceContent(const FormContent& content, const QString& what);
+    void replaceContent(const FormContent& content, const QString& what) override;
 
-    void clear();
+    void clear() override;
     // While a service call waits the history is held like the rows: undo and redo do nothing.
     void setHeld(bool held) { this->held = held; }
     void undo();

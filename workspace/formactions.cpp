@@ -1,17 +1,19 @@
-// The actions on whole forms: new, delete, duplicate, and copying the public link.
-#include "workspace/mainwindow.h"
+#include "workspace/formactions.h"
 
 #include "document/formdocument.h"
-#include "workspace/servicecallscope.h"
+#include "service/apiclient.h"
+#include "session/formlistmodel.h"
+#include "session/formsession.h"
+#include "workspace/callhold.h"
+#include "workspace/editorheader.h"
+#include "workspace/editorpane.h"
+#include "workspace/formlistpanel.h"
+#include "workspace/windowprompts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonValue>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
 
 using Retry = ServiceCalls::Retry;
 
@@ -30,130 +32,121 @@ QString newFormId(const ApiResult& created) {
 
 } // namespace
 
-void MainWindow::doNew() {
-    if (busy || !readyToLeaveForm())
+FormActions::FormActions(FormSession* session, FormListPanel* listPanel, EditorPane* pane,
+                         CallHold* hold, WindowPrompts* prompts, QObject* parent)
+    : QObject(parent), session(session), listPanel(listPanel), pane(pane), callHold(hold),
+      prompts(prompts) {
+    setObjectName(QStringLiteral("formActions"));
+}
+
+void FormActions::createForm() {
+    if (callHold->held() || !session->readyToLeaveForm())
         return;
     QString newId;
     {
-        ServiceCallScope call(this);
+        ServiceCallScope call(callHold->calls());
         if (!call)
             return;
-        const ApiResult created = calls.run(tr("Couldn't create the form."), Retry::No, [&] {
-            return withNewId(api.createForm(tr("Untitled form")));
+        const ApiResult created = callHold->run(tr("Couldn't create the form."), Retry::No, [&] {
+            return withNewId(session->api()->createForm(tr("Untitled form")));
         });
         if (!created.ok())
             return;
         newId = newFormId(created);
-        loadList(newId, true);
+        listPanel->load(newId, true);
     }
     // Ready to be named: typing replaces the title.
-    if (currentId() == newId) {
-        titleEdit->setFocus();
-        titleEdit->selectAll();
-    }
+    if (session->currentId() == newId)
+        pane->focusTitle();
 }
 
-void MainWindow::doDelete() {
-    if (busy || !formIsOurs())
+void FormActions::togglePublish() {
+    if (!session->formIsOurs() || callHold->held())
         return;
-    const QString id = currentId();
-    const qint64 responses = listedResponseCount(id);
-    const QString title = shownTitle();
+    const bool published = session->document()->isPublished();
+    if (published &&
+        !prompts->confirm(
+            tr("Unpublish “%1”? Its link stops taking responses.").arg(session->shownTitle())))
+        return;
+    session->save(published ? 0 : 1);
+}
+
+void FormActions::deleteForm() {
+    if (callHold->held() || !session->formIsOurs())
+        return;
+    const QString id = session->currentId();
+    const qint64 responses = session->listModel()->responseCount(id);
+    const QString title = session->shownTitle();
     const QString question =
-        responses == 0
-            ? tr("Delete “%1”? It has no responses.").arg(title)
-            // Two English sources so English needs no catalogue (see countLine()).
-            : (responses == 1
-                   ? tr("Delete “%1” and its %n response?", nullptr, 1)
-                   : tr("Delete “%1” and its %n responses?", nullptr, pluralCount(responses)))
-                  .arg(title);
-    if (!confirm(question))
+        responses == 0 ? tr("Delete “%1”? It has no responses.").arg(title)
+                       // Two English sources so English needs no catalogue (see countLine()).
+                       : (responses == 1 ? tr("Delete “%1” and its %n response?", nullptr, 1)
+                                         : tr("Delete “%1” and its %n responses?", nullptr,
+                                              FormListModel::pluralCount(responses)))
+                             .arg(title);
+    if (!prompts->confirm(question))
         return;
     {
-        ServiceCallScope call(this);
-        if (!call || currentId() != id)
+        ServiceCallScope call(callHold->calls());
+        if (!call || session->currentId() != id)
             return;
-        const ApiResult result = calls.run(tr("Couldn't delete the form."), Retry::No,
-                                           [&] { return api.deleteForm(id); });
-        if (!result.ok() || currentId() != id)
+        const ApiResult result = callHold->run(tr("Couldn't delete the form."), Retry::No,
+                                               [&] { return session->api()->deleteForm(id); });
+        if (!result.ok() || session->currentId() != id)
             return;
         closeDeletedForm();
     }
     // The form's buttons are gone: the keyboard goes on from the list.
-    focusList();
+    listPanel->focusList();
 }
 
-void MainWindow::focusList() {
-    if (formList->isHidden()) {
-        newFormButton->setFocus();
+void FormActions::closeDeletedForm() {
+    session->forget();
+    pane->showPlaceholder(QString());
+    listPanel->load(QString(), false);
+}
+
+void FormActions::duplicateForm() {
+    if (callHold->held() || !session->formIsOurs())
         return;
-    }
-    formList->setFocus();
-}
-
-// Asks before an action others would feel; No is the default, so a quick Enter changes nothing.
-bool MainWindow::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, tr("Vellora"), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("confirmBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-QString MainWindow::titleOrUntitled(const QString& title) {
-    return title.isEmpty() ? tr("Untitled form") : title;
-}
-
-QString MainWindow::shownTitle() const {
-    return titleOrUntitled(document->content().title);
-}
-
-void MainWindow::closeDeletedForm() {
-    document->forget();
-    showPlaceholder(QString());
-    loadList(QString(), false);
-}
-
-void MainWindow::doDuplicate() {
-    if (busy || !formIsOurs())
-        return;
-    ServiceCallScope call(this);
+    ServiceCallScope call(callHold->calls());
     if (!call)
         return;
-    const QString sourceId = currentId();
+    ApiClient* api = session->api();
+    const QString sourceId = session->currentId();
     // The copy carries the form as it stands, saved or not.
-    const FormContent source = document->content();
+    const FormContent source = session->document()->content();
     const QString title = source.title + tr(" (copy)");
     const QString failed = tr("Couldn't duplicate the form.");
 
     const ApiResult created =
-        calls.run(failed, Retry::No, [&] { return withNewId(api.createForm(title)); });
+        callHold->run(failed, Retry::No, [&] { return withNewId(api->createForm(title)); });
     if (!created.ok())
         return;
     const QString copyId = newFormId(created);
-    const ApiResult saved = calls.run(QString(), Retry::No, [&] {
-        return api.saveForm(copyId, title, source.description, source.fieldsToWire(), 0);
+    const ApiResult saved = callHold->run(QString(), Retry::No, [&] {
+        return api->saveForm(copyId, title, source.description, source.fieldsToWire(), 0);
     });
     if (saved.ok()) {
-        loadList(copyId, true);
+        listPanel->load(copyId, true);
         return;
     }
     // The copy holds its title only. After a 401 it is left alone: the sign-in may now be
     // another account's, which must not be sent anything about it.
     const bool removed =
         !saved.unauthorized() &&
-        calls.run(QString(), Retry::No, [&] { return api.deleteForm(copyId); }).ok();
+        callHold->run(QString(), Retry::No, [&] { return api->deleteForm(copyId); }).ok();
     if (!saved.unauthorized())
-        loadList(sourceId, false);
-    calls.tell(
+        listPanel->load(sourceId, false);
+    callHold->tell(
         removed ? failed
                 : tr("Couldn't duplicate the form. An empty copy named “%1” was left.").arg(title),
         saved);
 }
 
-void MainWindow::copyLink() {
-    QGuiApplication::clipboard()->setText(shareLinkEdit->text(), QClipboard::Clipboard);
-    showFeedback(tr("Link copied"));
+void FormActions::copyLink() {
+    const FormDocument* document = session->document();
+    QGuiApplication::clipboard()->setText(session->api()->shareUrl(document->shareToken()),
+                                          QClipboard::Clipboard);
+    session->tell(tr("Link copied"));
 }

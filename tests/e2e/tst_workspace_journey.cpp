@@ -20,7 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -111,15 +111,16 @@ private slots:
 
         const QJsonArray forms = fetch(service.baseUrl() + "/api/forms").json()["forms"].toArray();
         QVERIFY(forms.size() >= 3);
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), forms.size());
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), forms.size());
         int answered = 0;
         for (int row = 0; row < forms.size(); ++row) {
             const QJsonObject summary = forms[row].toObject();
             const int count = summary["response_count"].toInt();
             answered += count > 0;
-            QCOMPARE(window->findChild<QListWidget*>("formList")->item(row)->text(),
-                     summary["title"].toString() +
-                         QString("\n%1 response%2").arg(count).arg(count == 1 ? "" : "s"));
+            QCOMPARE(
+                window->findChild<QListView*>("formList")->model()->index(row, 0).data().toString(),
+                summary["title"].toString() +
+                    QString("\n%1 response%2").arg(count).arg(count == 1 ? "" : "s"));
         }
         QVERIFY(answered > 0);
         QStringList titles;
@@ -128,19 +129,19 @@ private slots:
         QVERIFY(titles.contains("Customer feedback"));
 
         // Opening a demo form shows its questions (the list opens the row it rests on).
-        window->findChild<QListWidget*>("formList")
-            ->setCurrentRow(titles.indexOf("Customer feedback"));
+        QListView* list = window->findChild<QListView*>("formList");
+        list->setCurrentIndex(list->model()->index(titles.indexOf("Customer feedback"), 0));
         QTRY_COMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
                      QString("Customer feedback"));
         QVERIFY(rowCount(*window) > 0);
     }
 
     void buildSaveAndPublishANewForm() {
-        const int before = window->findChild<QListWidget*>("formList")->count();
+        const int before = window->findChild<QListView*>("formList")->model()->rowCount();
         click(window.get(), "newFormButton");
         QVERIFY(!documentOf(*window).id().isEmpty());
         formId = documentOf(*window).id();
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), before + 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
 
@@ -202,7 +203,7 @@ private slots:
     }
 
     void duplicateThenDeleteTheCopy() {
-        const int before = window->findChild<QListWidget*>("formList")->count();
+        const int before = window->findChild<QListView*>("formList")->model()->rowCount();
         click(window.get(), "duplicateButton");
         const QString copyId = documentOf(*window).id();
         QVERIFY(copyId != formId);
@@ -210,7 +211,7 @@ private slots:
                  QString("Untitled form journey (copy)"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(rowCount(*window), kTypes.size());
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before + 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), before + 1);
 
         whenModal([](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -221,7 +222,7 @@ private slots:
         });
         click(window.get(), "deleteButton");
         QCOMPARE(documentOf(*window).id(), QString());
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), before);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), before);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + copyId).status, 404);
         QCOMPARE(fetch(service.baseUrl() + "/api/forms/" + formId).status, 200);
     }

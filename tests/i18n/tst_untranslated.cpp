@@ -19,7 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -43,14 +43,14 @@ class TestUntranslated : public QObject {
     // The texts of window that escaped the catalogue.
     QStringList escapedIn(QWidget* window) { return untranslatedTexts(window, data); }
 
-    QListWidget* formList(MainWindow& window) { return window.findChild<QListWidget*>("formList"); }
+    QListView* formList(MainWindow& window) { return window.findChild<QListView*>("formList"); }
 
     // A shown main window with the test form open.
     void openForm(MainWindow& window) {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(formList(window)->count() > 0);
-        formList(window)->setCurrentRow(0);
+        QTRY_VERIFY(formList(window)->model()->rowCount() > 0);
+        formList(window)->setCurrentIndex(formList(window)->model()->index(0, 0));
         QTRY_COMPARE(documentOf(window).id(), formId);
         QTRY_COMPARE(rowCount(window), kTypes.size());
         QTRY_VERIFY(!window.findChild<QLabel*>("emailLabel")->text().isEmpty());
@@ -176,7 +176,7 @@ void TestUntranslated::mainWindow() {
     MainWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(formList(window)->count() > 0);
+    QTRY_VERIFY(formList(window)->model()->rowCount() > 0);
     // Before a form is picked: the placeholder.
     VERIFY_TRANSLATED(&window);
     openForm(window);

@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -150,8 +150,9 @@ void TestProfileJourney::signOutAsksAboutUnsavedEditsFirst() {
     int restarts = 0;
     ProfileMenu::restart = [&restarts] { ++restarts; };
     auto window = openWindow();
-    QTRY_VERIFY(window->findChild<QListWidget*>("formList")->count() > 0);
-    window->findChild<QListWidget*>("formList")->setCurrentRow(0);
+    QTRY_VERIFY(window->findChild<QListView*>("formList")->model()->rowCount() > 0);
+    window->findChild<QListView*>("formList")
+        ->setCurrentIndex(window->findChild<QListView*>("formList")->model()->index(0, 0));
     QTRY_VERIFY(!window->findChild<FormDocument*>()->id().isEmpty());
     window->findChild<QLineEdit*>("titleEdit")->setFocus();
     window->findChild<QLineEdit*>("titleEdit")->selectAll();

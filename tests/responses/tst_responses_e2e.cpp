@@ -15,7 +15,7 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -79,13 +79,19 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
     MainWindow window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.findChild<QListWidget*>("formList")->count() > 0);
+    QTRY_VERIFY(window.findChild<QListView*>("formList")->model()->rowCount() > 0);
     int row = -1;
-    for (int i = 0; i < window.findChild<QListWidget*>("formList")->count(); ++i)
-        if (window.findChild<QListWidget*>("formList")->item(i)->text().startsWith("Team survey"))
+    for (int i = 0; i < window.findChild<QListView*>("formList")->model()->rowCount(); ++i)
+        if (window.findChild<QListView*>("formList")
+                ->model()
+                ->index(i, 0)
+                .data()
+                .toString()
+                .startsWith("Team survey"))
             row = i;
     QVERIFY(row >= 0);
-    window.findChild<QListWidget*>("formList")->setCurrentRow(row);
+    window.findChild<QListView*>("formList")
+        ->setCurrentIndex(window.findChild<QListView*>("formList")->model()->index(row, 0));
     QTRY_COMPARE(window.findChild<FormDocument*>()->id(), id);
     QTRY_COMPARE(window.findChild<FormEditor*>()->rowCount(), 3);
 

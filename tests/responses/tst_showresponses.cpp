@@ -15,7 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -129,8 +129,9 @@ void TestShowResponses::init() {
     window = std::make_unique<MainWindow>(nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
-    window->findChild<QListWidget*>("formList")->setCurrentRow(0);
+    QTRY_COMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
+    window->findChild<QListView*>("formList")
+        ->setCurrentIndex(window->findChild<QListView*>("formList")->model()->index(0, 0));
     QTRY_COMPARE(window->findChild<FormDocument*>()->id(), QStringLiteral("f1"));
     QTRY_COMPARE(window->findChild<FormEditor*>()->rowCount(), 2);
     server->clearRequests();
@@ -360,12 +361,14 @@ void TestShowResponses::listCountFollowsTheFetch() {
         {"at":"2025-01-02","answers":{"q1":"Ann"}},
         {"at":"2025-01-03","answers":{"q1":"Bo"}},
         {"at":"2025-01-04","answers":{"q1":"Cy"}}]})"));
-    auto* list = window->findChild<QListWidget*>("formList");
-    QCOMPARE(list->item(0)->text(), QStringLiteral("Team survey\n2 responses"));
+    auto* list = window->findChild<QListView*>("formList");
+    QCOMPARE(list->model()->index(0, 0).data().toString(),
+             QStringLiteral("Team survey\n2 responses"));
     ModalAnswer<ResponsesDialog> answer([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
     QVERIFY(answer.answered());
-    QCOMPARE(list->item(0)->text(), QStringLiteral("Team survey\n3 responses"));
+    QCOMPARE(list->model()->index(0, 0).data().toString(),
+             QStringLiteral("Team survey\n3 responses"));
     // Delete goes by the same count.
     QString asked;
     ModalAnswer<QMessageBox> deleteAnswer([&asked](QMessageBox* box) {

@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
         QCOMPARE(documentOf(*window).id(), QString("new1"));
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(editorStackIndex(*window), 1);
     }
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(documentOf(*window).id(), QString("new1"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey (copy)"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -116,12 +116,12 @@ private slots:
             QCOMPARE(editorStackIndex(*window), 0);
             QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                      QString("Select a form on the left, or create a new one."));
-            QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
-            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
+            QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
+            QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), -1);
         } else {
             QCOMPARE(documentOf(*window).id(), QString("f2"));
             QCOMPARE(editorStackIndex(*window), 1);
-            QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+            QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         }
     }
 
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
         QVERIFY(!window->isWindowModified());
     }
 
@@ -188,9 +188,9 @@ private slots:
         QCOMPARE(seen.text, message);
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/new1"), 1);
         QCOMPARE(peer.hasForm("new1"), listed == 2);
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), listed);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), listed);
         QCOMPARE(documentOf(*window).id(), QString("f1"));
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
     }
 
     void copyLinkPutsTheLinkOnTheClipboard() {

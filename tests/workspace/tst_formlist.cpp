@@ -4,10 +4,12 @@
 
 #include "service/session.h"
 
+#include "workspace/formlistpanel.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -32,25 +34,31 @@ private slots:
         const QStringList expected = {"One\n1 response",         "None\n0 responses",
                                       "Many\n12 responses",      "Uncounted\n0 responses",
                                       "<b>Odd</b>\n0 responses", "\n3 responses"};
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), expected.size());
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), expected.size());
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(listText(*window, row), expected[row]);
-        QCOMPARE(
-            window->findChild<QListWidget*>("formList")->item(2)->data(Qt::UserRole).toString(),
-            QString("c"));
-        QCOMPARE(
-            window->findChild<QListWidget*>("formList")->item(5)->data(Qt::UserRole).toString(),
-            QString());
+        QCOMPARE(window->findChild<QListView*>("formList")
+                     ->model()
+                     ->index(2, 0)
+                     .data(Qt::UserRole)
+                     .toString(),
+                 QString("c"));
+        QCOMPARE(window->findChild<QListView*>("formList")
+                     ->model()
+                     ->index(5, 0)
+                     .data(Qt::UserRole)
+                     .toString(),
+                 QString());
         const auto listRequests = peer.server.requestsTo("GET", "/api/forms");
         QCOMPARE(listRequests.size(), 1);
         QCOMPARE(listRequests.first().header("Authorization"), QByteArray("Bearer stored-token"));
 
         // Nothing is opened by loading the list.
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), -1);
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                  QString("Select a form on the left, or create a new one."));
-        QVERIFY(window->findChild<QListWidget*>("formList")->isVisible());
+        QVERIFY(window->findChild<QListView*>("formList")->isVisible());
         QVERIFY(!child<QLabel>(window.get(), "listMessage")->isVisible());
     }
 
@@ -61,7 +69,7 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("No forms yet"));
         QVERIFY(!child<QPushButton>(window.get(), "retryButton")->isVisible());
-        QVERIFY(!window->findChild<QListWidget*>("formList")->isVisible());
+        QVERIFY(!window->findChild<QListView*>("formList")->isVisible());
     }
 
     void failedListOffersRetry_data() {
@@ -84,13 +92,13 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("Couldn't load your forms."));
         QVERIFY(retry->isVisible());
-        QVERIFY(!window->findChild<QListWidget*>("formList")->isVisible());
-        QCOMPARE(window->findChild<QListWidget*>("formList")->count(), 0);
+        QVERIFY(!window->findChild<QListView*>("formList")->isVisible());
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 0);
 
         peer.server.on("GET", "/api/forms",
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
         QTest::mouseClick(retry, Qt::LeftButton);
-        QVERIFY(window->findChild<QListWidget*>("formList")->isVisible());
+        QVERIFY(window->findChild<QListView*>("formList")->isVisible());
         QVERIFY(!message->isVisible());
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
     }
@@ -102,7 +110,7 @@ private slots:
         auto window = showWindow();
 
         window->refresh("f2");
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
         QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("Quick one"));
@@ -110,7 +118,7 @@ private slots:
 
         // An id that is not listed: no row current, the editor keeps what it shows.
         window->refresh("gone");
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), -1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), -1);
         QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(editorStackIndex(*window), 1);
 
@@ -127,7 +135,7 @@ private slots:
             peer.addForm(id, QString("Form ") + id);
         auto window = showWindow();
         window->refresh("a");
-        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        QListView* list = child<QListView>(window.get(), "formList");
         list->setFocus();
 
         QTest::keyClick(list, Qt::Key_Down);
@@ -152,15 +160,15 @@ private slots:
         peer.addForm("c", "Staff party");
         auto window = showWindow();
         window->refresh(QString());
-        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        QListView* list = child<QListView>(window.get(), "formList");
         auto* filter = child<QLineEdit>(window.get(), "listFilter");
-        QCOMPARE(list->item(0)->toolTip(), longTitle);
+        QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(), longTitle);
 
         const auto shown = [list] {
             QStringList ids;
-            for (int row = 0; row < list->count(); ++row) {
-                if (!list->item(row)->isHidden())
-                    ids << list->item(row)->data(Qt::UserRole).toString();
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                if (!list->isRowHidden(row))
+                    ids << list->model()->index(row, 0).data(Qt::UserRole).toString();
             }
             return ids;
         };
@@ -193,10 +201,10 @@ private slots:
         const QString longTitle = QString("Quarterly staff survey ").repeated(20);
         peer.addForm("a", longTitle);
         auto window = showWindow();
-        QListWidget* list = child<QListWidget>(window.get(), "formList");
+        QListView* list = child<QListView>(window.get(), "formList");
         QVERIFY(!list->horizontalScrollBar()->isVisible());
-        QVERIFY(list->visualItemRect(list->item(0)).right() <= list->viewport()->width());
-        QCOMPARE(list->item(0)->toolTip(), longTitle);
+        QVERIFY(list->visualRect(list->model()->index(0, 0)).right() <= list->viewport()->width());
+        QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(), longTitle);
     }
 
     // A reload that fails keeps the forms on screen, says so above them and offers Retry.
@@ -212,12 +220,12 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        auto* list = child<QListWidget>(window.get(), "formList");
+        auto* list = child<QListView>(window.get(), "formList");
         auto* message = child<QLabel>(window.get(), "listMessage");
 
         peer.server.on("GET", "/api/forms", failing(kind));
         QTest::mouseClick(child<QToolButton>(window.get(), "refreshListButton"), Qt::LeftButton);
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->model()->rowCount(), 2);
         QVERIFY(list->isVisible());
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("Couldn't refresh the list."));
@@ -230,7 +238,7 @@ private slots:
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
         click(*window, "retryButton");
         QVERIFY(!message->isVisible());
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->model()->rowCount(), 2);
     }
 
     // A list that couldn't reach the service loads on its own once the service answers.
@@ -246,7 +254,7 @@ private slots:
         QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
                  QString("Couldn't load your forms."));
         down = false;
-        QTRY_COMPARE(window->findChild<QListWidget*>("formList")->count(), 1);
+        QTRY_COMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
         QVERIFY(!child<QLabel>(window.get(), "listMessage")->isVisible());
     }
 
@@ -267,7 +275,7 @@ private slots:
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
 
         peer.setResponseCount("f1", 2);
-        window->listStaleAfter = std::chrono::milliseconds(0);
+        window->findChild<FormListPanel*>()->staleAfter = std::chrono::milliseconds(0);
         activate();
         QTRY_COMPARE(listText(*window, 0), QString("Survey\n2 responses"));
     }

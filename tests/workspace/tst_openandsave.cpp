@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(indexOf(peer.server, "GET", "/api/forms") > put);
         QVERIFY(indexOf(peer.server, "GET", "/api/forms/f1") > put);
         QCOMPARE(listText(*window, 0), QString("Survey, renamed\n4 responses"));
-        QCOMPARE(window->findChild<QListWidget*>("formList")->currentRow(), 0);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
 
@@ -248,13 +248,13 @@ private slots:
         window->refresh("f1");
         peer.server.on("GET", "/api/forms/f2", failing(kind));
 
-        QListWidget* list = window->findChild<QListWidget*>("formList");
+        QListView* list = window->findChild<QListView*>("formList");
         clickRow(*window, 1);
         QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(editorStackIndex(*window), 0);
         QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
                  QString("Couldn't open this form. Check your connection and try again."));
-        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(list->currentIndex().row(), -1);
         QVERIFY(!window->isWindowModified());
 
         // Nothing can be saved from here.

@@ -10,7 +10,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <algorithm>
@@ -82,7 +82,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        QListWidget* list = window->findChild<QListWidget*>("formList");
+        QListView* list = window->findChild<QListView*>("formList");
         if (action == "retry list") {
             peer.server.on("GET", "/api/forms", failing("500"));
             click(*window, "retryButton");
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Full name"));
         QVERIFY(window->isWindowModified());
         if (action != "retry list" || signIn)
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list->currentIndex().row(), 0);
         QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text() != "Saved");
         QVERIFY(child<QPushButton>(window.get(), "saveButton")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -361,7 +361,7 @@ private slots:
                 if (!child<QPushButton>(window.get(), name)->isEnabled())
                     disabled << name;
             }
-            if (!window->findChild<QListWidget*>("formList")->isEnabled())
+            if (!window->findChild<QListView*>("formList")->isEnabled())
                 disabled << "formList";
             if (!window->findChild<QLineEdit*>("titleEdit")->isEnabled())
                 disabled << "titleEdit";
@@ -408,7 +408,7 @@ private slots:
 
         // Released when the call ends: enabled, the usual cursor, the focus back.
         QVERIFY(child<QPushButton>(window.get(), "newFormButton")->isEnabled());
-        QVERIFY(window->findChild<QListWidget*>("formList")->isEnabled());
+        QVERIFY(window->findChild<QListView*>("formList")->isEnabled());
         QVERIFY(window->findChild<QLineEdit*>("titleEdit")->isEnabled());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         // The window's focus is back (the application's follows once the window is active again

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -108,7 +108,7 @@ private slots:
         SeenBox seen;
         answerBox(QMessageBox::StandardButton(answer), &seen);
         bool wentOn = true;
-        QListWidget* list = window->findChild<QListWidget*>("formList");
+        QListView* list = window->findChild<QListView*>("formList");
         if (trigger == "select")
             clickRow(*window, 1);
         else if (trigger == "new")
@@ -133,7 +133,7 @@ private slots:
         if (trigger == "select" || trigger == "new") {
             const QString next = trigger == "select" ? "f2" : "new1";
             QCOMPARE(documentOf(*window).id(), goesOn ? next : QString("f1"));
-            QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(), documentOf(*window).id());
+            QCOMPARE(list->currentIndex().data(Qt::UserRole).toString(), documentOf(*window).id());
             if (saved)
                 QCOMPARE(listText(*window, 0), QString("Survey, edited\n0 responses"));
         } else {
@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(documentOf(*window).id(), QString("f1"));
             QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey, edited"));
             QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Odd one"));
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list->currentIndex().row(), 0);
             QVERIFY(window->isWindowModified());
         }
         if (saveFails)

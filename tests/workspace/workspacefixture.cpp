@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -182,14 +182,13 @@ void click(MainWindow& window, const char* name) {
 }
 
 void clickRow(MainWindow& window, int row) {
-    QListWidget* list = window.findChild<QListWidget*>("formList");
+    QListView* list = window.findChild<QListView*>("formList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+                      list->visualRect(list->model()->index(row, 0)).center());
 }
 
 QString listText(MainWindow& window, int row) {
-    QListWidgetItem* item = window.findChild<QListWidget*>("formList")->item(row);
-    return item ? item->text() : QString();
+    return window.findChild<QListView*>("formList")->model()->index(row, 0).data().toString();
 }
 
 void answerBox(QMessageBox::StandardButton button, SeenBox* seen) {

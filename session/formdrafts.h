@@ -10,24 +10,25 @@
 #include <optional>
 
 class FormDocument;
-class QWidget;
 
 // Keeps the open form's unsaved edits in a draft file of the signed-in account, so a crash loses
 // at most the last second or so, and offers a kept draft when its form is opened again.
 class FormDrafts : public QObject {
     Q_OBJECT
 public:
-    // What the drafts need of the window that shows the document.
+    // What the drafts need of the open form's session.
     class Host {
     public:
         // The service's answer about who is signed in.
         virtual ApiResult whoIsSignedIn() = 0;
         // A form is open and known to be the signed-in account's.
         virtual bool formIsOurs() const = 0;
-        virtual bool callUnderWay() const = 0;
         virtual void showFeedback(const QString& text) = 0;
         virtual void showFailure(const QString& text) = 0;
-        virtual QWidget* messageParent() = 0;
+        // A kept draft taken at takenAt: true to restore it. changedSince: the form changed on
+        // the service since.
+        virtual bool askToRestore(const QDateTime& takenAt, bool changedSince) = 0;
+        virtual void tellDamaged(const QString& text) = 0;
 
     protected:
         ~Host() = default;
@@ -68,7 +69,6 @@ signals:
     void restored();
 
 private:
-    bool askToRestore(const Draft& draft, bool changedSince);
     void restore(const Draft& draft);
     void tellDamaged(const QString& setAsidePath);
 

@@ -1,34 +1,16 @@
-#include "workspace/formdrafts.h"
+#include "session/formdrafts.h"
 
 #include "document/formdocument.h"
 #include "service/session.h"
-#include "workspace/plaincursor.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStringList>
 
 namespace {
 
 // How long after an edit its draft is written at the latest.
 constexpr int kWriteDelayMs = 1000;
-
-QString windowTitle() {
-    return QCoreApplication::translate("MainWindow", "Vellora");
-}
-
-// "Monday, 14 December 2026 09:41" in the user's locale and time zone.
-QString localWhen(const QDateTime& utc) {
-    const QLocale locale;
-    const QDateTime local = utc.toLocalTime();
-    return locale.toString(local.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), QLocale::ShortFormat);
-}
 
 } // namespace
 
@@ -145,31 +127,10 @@ void FormDrafts::offer() {
     if (inDraft.title == opened.title && inDraft.description == opened.description &&
         inDraft.fieldsToWire() == opened.fieldsToWire())
         store->remove(id);
-    else if (askToRestore(draft, draft.baseDigest != document->baseDigest()))
+    else if (host->askToRestore(draft.takenAt, draft.baseDigest != document->baseDigest()))
         restore(draft);
     else
         store->remove(id);
-}
-
-bool FormDrafts::askToRestore(const Draft& draft, bool changedSince) {
-    const PlainCursor cursor(host->callUnderWay());
-    QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("Restore unsaved changes from %1?").arg(localWhen(draft.takenAt)),
-                    QMessageBox::NoButton, host->messageParent());
-    box.setObjectName(QStringLiteral("restoreDraftBox"));
-    box.setTextFormat(Qt::PlainText);
-    if (changedSince)
-        box.setInformativeText(tr("The form was changed on the service since then; restoring "
-                                  "replaces those changes when you save."));
-    QPushButton* restoreButton = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
-    restoreButton->setObjectName(QStringLiteral("restoreButton"));
-    QPushButton* discardButton = box.addButton(QMessageBox::Discard);
-    discardButton->setObjectName(QStringLiteral("discardButton"));
-    box.setDefaultButton(restoreButton);
-    // Closing the box loses nothing: the edits come back and can still be discarded later.
-    box.setEscapeButton(restoreButton);
-    box.exec();
-    return box.clickedButton() != discardButton;
 }
 
 void FormDrafts::restore(const Draft& draft) {
@@ -182,7 +143,6 @@ void FormDrafts::restore(const Draft& draft) {
 }
 
 void FormDrafts::tellDamaged(const QString& setAsidePath) {
-    const PlainCursor cursor(host->callUnderWay());
     const QString text =
         setAsidePath.isEmpty()
             ? tr("The unsaved changes kept for this form couldn't be read, and the file couldn't "
@@ -191,11 +151,7 @@ void FormDrafts::tellDamaged(const QString& setAsidePath) {
             : tr("The unsaved changes kept for this form couldn't be read, so they weren't "
                  "restored. The file was set aside at:\n%1")
                   .arg(setAsidePath);
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok,
-                    host->messageParent());
-    box.setObjectName(QStringLiteral("damagedDraftBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    host->tellDamaged(text);
 }
 
 void FormDrafts::keepOnly(const QJsonArray& forms) {

@@ -1,26 +1,36 @@
-#include "workspace/mainwindow.h"
+#include "workspace/responsesopener.h"
 
 #include "document/formdocument.h"
 #include "responses/fetchprogress.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesfetch.h"
+#include "session/formlistmodel.h"
+#include "session/formsession.h"
 #include "workspace/actionbar.h"
+#include "workspace/callhold.h"
+#include "workspace/editorheader.h"
+#include "workspace/editorpane.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
-#include <QStackedWidget>
 
-#include <optional>
 #include <utility>
 
-std::optional<ResponseTable>
-MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidget* over) {
-    if (busy)
+ResponsesOpener::ResponsesOpener(FormSession* session, EditorPane* pane, CallHold* hold,
+                                 QWidget* window)
+    : QObject(window), session(session), pane(pane), callHold(hold), window(window) {
+    setObjectName(QStringLiteral("responsesOpener"));
+}
+
+std::optional<ResponseTable> ResponsesOpener::fetch(const QString& id, const QJsonArray& questions,
+                                                    QWidget* over) {
+    if (callHold->held())
         return std::nullopt;
     std::optional<ResponseTable> table;
     bool cancelled = false;
-    const ApiResult result = calls.run(QString(), ServiceCalls::Retry::Yes, [&] {
+    const ApiResult result = callHold->run(QString(), ServiceCalls::Retry::Yes, [&] {
         ResponsesFetch fetch(id, questions);
         cancelled = !runWithProgress(fetch, over);
         if (cancelled)
@@ -42,30 +52,33 @@ MainWindow::fetchResponses(const QString& id, const QJsonArray& questions, QWidg
     return table;
 }
 
-void MainWindow::showResponses() {
-    if (!formIsOurs())
+void ResponsesOpener::show() {
+    if (!session->formIsOurs())
         return;
     // However the window ends, the keyboard is back where it was opened from.
     const auto backToButton = qScopeGuard([this] {
-        if (!busy && editorStack->currentIndex() == 1)
-            formActionBar->focusTargetFor(responsesButton)->setFocus();
+        if (!callHold->held() && pane->editorShown()) {
+            EditorHeader* header = pane->header();
+            header->actionBar()->focusTargetFor(header->responsesButton())->setFocus();
+        }
     });
-    const QString id = currentId();
+    const QString id = session->currentId();
+    FormDocument* document = session->document();
     // The questions as they stand in the editor, saved or not.
     const QJsonArray questions = document->content().fieldsToWire();
 
-    std::optional<ResponseTable> table = fetchResponses(id, questions, this);
+    std::optional<ResponseTable> table = fetch(id, questions, window);
     // The form may have been closed or switched while the reply was awaited.
-    if (!table || currentId() != id)
+    if (!table || session->currentId() != id)
         return;
 
-    ResponsesDialog dialog(questions, std::move(*table), document->content().title, this);
+    ResponsesDialog dialog(questions, std::move(*table), document->content().title, window);
     QPointer<FormDocument> form = document;
     dialog.setTitleSource([form] { return form ? form->content().title : QString(); });
-    dialog.setRefresher(
-        [this, id, questions, &dialog] { return fetchResponses(id, questions, &dialog); });
+    dialog.setRefresher([this, id, questions, &dialog] { return fetch(id, questions, &dialog); });
     // The list's count line follows what the window fetched.
-    connect(&dialog, &ResponsesDialog::responsesFetched, this,
-            [this, id](int count) { showResponseCount(id, count); });
+    FormListModel* list = session->listModel();
+    connect(&dialog, &ResponsesDialog::responsesFetched, list,
+            [list, id](int count) { list->setResponseCount(id, count); });
     dialog.exec();
 }

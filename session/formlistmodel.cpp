@@ -1,0 +1,95 @@
+#include "session/formlistmodel.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <limits>
+
+FormListModel::FormListModel(QObject* parent) : QAbstractListModel(parent) {
+    setObjectName(QStringLiteral("formListModel"));
+}
+
+int FormListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+QVariant FormListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows.size()))
+        return {};
+    const Row& row = rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.title + QLatin1Char('\n') + countLine(row.responses);
+    case Qt::ToolTipRole: // the whole title, where the row ends in "…"
+    case TitleRole:
+        return row.title;
+    case IdRole:
+        return row.id;
+    case ResponseCountRole:
+        return row.responses;
+    default:
+        return {};
+    }
+}
+
+void FormListModel::setForms(const QJsonArray& forms) {
+    beginResetModel();
+    rows.clear();
+    rows.reserve(size_t(forms.size()));
+    for (const QJsonValue& value : forms) {
+        const QJsonObject summary = value.toObject();
+        rows.push_back({summary.value(QLatin1String("id")).toString(),
+                        summary.value(QLatin1String("title")).toString(),
+                        summary.value(QLatin1String("response_count")).toInteger(0)});
+    }
+    endResetModel();
+}
+
+void FormListModel::clear() {
+    beginResetModel();
+    rows.clear();
+    endResetModel();
+}
+
+int FormListModel::rowOf(const QString& id) const {
+    if (id.isEmpty())
+        return -1;
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&id](const Row& row) { return row.id == id; });
+    return found == rows.end() ? -1 : int(found - rows.begin());
+}
+
+QString FormListModel::idAt(int row) const {
+    return row >= 0 && row < int(rows.size()) ? rows[size_t(row)].id : QString();
+}
+
+QString FormListModel::titleAt(int row) const {
+    return row >= 0 && row < int(rows.size()) ? rows[size_t(row)].title : QString();
+}
+
+qint64 FormListModel::responseCount(const QString& id) const {
+    const int row = rowOf(id);
+    return row < 0 ? 0 : rows[size_t(row)].responses;
+}
+
+void FormListModel::setResponseCount(const QString& id, qint64 count) {
+    const int row = rowOf(id);
+    if (row < 0)
+        return;
+    rows[size_t(row)].responses = count;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, ResponseCountRole});
+}
+
+int FormListModel::pluralCount(qint64 count) {
+    return int(std::clamp<qint64>(count, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+// Count texts have two English sources, chosen by n == 1, so English needs no catalogue; the
+// catalogues translate both in every plural form of their language.
+QString FormListModel::countLine(qint64 count) {
+    const int n = pluralCount(count);
+    return n == 1 ? tr("%n response", nullptr, n) : tr("%n responses", nullptr, n);
+}

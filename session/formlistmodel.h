@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QString>
+
+#include <vector>
+
+// The account's forms as the list last loaded them: each row's title, response count and, where
+// the service said, whether it is published. Its display text is the title over the count line.
+class FormListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        IdRole = Qt::UserRole,
+        ResponseCountRole,
+        TitleRole,
+    };
+
+    explicit FormListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The list reply's "forms" array replaces the rows.
+    void setForms(const QJsonArray& forms);
+    void clear();
+
+    // The row of form id; -1 when id is empty or not listed.
+    int rowOf(const QString& id) const;
+    QString idAt(int row) const;
+    QString titleAt(int row) const;
+    // The form's response count as listed; 0 when it isn't listed.
+    qint64 responseCount(const QString& id) const;
+    // Responses fetched since the list loaded: the row's count follows them.
+    void setResponseCount(const QString& id, qint64 count);
+
+    // The count line of a row ("3 responses").
+    static QString countLine(qint64 count);
+    // A count as tr()'s plural number (an int; a count beyond it shows as the largest int).
+    static int pluralCount(qint64 count);
+
+private:
+    struct Row {
+        QString id;
+        QString title;
+        qint64 responses = 0;
+    };
+    std::vector<Row> rows;
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "document/formcontent.h"
+#include "service/apiresult.h"
+#include "service/reconnectschedule.h"
+#include "session/formdrafts.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class ApiClient;
+class FormDocument;
+class FormHistory;
+class FormListModel;
+class FormPrompts;
+class ServiceCalls;
+
+// The life of the open form: opening it, saving and publishing it, merging what changed on the
+// service meanwhile, asking before answered questions are dropped, saves that wait while the
+// service can't be reached, and the drafts of unsaved edits. It owns the FormDocument. It asks the
+// user through FormPrompts and tells the rest through its signals; it never shows a widget.
+class FormSession : public QObject, private FormDrafts::Host {
+    Q_OBJECT
+public:
+    FormSession(ApiClient* api, ServiceCalls* calls, FormListModel* list, QObject* parent);
+    ~FormSession() override;
+
+    // Both are needed before anything is opened; they outlive the session.
+    void setPrompts(FormPrompts* prompts) { this->prompts = prompts; }
+    void setHistory(FormHistory* history) { this->history = history; }
+
+    ApiClient* api() const { return client; }
+    FormDocument* document() const { return doc; }
+    FormListModel* listModel() const { return list; }
+    FormDrafts* drafts() const { return formDrafts; }
+    // The open form's id; empty when none is open.
+    QString currentId() const;
+    // A form is open and known to be the signed-in account's: only then is anything sent for it.
+    bool formIsOurs() const override;
+    // Whether the open form is known to be the signed-in account's (its actions are on).
+    bool isConfirmed() const { return confirmed; }
+    void setConfirmed(bool confirmed);
+    // Whether the open form is in the list now loaded: then it is confirmed; otherwise it stops
+    // being open (its text stays) and the feedback says why.
+    bool confirmListed();
+    // Nothing is sent for the open form until a list shows it is this account's.
+    void unconfirm(const QString& why);
+    // Closes the open form (deleted, or not to be shown any more).
+    void forget();
+
+    // Opens form id for the user: asks about the open form's edits first; once they were saved
+    // on the way, the list is reloaded to show the title just saved.
+    void openForm(const QString& id);
+    // Opens form id, with the caller holding the service call. After a failure other than a 401
+    // nothing is open (openFailed).
+    bool open(const QString& id);
+    // Saves the open form, holding the call itself; publish as for ApiClient::saveForm.
+    void save(int publish);
+    // Sends the document, with the caller holding the service call. On success the list is
+    // reloaded and the form re-opened when reopen is set. On failure every edit stays, and so do
+    // the published state and the link. A form changed on the service since it was opened or
+    // saved is merged first, never overwritten; a service that can't be reached leaves the save
+    // waiting, tried again on its own.
+    bool saveHeld(int publish, bool reopen);
+
+    bool hasUnsavedEdits() const;
+    // Before the open form is left: asks about a waiting save or unsaved edits. True when the
+    // caller may go on; saved (when given) tells whether the edits were saved on the way.
+    bool readyToLeaveForm(bool* saved = nullptr);
+    // Before the window closes or the account signs out: waiting saves can wait no longer, so
+    // the user is asked (their drafts stay), then about unsaved edits as ever.
+    bool readyToQuit();
+    // The user chose to leave waiting edits in their drafts: the window goes without asking more.
+    bool leftInDrafts() const { return leftToDrafts; }
+    // A save of the open form waits for the service.
+    bool saveWaits() const { return pendingPublish.has_value(); }
+    // When a waiting save is tried again.
+    void setRetryIntervals(ReconnectSchedule::Intervals intervals);
+
+    // The open form's title as the user sees it; "Untitled form" when empty.
+    QString shownTitle() const;
+    // What a form of that title is called on screen and saved as.
+    static QString titleOrUntitled(const QString& title);
+
+    void clearFeedback() { emit feedbackCleared(); }
+    // What an action on the open form did, for the feedback line.
+    void tell(const QString& text, bool failure = false) { emit feedback(text, failure); }
+    // The service answered: whatever waited for it no longer does.
+    void serviceIsBack();
+
+signals:
+    // What the user is doing in the editor is about to be replaced (a re-open or a merge).
+    void aboutToReplaceContent();
+    // A merge replaced the content: the user goes on where they were.
+    void contentReplaced();
+    // A form was opened into the document; sameForm: the one that was already open.
+    void opened(bool sameForm);
+    // Opening failed: nothing is open.
+    void openFailed();
+    // What the last action did, for the feedback line; failure: in the danger tone.
+    void feedback(const QString& text, bool failure);
+    void feedbackCleared();
+    // A save of the open form waits for the service (true), or no longer does.
+    void offlineChanged(bool offline);
+    // Whether the open form is known to be the signed-in account's changed.
+    void confirmedChanged(bool confirmed);
+    // The list should load again (the caller holds the call); selectId is opened when open is
+    // set, else only made current.
+    void listReloadWanted(const QString& selectId, bool open);
+
+private:
+    // FormDrafts::Host.
+    ApiResult whoIsSignedIn() override;
+    void showFeedback(const QString& text) override;
+    void showFailure(const QString& text) override;
+    bool askToRestore(const QDateTime& takenAt, bool changedSince) override;
+    void tellDamaged(const QString& text) override;
+
+    // Merges the service's record of the open form, changed since its base, into the document,
+    // asking the user about conflicts; false when the user cancelled.
+    bool takeChangesFrom(const QJsonObject& record);
+    // Before a save that drops questions of a form with responses: counts each removed
+    // question's answers and asks about those that have some. False when the user cancelled (or
+    // the save now waits for the service); removals once confirmed are not asked about again.
+    bool confirmRemovals(int publish);
+    bool settleUnsavedEdits(bool* saved);
+
+    // A failed save waits for the service and is sent again on its own; one whose form was left
+    // is kept and sent as it was.
+    void waitForService(int publish);
+    void setOffline(bool offline);
+    void retryWhenDue();
+    // Sends the first waiting save of a form the user left; false while the service still can't
+    // be reached.
+    bool sendKeptSave();
+    // Before the open form is left while its save waits: Save when back, Discard or Cancel.
+    bool settlePendingSave();
+
+    ApiClient* client;
+    ServiceCalls* calls;
+    FormListModel* list;
+    FormPrompts* prompts = nullptr;
+    FormHistory* history = nullptr;
+    FormDocument* doc;
+    FormDrafts* formDrafts;
+    ReconnectSchedule* reconnect;
+    bool confirmed = true;
+    QSet<QString> removalsConfirmed;
+    // A save of the open form waiting for the service, with its publish argument.
+    std::optional<int> pendingPublish;
+    // Waiting saves of forms the user left, each sent as it was when the service is back.
+    struct KeptSave {
+        QString id;
+        FormContent content;
+        FormContent base;
+        QString revision;
+        int publish = -1;
+    };
+    std::vector<KeptSave> keptSaves;
+    bool leftToDrafts = false;
+};

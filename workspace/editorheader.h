@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class ActionBar;
+class EditorHistory;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor's header, which stays in view however far the form is scrolled: the status and
+// offline badges, the feedback line, undo and redo, the form's actions (those that don't fit wait
+// under "More") and, while the form is published, its public link.
+class EditorHeader : public QWidget {
+    Q_OBJECT
+public:
+    EditorHeader(EditorHistory* history, QWidget* parent);
+
+    // The badge, the publish button's text and the link row follow the published state.
+    void renderStatus(bool published, const QString& link);
+    // What the last action did, until the next one says otherwise; screen readers announce each
+    // new text. A failure shows in the danger colour.
+    void showFeedback(const QString& text, bool failure);
+    void clearFeedback();
+    // A save waits for the service.
+    void setOffline(bool offline);
+
+    ActionBar* actionBar() const { return bar; }
+    QPushButton* responsesButton() const { return responses; }
+    QPushButton* publishButton() const { return publish; }
+    QPushButton* duplicateButton() const { return duplicate; }
+    QPushButton* deleteButton() const { return remove; }
+    QPushButton* copyLinkButton() const { return copyLink; }
+    // The buttons that act on the open form.
+    QList<QWidget*> formActions() const;
+    // What holds back while a call waits, besides the form's actions.
+    QList<QWidget*> heldParts() const;
+
+private:
+    void showTone(bool failure);
+
+    QLabel* statusBadge;
+    QLabel* offlineStatus;
+    QLabel* feedbackLabel;
+    QWidget* historyButtons;
+    ActionBar* bar;
+    QPushButton* responses;
+    QPushButton* publish;
+    QPushButton* duplicate;
+    QPushButton* remove;
+    QWidget* shareRow;
+    QLineEdit* shareLinkEdit;
+    QPushButton* copyLink;
+};
+
+// A push button named for tests and screen readers.
+QPushButton* namedButton(const QString& text, const char* name, QWidget* parent);

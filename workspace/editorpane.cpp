@@ -1,0 +1,241 @@
+#include "workspace/editorpane.h"
+
+#include "document/formdocument.h"
+#include "service/apiclient.h"
+#include "session/formsession.h"
+#include "style/buttonstyles.h"
+#include "style/colors.h"
+#include "workspace/actionbar.h"
+#include "workspace/callhold.h"
+#include "workspace/editorheader.h"
+#include "workspace/editorhistory.h"
+#include "workspace/formeditor.h"
+#include "workspace/inputhold.h"
+#include "workspace/textlength.h"
+#include "workspace/wheelguard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Matches the header's side margins.
+constexpr int kEditorMargin = 16;
+
+} // namespace
+
+EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallHold* hold,
+                       const ApiClient* api, QWidget* window)
+    : QStackedWidget(window), session(session), callHold(hold), api(api), history(history) {
+    setObjectName(QStringLiteral("editorStack"));
+    wheelGuard = new WheelGuard(this);
+    placeholder = new QLabel(this);
+    placeholder->setObjectName(QStringLiteral("placeholderLabel"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    placeholder->setWordWrap(true);
+    placeholder->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
+    placeholder->setTextFormat(Qt::PlainText);
+    addWidget(placeholder);
+    addWidget(buildEditor(history));
+    formEditor =
+        new FormEditor(session->document(), history, wheelGuard,
+                       {titleEdit, descriptionEdit, fieldsBox,
+                        page->findChild<QWidget*>(QStringLiteral("addQuestionButton")), scroll},
+                       window);
+    showPlaceholder(QString());
+
+    save = new QAction(tr("Save changes"), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, session, [session] { session->save(-1); });
+    saveButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        tr("Save changes"), save->shortcut().toString(QKeySequence::NativeText)));
+
+    FormDocument* document = session->document();
+    connect(document, &FormDocument::publicationChanged, this, &EditorPane::renderStatus);
+    connect(session, &FormSession::aboutToReplaceContent, this, [this] { kept = currentSpot(); });
+    connect(session, &FormSession::contentReplaced, this, [this] { returnToSpot(kept); });
+    connect(session, &FormSession::opened, this, [this](bool sameForm) {
+        showEditor(true);
+        returnToSpot(sameForm ? kept : Spot{});
+    });
+    connect(session, &FormSession::openFailed, this, [this] {
+        showPlaceholder(tr("Couldn't open this form. Check your connection and try again."));
+    });
+    connect(session, &FormSession::feedback, editorHeader, &EditorHeader::showFeedback);
+    connect(session, &FormSession::feedbackCleared, editorHeader, &EditorHeader::clearFeedback);
+    connect(session, &FormSession::offlineChanged, editorHeader, &EditorHeader::setOffline);
+    connect(session, &FormSession::confirmedChanged, this, &EditorPane::enableFormActions);
+    connect(hold, &CallHold::holdChanged, this, &EditorPane::hold);
+    hold->tellUnreachable = [this](const QString& what) {
+        // The feedback line shows only with a form open.
+        if (!editorShown())
+            return false;
+        editorHeader->showFeedback(
+            what + QLatin1Char(' ') +
+                tr("The service can't be reached; check your connection and try again."),
+            true);
+        return true;
+    };
+}
+
+QWidget* EditorPane::buildEditor(EditorHistory* history) {
+    auto* pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("editorPane"));
+    auto* paneLayout = new QVBoxLayout(pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+    editorHeader = new EditorHeader(history, pane);
+    paneLayout->addWidget(editorHeader);
+    // Where the header ends and the scrolling starts.
+    auto* rule = new QFrame(pane);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setStyleSheet(QStringLiteral("color:#E3E1E8;"));
+    paneLayout->addWidget(rule);
+
+    scroll = new QScrollArea(pane);
+    scroll->setObjectName(QStringLiteral("editorScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildPage());
+    paneLayout->addWidget(scroll, 1);
+    return pane;
+}
+
+QWidget* EditorPane::buildPage() {
+    page = new QWidget(this);
+    page->setObjectName(QStringLiteral("editorPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kEditorMargin, 8, kEditorMargin, 16);
+
+    titleEdit = new QLineEdit(page);
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    titleEdit->setPlaceholderText(tr("Form title"));
+    titleEdit->setAccessibleName(tr("Form title"));
+    titleEdit->setMaxLength(kAnyTextLength);
+    titleEdit->setStyleSheet(QStringLiteral("font-size:18px;font-weight:600;padding:6px;"));
+    layout->addWidget(titleEdit);
+
+    descriptionEdit = new QLineEdit(page);
+    descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
+    descriptionEdit->setPlaceholderText(tr("Description (optional)"));
+    descriptionEdit->setAccessibleName(tr("Description"));
+    descriptionEdit->setMaxLength(kAnyTextLength);
+    layout->addWidget(descriptionEdit);
+
+    fieldsBox = new QWidget(page);
+    fieldsBox->setObjectName(QStringLiteral("fieldsBox"));
+    auto* fieldsLayout = new QVBoxLayout(fieldsBox);
+    fieldsLayout->setContentsMargins(0, 8, 0, 0);
+    layout->addWidget(fieldsBox);
+    rowsHold = new InputHold(fieldsBox);
+
+    QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", page);
+    addButton->setStyleSheet(ButtonStyles::coloured(Colors::kBrand));
+    connect(addButton, &QPushButton::clicked, this, [this] { formEditor->addQuestion(); });
+    layout->addWidget(addButton, 0, Qt::AlignLeft);
+
+    auto* saveRow = new QHBoxLayout;
+    saveButton = namedButton(tr("Save changes"), "saveButton", page);
+    saveButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    connect(saveButton, &QPushButton::clicked, session, [this] { session->save(-1); });
+    saveRow->addWidget(saveButton);
+    saveRow->addStretch();
+    layout->addLayout(saveRow);
+    layout->addStretch();
+    return page;
+}
+
+void EditorPane::showPlaceholder(const QString& text) {
+    placeholder->setText(text.isEmpty() ? tr("Select a form on the left, or create a new one.")
+                                        : text);
+    showEditor(false);
+}
+
+void EditorPane::showEditor(bool show) {
+    setCurrentIndex(show ? 1 : 0);
+}
+
+bool EditorPane::editorShown() const {
+    return currentIndex() == 1;
+}
+
+void EditorPane::focusTitle() {
+    titleEdit->setFocus();
+    titleEdit->selectAll();
+}
+
+void EditorPane::renderStatus() {
+    const FormDocument* document = session->document();
+    editorHeader->renderStatus(document->isPublished(), api->shareUrl(document->shareToken()));
+}
+
+void EditorPane::hold(bool held) {
+    // The focus leaves the editor for the call (it comes back when the call ends): a disabled
+    // control would hand it on along the tab chain, scrolling the page to wherever that leads.
+    QWidget* focused = QApplication::focusWidget();
+    if (held && focused && page->isAncestorOf(focused))
+        focused->clearFocus();
+    // The question rows are held as a whole, since disabling each of their controls costs time
+    // in the number of questions; the editor's other parts are disabled (the form actions stay
+    // off while they are off).
+    rowsHold->hold(held);
+    history->setHeld(held);
+    auto parts = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    parts << editorHeader->heldParts();
+    for (QWidget* part : std::as_const(parts)) {
+        if (part != fieldsBox && part != saveButton)
+            part->setEnabled(!held);
+    }
+    enableFormActions(actionsOn);
+}
+
+void EditorPane::enableFormActions(bool enable) {
+    actionsOn = enable;
+    const bool on = enable && !callHold->held();
+    for (QWidget* action : editorHeader->formActions())
+        action->setEnabled(on);
+    saveButton->setEnabled(on);
+    save->setEnabled(on);
+}
+
+EditorPane::Spot EditorPane::currentSpot() const {
+    Spot spot;
+    spot.scroll = scroll->verticalScrollBar()->value();
+    // While a call is held the focus is parked; the widget it comes back to is the one that counts.
+    const QWidget* focused =
+        callHold->held() ? callHold->focusAfterCall() : QApplication::focusWidget();
+    if (!focused || !page->isAncestorOf(focused))
+        return spot;
+    spot.widgetName = focused->objectName();
+    spot.questionId = formEditor->questionIdOf(focused);
+    return spot;
+}
+
+void EditorPane::returnToSpot(const Spot& spot) {
+    QWidget* target = nullptr;
+    if (!spot.questionId.isEmpty()) {
+        target = formEditor->widgetIn(spot.questionId, spot.widgetName);
+    } else if (!spot.widgetName.isEmpty()) {
+        target = page->findChild<QWidget*>(spot.widgetName);
+    }
+    if (target) {
+        if (callHold->held())
+            callHold->setFocusAfterCall(target); // focused when the call ends
+        else
+            target->setFocus();
+    }
+    // The scroll range follows the page's new layout.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll->verticalScrollBar()->setValue(spot.scroll);
+}

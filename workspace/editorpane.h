@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <QString>
+
+class ApiClient;
+class CallHold;
+class EditorHeader;
+class EditorHistory;
+class FormEditor;
+class FormSession;
+class InputHold;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class WheelGuard;
+
+// The right side of the window: a placeholder while no form is open, else the editor of the open
+// form, its header staying at the top over the form's content, which scrolls. It follows the
+// session: the form it opened, what it says, whether it waits for the service.
+class EditorPane : public QStackedWidget {
+    Q_OBJECT
+public:
+    EditorPane(FormSession* session, EditorHistory* history, CallHold* hold, const ApiClient* api,
+               QWidget* window);
+
+    EditorHeader* header() const { return editorHeader; }
+    FormEditor* editor() const { return formEditor; }
+    // Saves the open form (Ctrl+S); the window owns its shortcut.
+    QAction* saveAction() const { return save; }
+
+    // The placeholder page with text, or with the usual hint when text is empty.
+    void showPlaceholder(const QString& text);
+    void showEditor(bool show);
+    bool editorShown() const;
+    // The title, ready to be named: typing replaces it.
+    void focusTitle();
+
+private:
+    // Where the user is in the editor, kept over a re-open of the same form or a merge.
+    struct Spot {
+        QString questionId; // empty: not in a question row
+        QString widgetName; // object name of the focused widget
+        int scroll = 0;
+    };
+    Spot currentSpot() const;
+    void returnToSpot(const Spot& spot);
+
+    QWidget* buildEditor(EditorHistory* history);
+    QWidget* buildPage();
+    void renderStatus();
+    // While a call waits, everything that could start another call, or change what the call is
+    // about, is held back.
+    void hold(bool held);
+    // The form's actions: off while the editor shows a form that is no longer the signed-in
+    // account's.
+    void enableFormActions(bool enable);
+
+    FormSession* session;
+    CallHold* callHold;
+    const ApiClient* api;
+    QLabel* placeholder;
+    EditorHeader* editorHeader = nullptr;
+    QScrollArea* scroll = nullptr;
+    QWidget* page = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QLineEdit* descriptionEdit = nullptr;
+    QWidget* fieldsBox = nullptr;
+    QPushButton* saveButton = nullptr;
+    QAction* save = nullptr;
+    WheelGuard* wheelGuard;
+    InputHold* rowsHold = nullptr; // the question rows' input while a call waits
+    FormEditor* formEditor = nullptr;
+    EditorHistory* history;
+    Spot kept;
+    bool actionsOn = true;
+};

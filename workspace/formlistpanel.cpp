@@ -1,0 +1,314 @@
+#include "workspace/formlistpanel.h"
+
+#include "document/formdocument.h"
+#include "service/apiclient.h"
+#include "session/formlistmodel.h"
+#include "session/formsession.h"
+#include "style/buttonstyles.h"
+#include "style/colors.h"
+#include "workspace/callhold.h"
+#include "workspace/editorheader.h"
+#include "workspace/textlength.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QJsonValue>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Rows as wide as the list, whatever their text: a long title ends in "…" instead of widening the
+// list behind a sideways scroll bar.
+class ListWidthDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+// "Reload the list (F5)": a tooltip that teaches the action's shortcut.
+QString withShortcut(const QString& text, const QAction* action) {
+    return QStringLiteral("%1 (%2)").arg(text,
+                                         action->shortcut().toString(QKeySequence::NativeText));
+}
+
+} // namespace
+
+FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHold* hold,
+                             QWidget* parent)
+    : QWidget(parent), model(model), session(session), callHold(hold) {
+    setObjectName(QStringLiteral("formListPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+
+    newButton = namedButton(tr("+ New form"), "newFormButton", this);
+    newButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    layout->addWidget(newButton, 0);
+
+    listFilter = new QLineEdit(this);
+    listFilter->setObjectName(QStringLiteral("listFilter"));
+    listFilter->setPlaceholderText(tr("Filter by title"));
+    listFilter->setAccessibleName(tr("Filter forms by title"));
+    listFilter->setToolTip(tr("Filter forms by title (Esc clears)"));
+    listFilter->setClearButtonEnabled(true);
+    listFilter->setMaxLength(kAnyTextLength);
+    connect(listFilter, &QLineEdit::textChanged, this, &FormListPanel::filter);
+    auto* clearFilter = new QAction(listFilter);
+    clearFilter->setShortcut(Qt::Key_Escape);
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearFilter, &QAction::triggered, listFilter, &QLineEdit::clear);
+    listFilter->addAction(clearFilter);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(listFilter, 1);
+    reload = new QAction(tr("Reload the list"), this);
+    reload->setShortcut(QKeySequence::Refresh);
+    connect(reload, &QAction::triggered, this, [this] {
+        if (!callHold->held())
+            retry();
+    });
+    refreshButton = new QToolButton(this);
+    refreshButton->setObjectName(QStringLiteral("refreshListButton"));
+    refreshButton->setText(QStringLiteral("↻"));
+    refreshButton->setAccessibleName(tr("Reload the list"));
+    refreshButton->setToolTip(withShortcut(tr("Reload the list"), reload));
+    connect(refreshButton, &QToolButton::clicked, reload, &QAction::trigger);
+    filterRow->addWidget(refreshButton);
+    layout->addLayout(filterRow);
+
+    // Above the list: a failed reload keeps the list it had and says so here.
+    messageBox = new QWidget(this);
+    auto* messageLayout = new QVBoxLayout(messageBox);
+    messageLayout->setContentsMargins(0, 8, 0, 8);
+    message = new QLabel(messageBox);
+    message->setObjectName(QStringLiteral("listMessage"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+    message->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    messageLayout->addWidget(message);
+    retryButton = namedButton(tr("Retry"), "retryButton", messageBox);
+    connect(retryButton, &QPushButton::clicked, this, &FormListPanel::retry);
+    messageLayout->addWidget(retryButton, 0, Qt::AlignHCenter);
+    messageBox->hide();
+    layout->addWidget(messageBox, 0);
+
+    noMatchLabel = new QLabel(this);
+    noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel->setAlignment(Qt::AlignCenter);
+    noMatchLabel->setWordWrap(true);
+    noMatchLabel->setTextFormat(Qt::PlainText);
+    noMatchLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    noMatchLabel->hide();
+    layout->addWidget(noMatchLabel, 0);
+
+    list = new QListView(this);
+    list->setObjectName(QStringLiteral("formList"));
+    list->setAccessibleName(tr("Forms"));
+    list->setToolTip(withShortcut(tr("Your forms"), reload));
+    list->setModel(model);
+    // The arrow keys pass rows without fetching each form: a row opens on a click, on Enter, or
+    // once the keys rest on it.
+    openTimer = new QTimer(this);
+    openTimer->setSingleShot(true);
+    openTimer->setInterval(400);
+    connect(openTimer, &QTimer::timeout, this, &FormListPanel::openCurrentRow);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !selecting)
+                    openTimer->start();
+            });
+    connect(list, &QListView::clicked, this, &FormListPanel::openCurrentRow);
+    connect(list, &QListView::activated, this, &FormListPanel::openCurrentRow);
+    // Titles end in "…" where the panel is narrow; the tooltip holds the whole title.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setWordWrap(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new ListWidthDelegate(list));
+    layout->addWidget(list, 1);
+    // Keeps the messages at the top while the list is hidden.
+    layout->addStretch(0);
+
+    reconnect = new ReconnectSchedule(this);
+    connect(reconnect, &ReconnectSchedule::retryDue, this, [this] {
+        if (callHold->held() || QApplication::activeModalWidget())
+            reconnect->failed();
+        else
+            retry();
+    });
+    connect(hold, &CallHold::holdChanged, this, &FormListPanel::hold);
+}
+
+void FormListPanel::setRetryIntervals(ReconnectSchedule::Intervals intervals) {
+    reconnect->setIntervals(intervals);
+}
+
+void FormListPanel::hold(bool held) {
+    newButton->setEnabled(!held);
+    list->setEnabled(!held);
+    retryButton->setEnabled(!held);
+    refreshButton->setEnabled(!held);
+}
+
+void FormListPanel::refresh(const QString& selectId) {
+    if (callHold->held())
+        return;
+    // Opening a form drops what the editor holds.
+    if (!selectId.isEmpty() && !session->readyToLeaveForm()) {
+        selectRow(session->currentId());
+        return;
+    }
+    ServiceCallScope call(callHold->calls());
+    if (!call)
+        return;
+    load(selectId, true);
+}
+
+void FormListPanel::retry() {
+    ServiceCallScope call(callHold->calls());
+    if (!call)
+        return;
+    load(session->currentId(), false);
+}
+
+bool FormListPanel::load(const QString& selectId, bool open, bool maySignIn) {
+    const ApiResult result = session->api()->listForms();
+    const QJsonValue forms = result.body.value(QLatin1String("forms"));
+    if (!result.ok() || !forms.isArray()) {
+        // The list comes back on its own once the service answers again.
+        if (result.unreachable())
+            reconnect->failed();
+        // Signed in again, the list has been reloaded for that account; cancelled, it still
+        // failed.
+        if (result.unauthorized() && maySignIn &&
+            callHold->calls()->signInAgain() != ServiceCalls::SignIn::Cancelled)
+            return false;
+        // A reload that fails keeps the forms already shown, so the user can still switch
+        // between them; after signing in again they may be another account's, so they go.
+        if (maySignIn && model->rowCount() > 0) {
+            showMessage(tr("Couldn't refresh the list."), true);
+        } else {
+            model->clear();
+            showMessage(tr("Couldn't load your forms."), true);
+        }
+        if (open && !selectId.isEmpty())
+            session->open(selectId);
+        return false;
+    }
+
+    model->setForms(forms.toArray());
+    loaded.start();
+    reconnect->reset();
+    filter(listFilter->text());
+    session->drafts()->keepOnly(forms.toArray());
+    // An open form left unconfirmed by a sign-in is checked against the first list that loads.
+    if (!session->isConfirmed() && !session->currentId().isEmpty() && session->confirmListed())
+        session->clearFeedback();
+    if (model->rowCount() == 0)
+        showMessage(tr("No forms yet"), false);
+    else
+        showMessage(QString(), false);
+
+    if (open && !selectId.isEmpty()) {
+        const bool listed = model->rowOf(selectId) >= 0;
+        if (listed)
+            session->open(selectId);
+        // An id that is not listed leaves no row current and the editor as it is.
+        selectRow(listed ? session->currentId() : QString());
+    } else {
+        selectRow(selectId);
+    }
+    return true;
+}
+
+bool FormListPanel::reloadAfterSignIn() {
+    const QString openId = session->currentId();
+    if (!load(openId, false, false)) {
+        // Nothing is sent for the open form until a list shows it is this account's.
+        if (!openId.isEmpty())
+            session->unconfirm(tr("Couldn't check that this form is in the account now "
+                                  "signed in. Reload the list to go on."));
+        return openId.isEmpty();
+    }
+    return session->confirmListed();
+}
+
+void FormListPanel::reloadIfStale() {
+    if (callHold->held() || !loaded.isValid() || loaded.elapsed() < staleAfter.count() ||
+        QApplication::activeModalWidget())
+        return;
+    // Once per staleness, even when this reload fails.
+    loaded.start();
+    QTimer::singleShot(0, this, [this] {
+        if (!callHold->held())
+            retry();
+    });
+}
+
+void FormListPanel::showMessage(const QString& text, bool offerRetry) {
+    message->setText(text);
+    retryButton->setVisible(offerRetry);
+    messageBox->setVisible(!text.isEmpty());
+    list->setVisible(text.isEmpty() || model->rowCount() > 0);
+}
+
+void FormListPanel::selectRow(const QString& id) {
+    const QScopedValueRollback<bool> quiet(selecting, true);
+    const int row = model->rowOf(id);
+    if (row >= 0) {
+        list->setCurrentIndex(model->index(row));
+        return;
+    }
+    // Set through the view: a list without a current row would otherwise make its first row
+    // current when it takes the focus, which opens that form.
+    list->setCurrentIndex(QModelIndex());
+    list->clearSelection();
+    openTimer->stop();
+}
+
+void FormListPanel::focusList() {
+    if (list->isHidden()) {
+        newButton->setFocus();
+        return;
+    }
+    list->setFocus();
+}
+
+void FormListPanel::openCurrentRow() {
+    openTimer->stop();
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString id = model->idAt(current.row());
+    if (id == session->currentId())
+        return;
+    emit openRequested(id);
+    // A cancelled, refused or failed open leaves the list on the form that is really open.
+    selectRow(session->currentId());
+}
+
+void FormListPanel::filter(const QString& text) {
+    const QString wanted = text.trimmed();
+    list->setUpdatesEnabled(false);
+    bool anyShown = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool shown = model->titleAt(row).contains(wanted, Qt::CaseInsensitive);
+        list->setRowHidden(row, !shown);
+        anyShown = anyShown || shown;
+    }
+    list->setUpdatesEnabled(true);
+    const bool noMatch = !wanted.isEmpty() && model->rowCount() > 0 && !anyShown;
+    noMatchLabel->setText(noMatch ? tr("No forms match “%1”").arg(wanted) : QString());
+    noMatchLabel->setVisible(noMatch);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "service/reconnectschedule.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <chrono>
+
+class CallHold;
+class FormListModel;
+class FormSession;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+// The left side of the window: the account's forms (a FormListModel), "+ New form", the filter by
+// title, and the messages of a list that couldn't load, with Retry. It loads the list, reloads it
+// when it grew stale, and tries again on its own while the service can't be reached. It asks for
+// a form to be opened (openRequested); it never moves the focus on its own.
+class FormListPanel : public QWidget {
+    Q_OBJECT
+public:
+    FormListPanel(FormListModel* model, FormSession* session, CallHold* hold, QWidget* parent);
+
+    // Reloads the list and opens form selectId (after asking about the open form's edits).
+    void refresh(const QString& selectId);
+    // Reloads the list, keeping the open form's row current.
+    void retry();
+    // Reloads the list with the caller holding the service call. When open is set, the form
+    // selectId is opened (also when the list itself could not be loaded); otherwise its row, if
+    // listed, is made current without opening it. False when the list didn't load.
+    bool load(const QString& selectId, bool open, bool maySignIn = true);
+    // After signing in again (with the call held): reloads the list for the account now signed
+    // in. False unless the open form (if any) is in it.
+    bool reloadAfterSignIn();
+    // Coming back to the window after a while: the counts may have changed meanwhile.
+    void reloadIfStale();
+    // Makes the row of form id current without opening it; no row when id is empty or not listed.
+    void selectRow(const QString& id);
+    // The list takes the keyboard ("+ New form" while there is none).
+    void focusList();
+
+    void setRetryIntervals(ReconnectSchedule::Intervals intervals);
+    // How old the list may get before coming back to the window reloads it.
+    std::chrono::milliseconds staleAfter{60000};
+
+    QPushButton* newFormButton() const { return newButton; }
+    // Reload the list (F5), for the window's shortcuts.
+    QAction* reloadAction() const { return reload; }
+
+signals:
+    void openRequested(const QString& id);
+
+private:
+    // Opens the form of the list's current row unless it is already open.
+    void openCurrentRow();
+    void filter(const QString& text);
+    // text empty: the list itself is shown.
+    void showMessage(const QString& text, bool offerRetry);
+    void hold(bool held);
+
+    FormListModel* model;
+    FormSession* session;
+    CallHold* callHold;
+    QPushButton* newButton;
+    QLineEdit* listFilter;
+    QToolButton* refreshButton;
+    QWidget* messageBox;
+    QLabel* message;
+    QPushButton* retryButton;
+    QLabel* noMatchLabel; // under a filter that hides every form
+    QListView* list;
+    QTimer* openTimer;    // opens the row the arrow keys stopped on
+    QElapsedTimer loaded; // since the list last loaded, for the quiet reload
+    QAction* reload;
+    ReconnectSchedule* reconnect; // after the list failed to load
+    bool selecting = false;       // a row made current by the panel, not the user
+};
