@@ -1,0 +1,266 @@
+#include "document/formdocument.h"
+#include "service/apiclient.h"
+#include "service/session.h"
+#include "session/formlistmodel.h"
+#include "session/formprompts.h"
+#include "session/formsession.h"
+#include "session/servicecalls.h"
+#include "support/formspeer.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QJsonArray kFields = QJsonDocument::fromJson(R"([
+    {"id":"q1","type":"short_text","label":"Name","required":false,"options":[]},
+    {"id":"q2","type":"number","label":"Age","required":false,"options":[]}])")
+                               .array();
+
+// Two responses, both answering Age.
+const QByteArray kResponses = R"({"responses":[
+    {"at":"2026-01-02T10:00:00Z","answers":{"q1":"Ann","q2":34}},
+    {"at":"2026-01-03T10:00:00Z","answers":{"q2":51}}]})";
+
+// Answers as the test says, and notes what was asked.
+class ScriptedPrompts : public FormPrompts {
+public:
+    bool saveAnyway = false;
+    std::optional<QList<MergeChoice>> choices;
+    Unsaved unsaved = Unsaved::Cancel;
+    Waiting waiting = Waiting::Cancel;
+    QStringList asked;
+
+    bool confirmRemovals(const QString& question) override {
+        asked << question;
+        return saveAnyway;
+    }
+    std::optional<QList<MergeChoice>>
+    resolveConflicts(const QList<MergeConflict>& conflicts) override {
+        asked << QStringLiteral("conflicts: %1").arg(conflicts.size());
+        return choices;
+    }
+    Unsaved askUnsavedEdits(const QString& title) override {
+        asked << QStringLiteral("unsaved: ") + title;
+        return unsaved;
+    }
+    Waiting askWaitingSave(const QString& title) override {
+        asked << QStringLiteral("waiting: ") + title;
+        return waiting;
+    }
+    bool askStopWaiting(int) override { return true; }
+    bool askRestoreDraft(const QDateTime&, bool) override { return false; }
+    void tellDamagedDraft(const QString&) override {}
+    bool asking() const override { return false; }
+};
+
+// Undo steps as the session makes them, without an undo stack.
+class PlainHistory : public FormHistory {
+public:
+    explicit PlainHistory(FormDocument* document) : document(document) {}
+    void replaceContent(const FormContent& content, const QString& what) override {
+        document->resetContent(content);
+        steps << what;
+    }
+    void clear() override { steps.clear(); }
+    QStringList steps;
+
+private:
+    FormDocument* document;
+};
+
+// A session on the peer, its list loaded and form f1 open.
+struct Fixture {
+    FormsPeer peer;
+    ApiClient api;
+    ServiceCalls calls;
+    FormListModel list;
+    FormSession session{&api, &calls, &list, nullptr};
+    ScriptedPrompts prompts;
+    PlainHistory history{session.document()};
+    QStringList feedback;
+
+    explicit Fixture(int responses = 0) {
+        peer.addForm("f1", "Survey", responses, kFields);
+        session.setPrompts(&prompts);
+        session.setHistory(&history);
+        session.setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(40)});
+        QObject::connect(&session, &FormSession::feedback,
+                         [this](const QString& text, bool) { feedback << text; });
+        list.setForms(api.listForms().body.value("forms").toArray());
+        QVERIFY(session.open("f1"));
+    }
+    FormDocument& document() { return *session.document(); }
+    int puts() const { return peer.server.requestsTo("PUT", "/api/forms/f1").size(); }
+};
+
+} // namespace
+
+class FormSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Session::token = QStringLiteral("stored-token");
+        Session::transferTimeoutMs = 2000;
+    }
+
+    void opensAndSaves() {
+        Fixture f;
+        QCOMPARE(f.document().content().title, QString("Survey"));
+        QCOMPARE(f.document().questionCount(), 2);
+        QVERIFY(f.session.formIsOurs());
+
+        QSignalSpy reload(&f.session, &FormSession::listReloadWanted);
+        f.document().setText(FormDocument::Text::Title, -1, "Survey, edited");
+        QVERIFY(f.session.hasUnsavedEdits());
+        f.session.save(-1);
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Survey, edited"));
+        QVERIFY(!f.session.hasUnsavedEdits());
+        QCOMPARE(f.feedback.last(), QString("Saved"));
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.first().at(0).toString(), QString("f1"));
+        QVERIFY(f.prompts.asked.isEmpty());
+        QVERIFY(!f.calls.underWay());
+    }
+
+    void openFailureLeavesNothingOpen() {
+        Fixture f;
+        QSignalSpy failed(&f.session, &FormSession::openFailed);
+        f.peer.server.on("GET", "/api/forms/f1", failing("500"));
+        QVERIFY(!f.session.open("f1"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(f.session.currentId().isEmpty());
+        // Nothing open: a save sends nothing.
+        f.session.save(-1);
+        QCOMPARE(f.puts(), 0);
+    }
+
+    void changesElsewhereAreMerged() {
+        Fixture f;
+        f.document().setText(FormDocument::Text::Title, -1, "Mine");
+        f.peer.changeForm("f1", {{"description", "From elsewhere"}});
+        f.session.save(-1);
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Mine"));
+        QCOMPARE(f.peer.form("f1").value("description").toString(), QString("From elsewhere"));
+        QCOMPARE(f.document().content().description, QString("From elsewhere"));
+        QCOMPARE(f.history.steps, QStringList{"merging changes made elsewhere"});
+        QVERIFY(f.prompts.asked.isEmpty());
+    }
+
+    void conflictAnsweredEachWay_data() {
+        QTest::addColumn<std::optional<QList<MergeChoice>>>("choices");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("keep mine")
+            << std::optional<QList<MergeChoice>>{{MergeChoice::Mine}} << "Mine";
+        QTest::newRow("use theirs")
+            << std::optional<QList<MergeChoice>>{{MergeChoice::Theirs}} << "Theirs";
+        QTest::newRow("cancel") << std::optional<QList<MergeChoice>>{} << "Theirs";
+    }
+    void conflictAnsweredEachWay() {
+        QFETCH(std::optional<QList<MergeChoice>>, choices);
+        QFETCH(QString, stored);
+        Fixture f;
+        f.prompts.choices = choices;
+        f.document().setText(FormDocument::Text::Title, -1, "Mine");
+        f.peer.changeForm("f1", {{"title", "Theirs"}});
+        f.session.save(-1);
+        QCOMPARE(f.prompts.asked, QStringList{"conflicts: 1"});
+        QCOMPARE(f.peer.form("f1").value("title").toString(), stored);
+        if (!choices) {
+            // Only the refused first try went out; the edits stay, unsaved.
+            QCOMPARE(f.puts(), 1);
+            QCOMPARE(f.document().content().title, QString("Mine"));
+            QVERIFY(f.session.hasUnsavedEdits());
+            QCOMPARE(f.feedback.last(),
+                     QString("Not saved: the form changed on the service. Your edits are kept."));
+        } else {
+            QCOMPARE(f.document().content().title, stored);
+            QVERIFY(!f.session.hasUnsavedEdits());
+        }
+    }
+
+    void answeredRemovalsAnsweredEachWay_data() {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("save anyway") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void answeredRemovalsAnsweredEachWay() {
+        QFETCH(bool, saveAnyway);
+        Fixture f(2);
+        f.peer.server.on("GET", "/api/forms/f1/responses", FakeServer::Reply::json(kResponses));
+        // The first save is answered but fails: the question is not asked again for the next.
+        f.peer.server.on("PUT", "/api/forms/f1", failing("500"));
+        f.prompts.saveAnyway = saveAnyway;
+        f.document().removeQuestion(1);
+        f.session.save(-1);
+        const QString age = "“Age” has 2 answers. Saving removes the question and its answers "
+                            "stop showing. Save anyway?";
+        QCOMPARE(f.prompts.asked, QStringList{age});
+        QCOMPARE(f.puts(), saveAnyway ? 1 : 0);
+        QVERIFY(f.session.hasUnsavedEdits());
+        if (!saveAnyway)
+            QCOMPARE(f.feedback.last(), QString("Not saved. Your edits are kept."));
+
+        f.peer.server.on("PUT", "/api/forms/f1", [&f](const FakeServer::Request& request) {
+            return f.peer.serve(request);
+        });
+        f.prompts.saveAnyway = true;
+        f.session.save(-1);
+        const QStringList askedTimes = saveAnyway ? QStringList{age} : QStringList{age, age};
+        QCOMPARE(f.prompts.asked, askedTimes);
+        QCOMPARE(f.peer.form("f1").value("fields").toArray().size(), 1);
+        QVERIFY(!f.session.hasUnsavedEdits());
+    }
+
+    void offlineThenBack() {
+        Fixture f;
+        QSignalSpy offline(&f.session, &FormSession::offlineChanged);
+        f.peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
+        f.document().setText(FormDocument::Text::Title, -1, "Written offline");
+        f.session.save(1);
+        QCOMPARE(offline.size(), 1);
+        QCOMPARE(offline.last().at(0).toBool(), true);
+        QVERIFY(f.session.saveWaits());
+        QVERIFY(f.feedback.last().startsWith("Offline"));
+        QVERIFY(f.session.hasUnsavedEdits());
+
+        // Back: the waiting save goes out on its own, publish included.
+        f.peer.server.on("PUT", "/api/forms/f1", [&f](const FakeServer::Request& request) {
+            return f.peer.serve(request);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!f.session.saveWaits(), 3000);
+        QCOMPARE(offline.last().at(0).toBool(), false);
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Written offline"));
+        QCOMPARE(f.peer.form("f1").value("published").toBool(), true);
+        QCOMPARE(f.feedback.last(), QString("Saved"));
+    }
+
+    void waitingSaveKeptWhenTheFormIsLeft() {
+        Fixture f;
+        f.peer.addForm("f2", "Other", 0, kFields);
+        f.list.setForms(f.api.listForms().body.value("forms").toArray());
+        f.peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
+        f.document().setText(FormDocument::Text::Title, -1, "Kept");
+        f.session.save(-1);
+        QVERIFY(f.session.saveWaits());
+
+        f.prompts.waiting = FormPrompts::Waiting::SaveWhenBack;
+        f.session.openForm("f2");
+        QCOMPARE(f.prompts.asked, QStringList{"waiting: Kept"});
+        QCOMPARE(f.session.currentId(), QString("f2"));
+        QVERIFY(!f.session.saveWaits());
+
+        f.peer.server.on("PUT", "/api/forms/f1", [&f](const FakeServer::Request& request) {
+            return f.peer.serve(request);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(f.peer.form("f1").value("title").toString(), QString("Kept"),
+                                  3000);
+        QCOMPARE(f.feedback.last(), QString("Saved “Kept”"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FormSessionTest)
+#include "tst_formsession.moc"
