@@ -20,7 +20,9 @@ QVariant FormListModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return row.title + QLatin1Char('\n') + countLine(row.responses);
+        return row.title + QLatin1Char('\n') + countLine(row.responses) +
+               (waiting.contains(row.id) ? QStringLiteral(" · ") + tr("waiting to save")
+                                         : QString());
     case Qt::ToolTipRole: // the whole title, where the row ends in "…"
     case TitleRole:
         return row.title;
@@ -80,6 +82,14 @@ void FormListModel::setResponseCount(const QString& id, qint64 count) {
     rows[size_t(row)].responses = count;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole, ResponseCountRole});
+}
+
+void FormListModel::setWaiting(const QStringList& ids) {
+    if (ids == waiting)
+        return;
+    waiting = ids;
+    if (!rows.empty())
+        emit dataChanged(index(0), index(int(rows.size()) - 1), {Qt::DisplayRole});
 }
 
 int FormListModel::pluralCount(qint64 count) {

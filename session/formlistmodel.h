@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Responses fetched since the list loaded: the row's count follows them.
     void setResponseCount(const QString& id, qint64 count);
 
+    // The forms whose saves wait for the service: their rows say so.
+    void setWaiting(const QStringList& ids);
+
     // The count line of a row ("3 responses").
     static QString countLine(qint64 count);
     // A count as tr()'s plural number (an int; a count beyond it shows as the largest int).
@@ -47,4 +51,5 @@ private:
         qint64 responses = 0;
     };
     std::vector<Row> rows;
+    QStringList waiting;
 };

@@ -56,6 +56,13 @@ FormSession::FormSession(ApiClient* api, ServiceCalls* calls, FormListModel* lis
         if (history)
             history->clear();
     });
+    // Undo back to what the service holds: a line saying the edits aren't saved no longer holds.
+    connect(doc, &FormDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified && notSavedShown) {
+            notSavedShown = false;
+            emit feedbackCleared();
+        }
+    });
     // Signed in again, perhaps as another account: its drafts are looked up anew.
     connect(calls, &ServiceCalls::signedInAgain, formDrafts, &FormDrafts::forgetAccount);
 }
@@ -108,11 +115,18 @@ ApiResult FormSession::whoIsSignedIn() {
 }
 
 void FormSession::showFeedback(const QString& text) {
+    notSavedShown = false;
     emit feedback(text, false);
 }
 
 void FormSession::showFailure(const QString& text) {
+    notSavedShown = false;
     emit feedback(text, true);
+}
+
+void FormSession::tellNotSaved(const QString& text, bool failure) {
+    emit feedback(text, failure);
+    notSavedShown = true;
 }
 
 bool FormSession::askToRestore(const QDateTime& takenAt, bool changedSince) {
@@ -156,8 +170,13 @@ bool FormSession::open(const QString& id) {
         // An empty editor under this id would let a save wipe the stored form: nothing is open.
         doc->forget();
         emit openFailed();
+        if (result.unreachable()) {
+            openWhenBack = id;
+            reconnect->failed();
+        }
         return false;
     }
+    openWhenBack.clear();
 
     const bool sameForm = id == currentId();
     emit aboutToReplaceContent();
@@ -242,8 +261,9 @@ bool FormSession::saveHeld(int publish, bool reopen) {
     if (!result.unreachable())
         serviceIsBack();
     if (!settled) {
-        showFailure(tr("Not saved: the form keeps changing on the service. Your edits are kept; "
-                       "save again in a moment."));
+        tellNotSaved(tr("Not saved: the form keeps changing on the service. Your edits are kept; "
+                        "save again in a moment."),
+                     true);
         return false;
     }
     if (result.unreachable()) {
@@ -252,12 +272,13 @@ bool FormSession::saveHeld(int publish, bool reopen) {
     }
     if (!result.ok()) {
         const QString detail = result.detail();
-        showFailure(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
-                                     : detail);
+        tellNotSaved(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
+                                      : detail,
+                     true);
         return false;
     }
 
-    showFeedback(tr("Saved"));
+    showFeedback(publish == 1 ? tr("Published") : publish >= 0 ? tr("Unpublished") : tr("Saved"));
     // An edit that still reached the editor during the call (a screen reader's action is not
     // an input event the hold sees) stays marked unsaved.
     doc->markSaved(sent);
@@ -279,7 +300,8 @@ bool FormSession::takeChangesFrom(const QJsonObject& record) {
             prompts->resolveConflicts(merge.conflicts());
         if (!choices) {
             serviceIsBack(); // it answered; the save is off
-            showFailure(tr("Not saved: the form changed on the service. Your edits are kept."));
+            tellNotSaved(tr("Not saved: the form changed on the service. Your edits are kept."),
+                         true);
             return false;
         }
         merged = merge.resolved(*choices);
@@ -358,7 +380,7 @@ bool FormSession::confirmRemovals(int publish) {
     }
 
     if (!prompts->confirmRemovals(question) || currentId() != id) {
-        showFeedback(tr("Not saved. Your edits are kept."));
+        tellNotSaved(tr("Not saved. Your edits are kept."), false);
         return false;
     }
     for (const QJsonValue& gone : std::as_const(removed))
@@ -408,24 +430,36 @@ void FormSession::waitForService(int publish) {
     // A publish asked for while offline is not forgotten by a plain save after it.
     if (!pendingPublish || publish >= 0)
         pendingPublish = publish;
-    showFailure(tr("Offline — your changes are kept and will be saved when the service is back."));
+    tellNotSaved(tr("Offline — your changes are kept and will be saved when the service is back."),
+                 true);
     setOffline(true);
     reconnect->failed();
 }
 
 void FormSession::setOffline(bool offline) {
     emit offlineChanged(offline);
+    noteWaiting();
+}
+
+void FormSession::noteWaiting() {
+    QStringList ids;
+    for (const KeptSave& kept : keptSaves)
+        ids << kept.id;
+    if (pendingPublish)
+        ids << currentId();
+    emit waitingChanged(ids);
 }
 
 void FormSession::serviceIsBack() {
     pendingPublish.reset();
     setOffline(false);
-    if (keptSaves.empty())
+    if (keptSaves.empty() && openWhenBack.isEmpty())
         reconnect->reset();
 }
 
 void FormSession::retryWhenDue() {
-    if (!pendingPublish && keptSaves.empty()) {
+    const bool reopen = !openWhenBack.isEmpty() && !doc->isOpen();
+    if (!pendingPublish && keptSaves.empty() && !reopen) {
         reconnect->reset();
         return;
     }
@@ -441,6 +475,12 @@ void FormSession::retryWhenDue() {
     }
     while (!keptSaves.empty()) {
         if (!sendKeptSave())
+            return;
+    }
+    if (reopen) {
+        // The pane that couldn't open the form opens it now, unless the user went elsewhere.
+        const QString id = openWhenBack;
+        if (!open(id) || !pendingPublish)
             return;
     }
     if (!pendingPublish)
@@ -472,6 +512,7 @@ bool FormSession::sendKeptSave() {
         return false;
     }
     keptSaves.erase(keptSaves.begin());
+    noteWaiting();
     if (!pendingPublish && keptSaves.empty())
         reconnect->reset();
     if (changedThere || result.changedElsewhere()) {

@@ -107,6 +107,8 @@ signals:
     void feedbackCleared();
     // A save of the open form waits for the service (true), or no longer does.
     void offlineChanged(bool offline);
+    // The forms whose saves wait for the service (the open form's included).
+    void waitingChanged(const QStringList& ids);
     // Whether the open form is known to be the signed-in account's changed.
     void confirmedChanged(bool confirmed);
     // The list should load again (the caller holds the call); selectId is opened when open is
@@ -134,6 +136,11 @@ private:
     // is kept and sent as it was.
     void waitForService(int publish);
     void setOffline(bool offline);
+    // Says that the edits are not saved; the line goes once undo takes the form back to what
+    // the service holds.
+    void tellNotSaved(const QString& text, bool failure);
+    // The forms whose saves wait for the service changed.
+    void noteWaiting();
     void retryWhenDue();
     // Sends the first waiting save of a form the user left; false while the service still can't
     // be reached.
@@ -163,4 +170,9 @@ private:
     };
     std::vector<KeptSave> keptSaves;
     bool leftToDrafts = false;
+    // The feedback says the edits aren't saved.
+    bool notSavedShown = false;
+    // A form that couldn't be opened while the service couldn't be reached: opened when it is
+    // back.
+    QString openWhenBack;
 };

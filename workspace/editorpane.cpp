@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -72,7 +73,6 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallHold* h
     });
     connect(session, &FormSession::feedback, editorHeader, &EditorHeader::showFeedback);
     connect(session, &FormSession::feedbackCleared, editorHeader, &EditorHeader::clearFeedback);
-    connect(session, &FormSession::offlineChanged, editorHeader, &EditorHeader::setOffline);
     connect(session, &FormSession::confirmedChanged, this, &EditorPane::enableFormActions);
     connect(hold, &CallHold::holdChanged, this, &EditorPane::hold);
     hold->tellUnreachable = [this](const QString& what) {
@@ -106,6 +106,8 @@ QWidget* EditorPane::buildEditor(EditorHistory* history) {
     scroll->setObjectName(QStringLiteral("editorScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The keys reach the form's fields; the area itself would be a Tab stop that shows nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildPage());
     paneLayout->addWidget(scroll, 1);
     return pane;
@@ -152,7 +154,18 @@ QWidget* EditorPane::buildPage() {
     saveRow->addStretch();
     layout->addLayout(saveRow);
     layout->addStretch();
+    // A part of the page reached by the keys scrolls into view (the question rows see to their
+    // own).
+    for (QWidget* part : {static_cast<QWidget*>(titleEdit), static_cast<QWidget*>(descriptionEdit),
+                          static_cast<QWidget*>(addButton), static_cast<QWidget*>(saveButton)})
+        part->installEventFilter(this);
     return page;
+}
+
+bool EditorPane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        scroll->ensureWidgetVisible(static_cast<QWidget*>(watched));
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 void EditorPane::showPlaceholder(const QString& text) {

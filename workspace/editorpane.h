@@ -38,6 +38,9 @@ public:
     // The title, ready to be named: typing replaces it.
     void focusTitle();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Where the user is in the editor, kept over a re-open of the same form or a merge.
     struct Spot {

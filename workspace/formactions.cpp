@@ -4,6 +4,7 @@
 #include "service/apiclient.h"
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
+#include "workspace/actionbar.h"
 #include "workspace/callhold.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorpane.h"
@@ -69,6 +70,10 @@ void FormActions::togglePublish() {
             tr("Unpublish “%1”? Its link stops taking responses.").arg(session->shownTitle())))
         return;
     session->save(published ? 0 : 1);
+    // The keys go on from the button, whatever the question and the call did with the focus.
+    EditorHeader* header = pane->header();
+    if (pane->editorShown())
+        header->actionBar()->focusTargetFor(header->publishButton())->setFocus();
 }
 
 void FormActions::deleteForm() {
@@ -95,6 +100,8 @@ void FormActions::deleteForm() {
         if (!result.ok() || session->currentId() != id)
             return;
         closeDeletedForm();
+        pane->showPlaceholder(
+            tr("Deleted “%1”. Select a form on the left, or create a new one.").arg(title));
     }
     // The form's buttons are gone: the keyboard goes on from the list.
     listPanel->focusList();
@@ -129,6 +136,8 @@ void FormActions::duplicateForm() {
     });
     if (saved.ok()) {
         listPanel->load(copyId, true);
+        if (session->currentId() == copyId)
+            session->tell(tr("Duplicated as “%1”").arg(title));
         return;
     }
     // The copy holds its title only. After a 401 it is left alone: the sign-in may now be

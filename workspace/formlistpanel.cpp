@@ -136,6 +136,24 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHol
     list->setWordWrap(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setItemDelegate(new ListWidthDelegate(list));
+    // Where the keys are shows even while no row is current (no form open).
+    list->setStyleSheet(QStringLiteral("QListView#formList{border:1px solid palette(mid);}"
+                                       "QListView#formList:focus{border:2px solid %1;}")
+                            .arg(QLatin1String(Colors::kBrand)));
+    // Delete on a row deletes that form (asking first, as the button does).
+    auto* deleteRow = new QAction(tr("Delete form"), list);
+    deleteRow->setShortcut(QKeySequence::Delete);
+    deleteRow->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteRow, &QAction::triggered, this, [this] {
+        const QString id = this->model->idAt(list->currentIndex().row());
+        if (id.isEmpty())
+            return;
+        if (id != this->session->currentId())
+            openCurrentRow();
+        if (id == this->session->currentId())
+            emit deleteRequested();
+    });
+    list->addAction(deleteRow);
     layout->addWidget(list, 1);
     // Keeps the messages at the top while the list is hidden.
     layout->addStretch(0);

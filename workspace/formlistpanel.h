@@ -55,6 +55,8 @@ public:
 
 signals:
     void openRequested(const QString& id);
+    // Delete on a row: the form of that row is open now, and the user wants it gone.
+    void deleteRequested();
 
 private:
     // Opens the form of the list's current row unless it is already open.

@@ -78,6 +78,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(listPanel, &FormListPanel::openRequested, session, &FormSession::openForm);
     connect(session, &FormSession::listReloadWanted, listPanel,
             [this](const QString& id, bool open) { listPanel->load(id, open); });
+    connect(session, &FormSession::opened, listPanel,
+            [this] { listPanel->selectRow(session->currentId()); });
+    // Saves waiting for the service show in the list and in the header, whichever form is open.
+    connect(session, &FormSession::waitingChanged, listModel, &FormListModel::setWaiting);
+    connect(session, &FormSession::waitingChanged, editorPane->header(),
+            [this](const QStringList& ids) { editorPane->header()->setOffline(!ids.isEmpty()); });
     calls->reloadAfterSignIn = [this] { return listPanel->reloadAfterSignIn(); };
     // The account may be another one now: the menu's header follows it.
     connect(calls, &ServiceCalls::signedInAgain, this,
@@ -89,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(header->publishButton(), &QPushButton::clicked, actions, &FormActions::togglePublish);
     connect(header->duplicateButton(), &QPushButton::clicked, actions, &FormActions::duplicateForm);
     connect(header->deleteButton(), &QPushButton::clicked, actions, &FormActions::deleteForm);
+    connect(listPanel, &FormListPanel::deleteRequested, actions, &FormActions::deleteForm);
     connect(header->copyLinkButton(), &QPushButton::clicked, actions, &FormActions::copyLink);
 
     auto* newAction = new QAction(tr("+ New form"), this);
@@ -100,7 +107,11 @@ MainWindow::MainWindow(QWidget* parent)
     connect(newFormButton, &QPushButton::clicked, newAction, &QAction::trigger);
     newFormButton->setToolTip(QStringLiteral("%1 (%2)").arg(
         tr("New form"), newAction->shortcut().toString(QKeySequence::NativeText)));
-    addActions({editorPane->saveAction(), newAction, listPanel->reloadAction()});
+    // The desktop's Quit: closing asks what closing asks.
+    auto* quitAction = new QAction(tr("Quit"), this);
+    quitAction->setShortcut(QKeySequence::Quit);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    addActions({editorPane->saveAction(), newAction, listPanel->reloadAction(), quitAction});
 
     refresh(QString());
     // Signed in, the user starts from the forms, not from the account menu.

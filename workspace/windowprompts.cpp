@@ -99,7 +99,7 @@ bool WindowPrompts::askStopWaiting(int waiting) {
         QMessageBox::NoButton, window);
     box.setObjectName(QStringLiteral("waitingSavesBox"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* stop = box.addButton(tr("Stop waiting"), QMessageBox::AcceptRole);
+    QPushButton* stop = box.addButton(tr("Keep as drafts"), QMessageBox::AcceptRole);
     stop->setObjectName(QStringLiteral("stopWaitingButton"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));

@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(offline.last().at(0).toBool(), false);
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Written offline"));
         QCOMPARE(f.peer.form("f1").value("published").toBool(), true);
-        QCOMPARE(f.feedback.last(), QString("Saved"));
+        QCOMPARE(f.feedback.last(), QString("Published"));
     }
 
     void waitingSaveKeptWhenTheFormIsLeft() {

@@ -306,7 +306,7 @@ private slots:
         down = false;
         QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey!"));
         QVERIFY(peer.form("f1")["published"].toBool());
-        QTRY_COMPARE(feedback(*window), QString("Saved"));
+        QTRY_COMPARE(feedback(*window), QString("Published"));
         QVERIFY(!status->isVisible());
         QVERIFY(!window->isWindowModified());
     }

@@ -115,7 +115,7 @@ private slots:
             QCOMPARE(documentOf(*window).id(), QString());
             QCOMPARE(editorStackIndex(*window), 0);
             QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
-                     QString("Select a form on the left, or create a new one."));
+                     QString("Deleted “Poll”. Select a form on the left, or create a new one."));
             QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
             QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), -1);
         } else {

@@ -74,17 +74,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QJsonValue>("sentPublished"); // Undefined: the key is absent
         QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("said"); // the feedback line: what the button did
         const QJsonValue absent(QJsonValue::Undefined);
-        QTest::newRow("save keeps a draft") << false << "saveButton" << absent << false;
-        QTest::newRow("save keeps a live form") << true << "saveButton" << absent << true;
-        QTest::newRow("publish") << false << "publishButton" << QJsonValue(true) << true;
-        QTest::newRow("unpublish") << true << "publishButton" << QJsonValue(false) << false;
+        QTest::newRow("save keeps a draft") << false << "saveButton" << absent << false << "Saved";
+        QTest::newRow("save keeps a live form")
+            << true << "saveButton" << absent << true << "Saved";
+        QTest::newRow("publish") << false << "publishButton" << QJsonValue(true) << true
+                                 << "Published";
+        QTest::newRow("unpublish")
+            << true << "publishButton" << QJsonValue(false) << false << "Unpublished";
     }
     void save() {
         QFETCH(bool, startPublished);
         QFETCH(QString, button);
         QFETCH(QJsonValue, sentPublished);
         QFETCH(bool, live);
+        QFETCH(QString, said);
         FormsPeer peer;
         peer.addForm("f1", "Survey", 4, kFields, startPublished, "About");
         auto window = showWindow();
@@ -125,7 +130,7 @@ private slots:
         QVERIFY(indexOf(peer.server, "GET", "/api/forms/f1") > put);
         QCOMPARE(listText(*window, 0), QString("Survey, renamed\n4 responses"));
         QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
-        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), said);
         QVERIFY(!window->isWindowModified());
 
         QCOMPARE(documentOf(*window).isPublished(), live);
