@@ -109,7 +109,11 @@ MainWindow::MainWindow(QWidget* parent)
         tr("New form"), newAction->shortcut().toString(QKeySequence::NativeText)));
     // The desktop's Quit: closing asks what closing asks.
     auto* quitAction = new QAction(tr("Quit"), this);
-    quitAction->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q also where the platform names no Quit keys.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setShortcuts(quitKeys);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     addActions({editorPane->saveAction(), newAction, listPanel->reloadAction(), quitAction});
 

@@ -89,6 +89,8 @@ private slots:
             QTest::keySequence(window.get(), QKeySequence::Undo);
         QCOMPARE(fieldsOf(*window), kFields);
         QVERIFY(!window->isWindowModified());
+        // Back as the service holds it: "Not saved" no longer holds.
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString());
     }
 
     // Asked once: a later save of the same removal (an edit since, a retry) goes through.

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -350,10 +351,38 @@ private slots:
         QVERIFY(!modalAnswersPending());
         QCOMPARE(asked, QString("“Staff survey” isn't saved yet: the service can't be reached."));
         QCOMPARE(documentOf(*window).id(), QString("f2"));
+        // What waits shows, whichever form is open.
+        QCOMPARE(listText(*window, 0), QString("Survey\n0 responses · waiting to save"));
+        QCOMPARE(listText(*window, 1), QString("Poll\n0 responses"));
+        QVERIFY(window->findChild<QLabel*>("offlineStatus")->isVisible());
 
         down = false;
         QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
         QTRY_COMPARE(feedback(*window), QString("Saved “Staff survey”"));
+        QCOMPARE(listText(*window, 0), QString("Staff survey\n0 responses"));
+        QVERIFY(!window->findChild<QLabel*>("offlineStatus")->isVisible());
+    }
+
+    // A form that couldn't be opened while the service couldn't be reached opens once it is back.
+    void formThatCouldNotOpenOpensWhenBack() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, kFields);
+        peer.addForm("f2", "Poll");
+        auto window = openWithQuickRetries();
+        bool down = true;
+        peer.server.on("GET", "/api/forms/f2", [&peer, &down](const FakeServer::Request& request) {
+            return down ? failing("no connection") : peer.serve(request);
+        });
+        clickRow(*window, 1);
+        QCOMPARE(editorStackIndex(*window), 0);
+        QCOMPARE(window->findChild<QLabel*>("placeholderLabel")->text(),
+                 QString("Couldn't open this form. Check your connection and try again."));
+        QTRY_VERIFY(countRequests(peer.server, "GET", "/api/forms/f2") >= 2);
+
+        down = false;
+        QTRY_COMPARE(documentOf(*window).id(), QString("f2"));
+        QCOMPARE(editorStackIndex(*window), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
     }
 
     // Two forms left waiting: both are sent once the service is back.
@@ -372,7 +401,7 @@ private slots:
         QTRY_COMPARE(peer.form("f2")["title"].toString(), QString("Staff poll"));
     }
 
-    // Closing while saves wait asks: Cancel keeps the window; "Stop waiting" closes it, and the
+    // Closing while saves wait asks: Cancel keeps the window; "Keep as drafts" closes it, and the
     // open form's edits stay in its draft.
     void closingWhileSavesWaitAsks() {
         FormsPeer peer;
@@ -397,8 +426,11 @@ private slots:
                                 "them again."));
         QVERIFY(window->isVisible());
 
-        whenModal(
-            [](QWidget* modal) { modal->findChild<QPushButton*>("stopWaitingButton")->click(); });
+        whenModal([](QWidget* modal) {
+            auto* keep = modal->findChild<QPushButton*>("stopWaitingButton");
+            QCOMPARE(keep->text(), QString("Keep as drafts"));
+            keep->click();
+        });
         QVERIFY(window->close());
         QVERIFY(!modalAnswersPending());
         const DraftStore store(Session::apiBase(), "ann@example.com");

@@ -72,6 +72,46 @@ private slots:
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
+                 QString("Duplicated as “Survey (copy)”"));
+    }
+
+    // The keys a desktop user reaches for: Delete on a list row deletes that form after the
+    // usual question (also a row the arrow keys only rest on); Ctrl+Q closes after the usual
+    // question about unsaved edits.
+    void deleteKeyAndQuit() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f1");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* list = window->findChild<QListView*>("formList");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        SeenBox seen;
+        answerBox(QMessageBox::Yes, &seen);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(seen.text, QString("Delete “Poll”? It has no responses."));
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), 1);
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f1"), 0);
+        QVERIFY(!peer.hasForm("f2"));
+
+        window->refresh("f1");
+        window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        SeenBox asked;
+        answerBox(QMessageBox::Cancel, &asked);
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(asked.text, QString("Save changes to “Survey, edited”?"));
+        QVERIFY(window->isVisible());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        answerBox(QMessageBox::Discard);
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
     }
 
     // The question names the form and how many responses go with it.

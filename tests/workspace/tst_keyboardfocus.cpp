@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -63,6 +64,10 @@ private slots:
                                  << "formList";
         QTest::newRow("new form") << "new"
                                   << "titleEdit";
+        QTest::newRow("unpublished") << "unpublish"
+                                     << "publishButton";
+        QTest::newRow("published") << "publish"
+                                   << "publishButton";
     }
     void focusAfterAction() {
         QFETCH(QString, action);
@@ -89,6 +94,12 @@ private slots:
             click(*window, "deleteButton");
         } else if (action == "new") {
             QTest::keySequence(window.get(), QKeySequence::New);
+        } else if (action == "publish" || action == "unpublish") {
+            if (action == "unpublish") {
+                window->doPublishToggle();
+                answerBox(QMessageBox::Yes);
+            }
+            QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"), Qt::LeftButton);
         }
         QTRY_COMPARE(focusedName(*window), focused);
         if (action == "new") {
@@ -163,6 +174,34 @@ private slots:
         for (const FieldRow& row : rowsOf(*window))
             ids << row.id;
         QCOMPARE(ids, QStringList({"q1", "q2", "q3"}));
+    }
+
+    // The keys never rest where nothing shows it: the scroll area is no Tab stop, Shift+Tab from
+    // the account button brings "Save changes" into view, and the focused list wears a frame.
+    void focusIsAlwaysVisible() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(40));
+        auto window = showWindow();
+        window->resize(900, 600);
+        window->refresh("f1");
+        activate(*window);
+        auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
+        QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
+
+        QWidget* account = window->findChild<QWidget*>("accountButton");
+        QVERIFY(account);
+        account->setFocus();
+        QTest::keyClick(account, Qt::Key_Backtab);
+        auto* save = child<QPushButton>(window.get(), "saveButton");
+        QTRY_COMPARE(focusedName(*window), QString("saveButton"));
+        const QRect shown(save->mapTo(scroll->viewport(), QPoint(0, 0)), save->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown), "Save changes is out of view");
+
+        auto* list = child<QListView>(window.get(), "formList");
+        const QImage unfocused = list->grab().toImage();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->grab().toImage() != unfocused);
     }
 
     void publishButtonIsNamedAsItReads() {
