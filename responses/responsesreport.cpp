@@ -14,7 +14,12 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,18 +92,81 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     writer.setTitle(content.formTitle);
     writer.setCreator(QStringLiteral("Vellora"));
 
-    QTextDocument document;
-    QFont font = reportFont(document.defaultFont());
+    QFont font = reportFont(QTextDocument().defaultFont());
     font.setPointSizeF(10);
-    document.setDefaultFont(font);
-    // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
-    document.documentLayout()->setPaintDevice(&writer);
+    // Laid out in the writer's pixels; the chart spans the text's width.
     const QSize page = writer.pageLayout().paintRectPixels(kResolution).size();
-    document.setPageSize(page);
+    const QFontMetricsF metrics(font, &writer);
+    const qreal footer = 2 * metrics.height();
+    const qreal bodyHeight = page.height() - footer;
     // Image sizes count in pixels of a 96 dpi screen, which the layout scales to the writer's.
-    const int width = page.width() * 96 / kResolution;
-    document.addResource(QTextDocument::ImageResource, QUrl(kChartName),
-                         chartImage(content.timeline));
-    document.setHtml(reportHtml(content, kChartName, width));
-    document.print(&writer);
+    const int chartWidth = page.width() * 96 / kResolution;
+    const QImage chart = chartImage(content.timeline);
+
+    // Each block laid out on its own, so that a page break falls only between blocks.
+    struct Placed {
+        std::unique_ptr<QTextDocument> document;
+        bool keepWithNext;
+        int page = 0;
+        qreal top = 0;
+    };
+    std::vector<Placed> placed;
+    for (const ReportBlock& block : reportBlocks(content, kChartName, chartWidth)) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font);
+        document->setDocumentMargin(0);
+        document->documentLayout()->setPaintDevice(&writer);
+        document->setTextWidth(page.width());
+        if (block.html.contains(kChartName))
+            document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
+        document->setHtml(block.html);
+        placed.push_back({std::move(document), block.keepWithNext});
+    }
+    const auto height = [](const Placed& block) { return block.document->size().height(); };
+
+    int pageNumber = 0;
+    qreal y = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        // A heading needs room for itself, the headings it leads and the first block after them.
+        qreal needed = height(placed[i]);
+        for (size_t next = i; placed[next].keepWithNext && next + 1 < placed.size(); ++next)
+            needed += height(placed[next + 1]);
+        if (y > 0 && y + std::min(needed, bodyHeight) > bodyHeight) {
+            ++pageNumber;
+            y = 0;
+        }
+        placed[i].page = pageNumber;
+        placed[i].top = y;
+        y += height(placed[i]);
+        // Only a block taller than a page runs on over the next.
+        while (y > bodyHeight) {
+            ++pageNumber;
+            y -= bodyHeight;
+        }
+    }
+    const int pages = pageNumber + 1;
+
+    QPainter painter(&writer);
+    const QLocale locale;
+    for (int at = 0; at < pages; ++at) {
+        if (at > 0)
+            writer.newPage();
+        for (const Placed& block : placed) {
+            // A block on this page, or the part of a tall one that runs on to it.
+            const qreal top = block.top + (block.page - at) * bodyHeight;
+            if (top >= bodyHeight || top + height(block) <= 0)
+                continue;
+            painter.save();
+            painter.setClipRect(QRectF(0, 0, page.width(), bodyHeight));
+            painter.translate(0, top);
+            block.document->drawContents(&painter, QRectF(0, -top, page.width(), bodyHeight));
+            painter.restore();
+        }
+        painter.setFont(font);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        // Both numbers in the locale's digits.
+        painter.drawText(QRectF(0, bodyHeight, page.width(), footer), Qt::AlignCenter,
+                         QCoreApplication::translate("ResponsesReport", "Page %1 of %2")
+                             .arg(locale.toString(at + 1), locale.toString(pages)));
+    }
 }

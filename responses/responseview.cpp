@@ -21,6 +21,8 @@ QPushButton* navigationButton(const QString& text, const QString& tip, const cha
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(text);
     button->setToolTip(tip);
+    // Enter steps nowhere: no button of the window looks like the default.
+    button->setAutoDefault(false);
     return button;
 }
 
