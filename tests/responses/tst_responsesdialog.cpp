@@ -1177,6 +1177,15 @@ void TestResponsesDialog::headerClickSorts() {
     QCOMPARE(shown, notes);
     // A header click sorts; it selects nothing.
     QVERIFY(!table->selectionModel()->hasSelection());
+    // The sorted section still shows its title (the style's own drawing loses it).
+    const QImage image = header->viewport()->grab().toImage();
+    const QRect section(header->sectionViewportPosition(3) + 3, 3, header->sectionSize(3) - 6,
+                        header->height() - 6);
+    int ink = 0;
+    for (int x = section.left(); x <= section.right(); ++x)
+        for (int y = section.top(); y <= section.bottom(); ++y)
+            ink += image.pixelColor(x, y).lightness() < 90 ? 1 : 0;
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
 void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails_data() {
