@@ -12,12 +12,12 @@ const char* const kQuestions = R"([
     {"id":"n","type":"number","label":"Guests"},
     {"id":"d","type":"date","label":"Visit"},
     {"id":"t","type":"short_text","label":"Name"},
-    {"id":"c","type":"checkbox","label":"Heard via","options":["A friend","Radio","Friends"]},
+    {"id":"c","type":"checkbox","label":"Heard via","options":["A friend","Radio","A friends club"]},
     {"id":"r","type":"rating","label":"Stars"}])";
 // Response 0 to 5; "at" out of order, one undated.
 const char* const kResponses = R"([
     {"at":"2026-12-03T10:00:00Z","answers":{"n":10,"d":"2026-11-23","t":"bea","c":"A friend","r":4}},
-    {"at":"2026-12-01T10:00:00Z","answers":{"n":9,"d":"2026-02-01","t":"Al","c":"Friends","r":"4.0"}},
+    {"at":"2026-12-01T10:00:00Z","answers":{"n":9,"d":"2026-02-01","t":"Al","c":"A friends club","r":"4.0"}},
     {"at":"no time","answers":{"n":"many","t":"al","c":"Radio, A friend","r":5}},
     {"at":"2026-12-02T10:00:00Z","answers":{"d":"2025-12-31","t":"","c":"A friend, Radio","r":2}},
     {"at":"2026-12-02T10:00:00Z","answers":{"n":-1.5,"d":"soon","t":"Cy"}},
@@ -97,9 +97,10 @@ void TestResponsesTableModel::answerFilters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("responses");
 
-    // A choice piece, not a part of another ("A friend" is not "Friends").
+    // A choice piece, not a part of another ("A friend" is not "A friends club").
     QTest::newRow("piece") << QList<AnswerFilter>{{4, "A friend"}} << "" << QList<int>{0, 2, 3};
-    QTest::newRow("other piece") << QList<AnswerFilter>{{4, "Friends"}} << "" << QList<int>{1};
+    QTest::newRow("other piece") << QList<AnswerFilter>{{4, "A friends club"}} << ""
+                                 << QList<int>{1};
     // Numbers as numbers: "4.0" gave 4.
     QTest::newRow("rating") << QList<AnswerFilter>{{5, "4"}} << "" << QList<int>{0, 1};
     QTest::newRow("any answer") << QList<AnswerFilter>{{2, ""}} << "" << QList<int>{0, 1, 3, 4};
