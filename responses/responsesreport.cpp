@@ -31,7 +31,10 @@ constexpr qreal kUnseenSpacing = 0.02; // layout pixels at kResolution
 
 // The responses per bucket as bars with the first and last bucket's dates and the largest
 // count, drawn at twice the size it shows at so that it prints sharply.
-QImage chartImage(const SubmissionTimeline& timeline) {
+// Right to left, time runs from the right and the counts stand at the right edge, as in the
+// window.
+QImage chartImage(const SubmissionTimeline& timeline, Qt::LayoutDirection direction) {
+    const bool rightToLeft = direction == Qt::RightToLeft;
     QImage image(kChartSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -40,23 +43,28 @@ QImage chartImage(const SubmissionTimeline& timeline) {
     font.setPixelSize(26);
     painter.setFont(font);
     const int labels = 40;
-    const QRectF plot(90, 10, kChartSize.width() - 100, kChartSize.height() - 20 - labels);
+    const QRectF plot(rightToLeft ? 10 : 90, 10, kChartSize.width() - 100,
+                      kChartSize.height() - 20 - labels);
+    // Where the count labels stand, beside the plot.
+    const qreal countsX = rightToLeft ? plot.right() + 10 : 0;
+    const Qt::Alignment countsAlign = rightToLeft ? Qt::AlignLeft : Qt::AlignRight;
     int most = 1;
     for (const int count : timeline.counts)
         most = std::max(most, count);
     painter.setPen(QColor(0x88, 0x88, 0x88));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawText(QRectF(0, plot.top() - 4, 80, 32), Qt::AlignRight | Qt::AlignTop,
+    painter.drawText(QRectF(countsX, plot.top() - 4, 80, 32), countsAlign | Qt::AlignTop,
                      QString::number(most));
-    painter.drawText(QRectF(0, plot.bottom() - 28, 80, 32), Qt::AlignRight | Qt::AlignBottom,
+    painter.drawText(QRectF(countsX, plot.bottom() - 28, 80, 32), countsAlign | Qt::AlignBottom,
                      QStringLiteral("0"));
     const qsizetype buckets = timeline.counts.size();
     const qreal width = plot.width() / qreal(std::max<qsizetype>(1, buckets));
     const qreal gap = width > 6 ? width * 0.15 : 0;
     for (qsizetype bucket = 0; bucket < buckets; ++bucket) {
         const qreal height = plot.height() * timeline.counts.at(bucket) / most;
-        painter.fillRect(QRectF(plot.left() + bucket * width + gap / 2, plot.bottom() - height,
-                                width - gap, height),
+        const qreal left =
+            rightToLeft ? plot.right() - (bucket + 1) * width : plot.left() + bucket * width;
+        painter.fillRect(QRectF(left + gap / 2, plot.bottom() - height, width - gap, height),
                          kBarColour);
     }
     if (buckets > 0) {
@@ -66,10 +74,11 @@ QImage chartImage(const SubmissionTimeline& timeline) {
                                    : QStringLiteral("d MMM yyyy");
         painter.setPen(QColor(0x44, 0x44, 0x44));
         const QRectF below(plot.left(), plot.bottom() + 4, plot.width(), labels);
-        painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(below, (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                          locale.toString(timeline.starts.first(), format));
         if (buckets > 1)
-            painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(below,
+                             (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                              locale.toString(timeline.starts.last(), format));
     }
     return image;
@@ -99,9 +108,10 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     const QFontMetricsF metrics(font, &writer);
     const qreal footer = 2 * metrics.height();
     const qreal bodyHeight = page.height() - footer;
+    const qreal headingGap = metrics.height();
     // Image sizes count in pixels of a 96 dpi screen, which the layout scales to the writer's.
     const int chartWidth = page.width() * 96 / kResolution;
-    const QImage chart = chartImage(content.timeline);
+    const QImage chart = chartImage(content.timeline, content.direction);
 
     // Each block laid out on its own, so that a page break falls only between blocks.
     struct Placed {
@@ -131,9 +141,13 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
         qreal needed = height(placed[i]);
         for (size_t next = i; placed[next].keepWithNext && next + 1 < placed.size(); ++next)
             needed += height(placed[next + 1]);
-        if (y > 0 && y + std::min(needed, bodyHeight) > bodyHeight) {
+        // A heading stands apart from what went before, except at a page's top.
+        const qreal gap = y > 0 && placed[i].keepWithNext ? headingGap : 0;
+        if (y > 0 && y + gap + std::min(needed, bodyHeight) > bodyHeight) {
             ++pageNumber;
             y = 0;
+        } else {
+            y += gap;
         }
         placed[i].page = pageNumber;
         placed[i].top = y;
