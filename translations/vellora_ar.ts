@@ -1366,6 +1366,10 @@ Download now?</source>
         <source>Include them</source>
         <translation>تضمينها</translation>
     </message>
+    <message>
+        <source>Ctrl+Up sorts by the current column, Ctrl+Down in reverse</source>
+        <translation>Ctrl+سهم لأعلى يرتّب حسب العمود الحالي، وCtrl+سهم لأسفل بالعكس</translation>
+    </message>
 </context>
 <context>
     <name>ResponsesReport</name>

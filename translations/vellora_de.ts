@@ -1259,6 +1259,10 @@ Jetzt herunterladen?</translation>
         <source>Include them</source>
         <translation>Aufnehmen</translation>
     </message>
+    <message>
+        <source>Ctrl+Up sorts by the current column, Ctrl+Down in reverse</source>
+        <translation>Strg+Pfeil nach oben sortiert nach der aktuellen Spalte, Strg+Pfeil nach unten umgekehrt</translation>
+    </message>
 </context>
 <context>
     <name>ResponsesReport</name>

@@ -269,6 +269,7 @@ private slots:
     void moreAnswersOpenTheTable();
     void headerClickSorts_data();
     void headerClickSorts();
+    void keysSortByTheCurrentColumn();
     void reportNumbersPagesAndLeavesOutEmails_data();
     void reportNumbersPagesAndLeavesOutEmails();
     void reportKeepsHeadingsWithTheirRows();
@@ -1186,6 +1187,30 @@ void TestResponsesDialog::headerClickSorts() {
         for (int y = section.top(); y <= section.bottom(); ++y)
             ink += image.pixelColor(x, y).lightness() < 90 ? 1 : 0;
     QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+}
+
+// Without a mouse: Ctrl+Up on a cell sorts by its column, Ctrl+Down the other way; the keyboard
+// stays on the same response.
+void TestResponsesDialog::keysSortByTheCurrentColumn() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 3)); // "second <b>bold</b>"
+    const auto notes = [table] {
+        QStringList shown;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            shown << table->model()->index(row, 3).data().toString();
+        return shown;
+    };
+    QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(notes(), QStringList({"first", "fourth", "second <b>bold</b>", ""}));
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 3);
+    QCOMPARE(table->currentIndex().row(), 2);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(notes(), QStringList({"second <b>bold</b>", "fourth", "first", ""}));
+    QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(table->currentIndex().row(), 0);
 }
 
 void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails_data() {
