@@ -461,6 +461,19 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     columns->setSortIndicatorShown(true);
     columns->setSortIndicatorClearable(true);
     tableView->setSortingEnabled(true);
+    // By keyboard: Ctrl+Up sorts by the current cell's column, Ctrl+Down the other way.
+    tableView->setAccessibleDescription(
+        tr("Ctrl+Up sorts by the current column, Ctrl+Down in reverse"));
+    for (const auto& [key, order] : {std::pair(Qt::Key_Up, Qt::AscendingOrder),
+                                     std::pair(Qt::Key_Down, Qt::DescendingOrder)}) {
+        auto* sortKey = new QShortcut(QKeySequence(Qt::CTRL | key), tableView);
+        sortKey->setContext(Qt::WidgetShortcut);
+        connect(sortKey, &QShortcut::activated, this, [this, sortOrder = order] {
+            const QModelIndex current = tableView->currentIndex();
+            tableView->sortByColumn(current.isValid() ? current.column() : 0, sortOrder);
+            tableView->scrollTo(tableView->currentIndex());
+        });
+    }
     individualStack->addWidget(tableView);
     responseView = new ResponseView(model, page);
     individualStack->addWidget(responseView);

@@ -1193,6 +1193,9 @@ void TestResponsesDialog::headerClickSorts() {
 // stays on the same response.
 void TestResponsesDialog::keysSortByTheCurrentColumn() {
     auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    // Shortcuts work in the active window.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
     auto* table = child<QTableView>(dialog.get(), "responsesTable");
     table->setFocus();
