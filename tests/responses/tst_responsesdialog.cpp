@@ -3,6 +3,7 @@
 #include "responsestesting.h"
 
 #include "responses/elidingheader.h"
+#include "responses/plaintooltip.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
@@ -31,6 +32,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -270,6 +273,8 @@ private slots:
     void headerClickSorts_data();
     void headerClickSorts();
     void keysSortByTheCurrentColumn();
+    void textsReadInTheirOwnDirection_data();
+    void textsReadInTheirOwnDirection();
     void reportNumbersPagesAndLeavesOutEmails_data();
     void reportNumbersPagesAndLeavesOutEmails();
     void reportKeepsHeadingsWithTheirRows();
@@ -1214,6 +1219,49 @@ void TestResponsesDialog::keysSortByTheCurrentColumn() {
     QCOMPARE(notes(), QStringList({"second <b>bold</b>", "fourth", "first", ""}));
     QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(table->currentIndex().row(), 0);
+}
+
+void TestResponsesDialog::textsReadInTheirOwnDirection_data() {
+    QTest::addColumn<Qt::LayoutDirection>("view");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("alignment"); // on screen
+    QTest::newRow("English, left to right")
+        << Qt::LeftToRight << "Newspaper" << Qt::LeftToRight << int(Qt::AlignLeft);
+    // Cut short, it ends in "…" at its right end, yet stands at the view's right edge.
+    QTest::newRow("English, right to left")
+        << Qt::RightToLeft << "Newspaper" << Qt::LeftToRight << int(Qt::AlignRight);
+    QTest::newRow("Arabic, right to left") << Qt::RightToLeft << "\u0635\u062d\u064a\u0641\u0629"
+                                           << Qt::RightToLeft << int(Qt::AlignRight);
+    QTest::newRow("Arabic, left to right") << Qt::LeftToRight << "\u0635\u062d\u064a\u0641\u0629"
+                                           << Qt::RightToLeft << int(Qt::AlignLeft);
+}
+
+// An answer is laid out in its own direction at the view's leading edge: elided, it loses its end.
+void TestResponsesDialog::textsReadInTheirOwnDirection() {
+    QFETCH(Qt::LayoutDirection, view);
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, alignment);
+    struct Probe : PlainToolTipDelegate {
+        using PlainToolTipDelegate::initStyleOption;
+        using PlainToolTipDelegate::PlainToolTipDelegate;
+    };
+    const QJsonArray questions = QJsonArray{QJsonObject{
+        {"id", "q"}, {"type", "choice"}, {"label", "Q"}, {"options", QJsonArray{text}}}};
+    auto dialog =
+        openDialog(questions, QJsonArray{QJsonObject{{"answers", QJsonObject{{"q", text}}}}});
+    dialog->setLayoutDirection(view);
+    QTableView* counts = countViews(dialog.get()).first();
+    Probe probe;
+    QStyleOptionViewItem option;
+    option.initFrom(counts);
+    probe.initStyleOption(&option, counts->model()->index(0, 0));
+    QCOMPARE(option.text, text);
+    QCOMPARE(option.direction, direction);
+    QCOMPARE(int(QStyle::visualAlignment(option.direction, option.displayAlignment) &
+                 (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter)),
+             alignment);
 }
 
 void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails_data() {
