@@ -273,6 +273,7 @@ private slots:
     void headerClickSorts_data();
     void headerClickSorts();
     void keysSortByTheCurrentColumn();
+    void datesReadInTheLocale();
     void textsReadInTheirOwnDirection_data();
     void textsReadInTheirOwnDirection();
     void reportNumbersPagesAndLeavesOutEmails_data();
@@ -1219,6 +1220,24 @@ void TestResponsesDialog::keysSortByTheCurrentColumn() {
     QCOMPARE(notes(), QStringList({"second <b>bold</b>", "fourth", "first", ""}));
     QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(table->currentIndex().row(), 0);
+}
+
+// A date answer reads in the locale's short format in the summary, the table and the response
+// view; the CSV keeps the service's text.
+void TestResponsesDialog::datesReadInTheLocale() {
+    const QJsonArray questions = jsonArray(R"([{"id":"d","type":"date","label":"Visit"}])");
+    auto dialog = openDialog(questions, jsonArray(R"([{"answers":{"d":"2026-11-23"}}])"));
+    const QString local = QLocale().toString(QDate(2026, 11, 23), QLocale::ShortFormat);
+    QVERIFY(local != QStringLiteral("2026-11-23"));
+    QCOMPARE(labelText(dialog.get(), "summaryLine"), QStringLiteral("• ") + local);
+    QCOMPARE(dialog->tableModel()->index(0, 1).data().toString(), local);
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "responseViewButton"), Qt::LeftButton);
+    const QString shown = child<QTextBrowser>(dialog.get(), "responseText")->toPlainText();
+    QVERIFY2(shown.contains(local) && !shown.contains(QStringLiteral("2026-11-23")),
+             qPrintable(shown));
+    exportAndCollectWarning(*dialog);
+    QVERIFY(readFile(chooser.path).contains("\"2026-11-23\""));
 }
 
 void TestResponsesDialog::textsReadInTheirOwnDirection_data() {
