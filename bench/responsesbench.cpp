@@ -23,12 +23,16 @@
 //   filter   the same filter change through the window: the table, then the summary and the
 //            chart of the shown responses rebuilt; sfilter is filter - tfilter, xtf is
 //            sfilter / tfilter;
-//   report   "Export report…" of the open window: the PDF of the summary, through QSaveFile;
+//   click    clicking an answer of the first choice question: the table, the summary, the chart
+//            and the chips following the new filter; xclick is click / tfilter;
+//   report   "Export report…" of the open window: the PDF of the summary, through QSaveFile
+//            (email answers left out, as by default);
 //   peak     peak resident memory of a fresh process that reads the reply and opens the window
 //            (both pages painted, one export done), against the body size.
 // From N = 1000000 on, at most 2 runs are measured (each parses 300 MB several times).
 // Budgets at N = 100000: window <= 0.5x floor, export >= 0.9x bare, the distinct-answers window
-// <= 2x the ordinary one, sfilter <= 2x tfilter, report < window; peak <= 3x body from then on.
+// <= 2x the ordinary one, sfilter <= 2x tfilter, click <= 2x tfilter, report < window; peak <= 3x
+// body from then on.
 // Exits with 1 when a budget is not met, 2 when N = 100000 was not run.
 #include "responses/csvexport.h"
 #include "responses/responsesdialog.h"
@@ -256,7 +260,8 @@ struct Result {
     // Per run, in milliseconds.
     std::vector<double> floor, window, individual, text, exported, bare;
     std::vector<double> chart, tableFilter, filter, report;
-    std::vector<double> windowRatio, exportRatio, filterRatio, reportRatio;
+    std::vector<double> click;
+    std::vector<double> windowRatio, exportRatio, filterRatio, reportRatio, clickRatio;
 };
 
 // Peak resident memory of this process, which does nothing else: the reply body until it is
@@ -364,6 +369,14 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
         dialog->setFilter(word);
         const double filter = ms(timer.nsecsElapsed());
         dialog->setFilter(QString());
+        // A click on an answer: the first choice question's first option.
+        const AnswerFilter answer{2, QString::fromLatin1(kOptions[0])};
+        timer.start();
+        dialog->addAnswerFilter(answer);
+        const double click = ms(timer.nsecsElapsed());
+        if (dialog->tableModel()->rowCount() == dialog->tableModel()->table().rowCount())
+            qFatal("the answer filter kept every response");
+        dialog->removeAnswerFilter(answer);
 
         // The report of the whole summary.
         const QString reportPath = directory + QStringLiteral("/report.pdf");
@@ -403,6 +416,8 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
         result.tableFilter.push_back(tableFilter);
         result.filter.push_back(filter);
         result.filterRatio.push_back((filter - tableFilter) / tableFilter);
+        result.click.push_back(click);
+        result.clickRatio.push_back(click / tableFilter);
         result.report.push_back(report);
         result.reportRatio.push_back(report / window);
         result.floor.push_back(floor);
@@ -425,6 +440,8 @@ Result measure(int n, int questionCount, bool distinct, int runs, const QString&
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The report leaves email answers out without asking, as a person's first answer does.
+    ResponsesDialog::emailChoice = [](QWidget*) { return false; };
     QStringList args = app.arguments().mid(1);
     int questionCount = 12;
     int runs = 5;
@@ -453,14 +470,14 @@ int main(int argc, char** argv) {
     }
     std::printf("responses window benchmark: Q = %d questions, median of %d runs, platform %s\n",
                 questionCount, runs, qPrintable(QGuiApplication::platformName()));
-    std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s %8s %8s %8s %5s %9s\n", "N",
-                "body MB", "floor ms", "window ms", "xfloor", "table ms", "text ms", "csv MB",
+    std::printf("%8s %8s %9s %9s %7s %8s %8s %7s %9s %8s %6s %8s %6s %8s %8s %8s %5s %8s %6s %9s\n",
+                "N", "body MB", "floor ms", "window ms", "xfloor", "table ms", "text ms", "csv MB",
                 "export ms", "bare ms", "xtput", "peak MB", "xbody", "chart ms", "tfilter",
-                "sfilter", "xtf", "report ms");
+                "sfilter", "xtf", "click", "xclick", "report ms");
     constexpr int kBudgetN = 100000;
     constexpr int kLargeN = 1000000;
     bool windowOk = true, exportOk = true, peakOk = true, distinctOk = true, measured = false;
-    bool filterOk = true, reportOk = true;
+    bool filterOk = true, reportOk = true, clickOk = true;
     double ordinaryWindow = 0;
     QList<QPair<int, bool>> cases;
     for (const int n : std::as_const(sizes)) {
@@ -477,12 +494,13 @@ int main(int argc, char** argv) {
         const QByteArray label = QByteArray::number(r.n) + (distinctCase ? "d" : "");
         const double filterRatio = median(r.filterRatio);
         std::printf("%8s %8.1f %9.1f %9.1f %7.2f %8.1f %8.1f %7.1f %9.1f %8.1f %6.2f %8.1f %6.2f "
-                    "%8.1f %8.1f %8.1f %5.2f %9.1f\n",
+                    "%8.1f %8.1f %8.1f %5.2f %8.1f %6.2f %9.1f\n",
                     label.constData(), r.bodyBytes / 1e6, median(r.floor), median(r.window),
                     windowRatio, median(r.individual), median(r.text), r.csvBytes / 1e6,
                     median(r.exported), median(r.bare), exportRatio, r.peak / 1e6, peakRatio,
                     median(r.chart), median(r.tableFilter),
-                    median(r.filter) - median(r.tableFilter), filterRatio, median(r.report));
+                    median(r.filter) - median(r.tableFilter), filterRatio, median(r.click),
+                    median(r.clickRatio), median(r.report));
         std::fflush(stdout);
         if (n == kBudgetN && !distinctCase) {
             measured = true;
@@ -490,6 +508,7 @@ int main(int argc, char** argv) {
             windowOk = windowOk && windowRatio <= 0.5;
             exportOk = exportOk && exportRatio >= 0.9;
             filterOk = filterOk && filterRatio <= 2.0;
+            clickOk = clickOk && median(r.clickRatio) <= 2.0;
             reportOk = reportOk && median(r.reportRatio) < 1.0;
         }
         if (distinctCase)
@@ -505,8 +524,8 @@ int main(int argc, char** argv) {
     std::printf(
         "budgets: at N = 100000 window <= 0.5x floor %s, export >= 0.9x bare throughput %s, "
         "distinct answers window <= 2x ordinary %s, filtered summary <= 2x table filter %s, "
-        "report < window %s; from N = 100000 peak <= 3x body %s\n",
+        "click <= 2x table filter %s, report < window %s; from N = 100000 peak <= 3x body %s\n",
         verdict(windowOk), verdict(exportOk), verdict(distinctOk), verdict(filterOk),
-        verdict(reportOk), verdict(peakOk));
-    return windowOk && exportOk && peakOk && distinctOk && filterOk && reportOk ? 0 : 1;
+        verdict(clickOk), verdict(reportOk), verdict(peakOk));
+    return windowOk && exportOk && peakOk && distinctOk && filterOk && clickOk && reportOk ? 0 : 1;
 }

@@ -3,10 +3,14 @@
 #include <utility>
 
 CountsModel::CountsModel(const QuestionSummary& summary, QObject* parent)
-    : CountsModel(summary.counts, summary.maximum, summary.answered, parent) {}
+    : CountsModel(summary.counts, summary.answered, parent) {}
 
-CountsModel::CountsModel(QList<QPair<QString, int>> counts, int maximum, int of, QObject* parent)
-    : QAbstractTableModel(parent), counts(std::move(counts)), maximum(maximum), of(of) {}
+CountsModel::CountsModel(QList<QPair<QString, int>> counts, int of, QObject* parent)
+    : QAbstractTableModel(parent), counts(std::move(counts)), of(of) {}
+
+QString CountsModel::answerAt(int row) const {
+    return row >= 0 && row < counts.size() ? counts.at(row).first : QString();
+}
 
 int CountsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(counts.size());
@@ -29,8 +33,8 @@ QVariant CountsModel::data(const QModelIndex& index, int role) const {
         return index.column() == 0 ? QVariant(text) : QVariant(countWithShare(count, of));
     case ShareTextRole:
         return countWithShare(count, of);
-    case MaximumRole:
-        return maximum;
+    case OfRole:
+        return of;
     default:
         return QVariant();
     }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionProgressBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -20,35 +21,58 @@ constexpr int kRowsMeasured = 100;
 // Between a text and its bar.
 constexpr int kLabelGap = 12;
 
-// Draws a count as the progress bar of the style: filled to its share of the largest count,
-// with the count as its text.
+// Room for the widest count text beside a bar, "99999 · 100%".
+int shareTextWidth(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("99999 · 100%")) + kLabelGap;
+}
+
+// Draws a count as the progress bar of the style, filled to its share (of what its text says it
+// is a share of), with the count and share beside it: a bar as long as its text claims.
 class CountBarDelegate : public PlainToolTipDelegate {
 public:
     using PlainToolTipDelegate::PlainToolTipDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        if (option.state & QStyle::State_HasFocus) {
+            // The row the keyboard is on: Enter filters by it.
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect.adjusted(0, 0, -1, -1);
+            QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+        const QRect cell = option.rect;
+        const int textWidth = shareTextWidth(option.fontMetrics);
+        const int barWidth = std::max(0, cell.width() - textWidth);
+        const bool rightToLeft = option.direction == Qt::RightToLeft;
         QStyleOptionProgressBar bar;
         bar.initFrom(option.widget);
         // Styles draw a bar's fill as if the bar stood at the origin, as a widget's does.
-        const QRect cell = option.rect;
-        bar.rect = QRect(0, 0, cell.width(), kBarHeight);
+        bar.rect = QRect(0, 0, barWidth, kBarHeight);
+        const int of = index.data(CountsModel::OfRole).toInt();
         bar.minimum = 0;
-        bar.maximum = index.data(CountsModel::MaximumRole).toInt();
-        bar.progress = index.data().toInt();
-        // The text is drawn here: styles clip it to the filled part in some directions.
+        bar.maximum = std::max(1, of);
+        bar.progress = std::min(index.data().toInt(), bar.maximum);
         bar.textVisible = false;
         bar.state |= QStyle::State_Horizontal;
         // Drawn at the origin, a right-to-left bar would mirror out of its own cell: it is drawn
         // left to right and filled from the right instead.
-        bar.invertedAppearance = option.direction == Qt::RightToLeft;
+        bar.invertedAppearance = rightToLeft;
         bar.direction = Qt::LeftToRight;
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const int top = cell.top() + (cell.height() - kBarHeight) / 2;
+        const int barLeft = rightToLeft ? cell.right() + 1 - barWidth : cell.left();
         painter->save();
-        painter->translate(cell.left(), cell.top() + (cell.height() - kBarHeight) / 2);
+        painter->translate(barLeft, top);
         style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+        painter->restore();
+        const QRect text = rightToLeft ? QRect(cell.left(), top, textWidth - kLabelGap, kBarHeight)
+                                       : QRect(cell.left() + barWidth + kLabelGap, top,
+                                               textWidth - kLabelGap, kBarHeight);
+        painter->save();
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(bar.rect, Qt::AlignCenter,
+        painter->drawText(text, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft),
                           index.data(CountsModel::ShareTextRole).toString());
         painter->restore();
     }
@@ -72,7 +96,9 @@ QTableView* createCountsView(CountsModel* model, QWidget* parent) {
     view->setFrameShape(QFrame::NoFrame);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the counts: arrows pick a row, Enter filters by it.
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setTabKeyNavigation(false);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideRight);
     view->horizontalHeader()->hide();

@@ -19,7 +19,7 @@ bool writeCsv(QIODevice& device, const ResponsesTableModel& model, CsvRows rows)
         return false;
     // The rows are kept as CSV lines already.
     const ResponseTable& table = model.table();
-    if (rows == CsvRows::All || model.filter().isEmpty()) {
+    if (rows == CsvRows::All || !model.isFiltered()) {
         for (const QByteArray& part : table.csvParts())
             if (device.write(part) != part.size())
                 return false;

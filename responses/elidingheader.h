@@ -17,5 +17,6 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
-    QString fitted(const QString& text, int width) const;
+    QString fitted(const QString& text, int width, bool sorted) const;
+    bool sortedBy(int logicalIndex) const;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -18,4 +19,20 @@ bool PlainToolTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     showPlainToolTip(event, view, index.data(Qt::ToolTipRole).toString());
     return true;
+}
+
+void PlainToolTipDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                           const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const Qt::LayoutDirection view = option->direction;
+    const Qt::LayoutDirection text =
+        option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (text == view || option->text.isEmpty())
+        return;
+    // The place the view's direction gives, kept while the text takes its own direction.
+    const Qt::Alignment place =
+        QStyle::visualAlignment(view, option->displayAlignment) & Qt::AlignHorizontal_Mask;
+    option->displayAlignment =
+        (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | place | Qt::AlignAbsolute;
+    option->direction = text;
 }

@@ -14,13 +14,16 @@
 #include "responses/timelineview.h"
 #include "service/settingsstore.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -49,10 +53,16 @@ namespace {
 constexpr int kFilterDelayMs = 150;
 // The widest a count's text may be before it is elided, so that the bars keep room.
 constexpr int kCountTextWidth = 280;
+// The widest a filter chip's text may be before it is elided.
+constexpr int kChipTextWidth = 260;
 // The table's first column fits a local time such as "14 Dec 2026, 12:33".
 constexpr int kSubmittedWidth = 150;
-// Where the last export went, in the per-user settings.
+// Where the last export went, and the window's last size, in the per-user settings.
 const QString kExportFolderKey = QStringLiteral("exportFolder");
+const QString kWindowSizeKey = QStringLiteral("responsesWindowSize");
+// The first opening's size, and the most of the screen the window takes.
+constexpr QSize kOpeningSize(820, 560);
+constexpr double kMostOfScreen = 0.9;
 
 // Answers come from anyone who can open the fill page: never let a label read them as markup.
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "summaryLine") {
@@ -83,13 +93,15 @@ QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name, bool 
 CountsModel* ratingCounts(const QuestionSummary& summary) {
     int most = 1;
     const QList<QPair<QString, int>> steps = ratingRows(summary, &most);
-    return new CountsModel(steps, most, summary.numeric);
+    return new CountsModel(steps, summary.numeric);
 }
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* created = new QPushButton(text, parent);
     created->setObjectName(QLatin1String(name));
     created->setAccessibleName(text);
+    // Enter presses no button here: none may look as if it did.
+    created->setAutoDefault(false);
     return created;
 }
 
@@ -100,38 +112,46 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     : QDialog(parent), questions(questions), titleSource([formTitle] { return formTitle; }) {
     setObjectName(QStringLiteral("responsesDialog"));
     setWindowTitle(tr("Responses — %1").arg(formTitle));
-    resize(820, 560);
+    const QSize remembered = QSettings(kSettingsOrg, kSettingsApp).value(kWindowSizeKey).toSize();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize wanted = remembered.isValid() ? remembered : kOpeningSize;
+    resize(screen ? fittedSize(wanted, screen->availableSize()) : wanted);
 
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setTextFormat(Qt::RichText);
-    auto* summaryRadio = new QRadioButton(tr("Summary"), this);
+    summaryRadio = new QRadioButton(tr("Summary"), this);
     summaryRadio->setObjectName(QStringLiteral("summaryRadio"));
     summaryRadio->setAccessibleName(tr("Summary"));
     summaryRadio->setChecked(true);
     individualRadio = new QRadioButton(tr("Individual"), this);
     individualRadio->setObjectName(QStringLiteral("individualRadio"));
     individualRadio->setAccessibleName(tr("Individual"));
-    refreshButton = button(tr("Refresh"), "refreshButton", this);
-    refreshButton->setToolTip(tr("Fetch the responses again (F5)"));
-    refreshButton->hide(); // until there is a way to fetch
-    auto* exportButton = button(tr("Export CSV"), "exportButton", this);
-    auto* reportButton = button(tr("Export report…"), "exportReportButton", this);
-    reportButton->setToolTip(tr("Write the summary as a PDF report to share"));
     header->addWidget(countLabel);
     header->addStretch();
     header->addWidget(summaryRadio);
     header->addWidget(individualRadio);
-    header->addWidget(refreshButton);
-    header->addWidget(exportButton);
-    header->addWidget(reportButton);
     layout->addLayout(header);
 
-    auto* stack = new QStackedWidget(this);
+    // The active filters, on both pages; a row that scrolls sideways rather than widening the
+    // window.
+    chipArea = new QScrollArea(this);
+    chipArea->setObjectName(QStringLiteral("filterChips"));
+    chipArea->setAccessibleName(tr("Filters"));
+    chipArea->setFrameShape(QFrame::NoFrame);
+    chipArea->setWidgetResizable(true);
+    chipArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipArea->setFocusPolicy(Qt::NoFocus);
+    chipArea->hide();
+    layout->addWidget(chipArea);
+
+    stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("responsesStack"));
     layout->addWidget(stack, 1);
+    emptyPanel = buildEmptyPanel();
+    layout->addWidget(emptyPanel, 1);
 
     model = new ResponsesTableModel(questions, std::move(table), this);
     summaryPage = new QScrollArea;
@@ -154,13 +174,28 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     exportStatus->setAccessibleName(tr("Export status"));
     exportStatus->hide();
     layout->addWidget(exportStatus);
-    showCount();
 
-    connect(summaryRadio, &QRadioButton::toggled, this, [stack](bool checked) {
+    // The window's actions at its foot, where a small screen still shows them.
+    auto* actions = new QHBoxLayout;
+    refreshButton = button(tr("Refresh"), "refreshButton", this);
+    refreshButton->setToolTip(tr("Fetch the responses again (F5)"));
+    refreshButton->hide(); // until there is a way to fetch
+    exportButton = button(tr("Export CSV"), "exportButton", this);
+    reportButton = button(tr("Export report…"), "exportReportButton", this);
+    reportButton->setToolTip(tr("Write the summary as a PDF report to share"));
+    actions->addWidget(refreshButton);
+    actions->addStretch();
+    actions->addWidget(exportButton);
+    actions->addWidget(reportButton);
+    layout->addLayout(actions);
+    showCount();
+    showEmptyState();
+
+    connect(summaryRadio, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             stack->setCurrentIndex(0);
     });
-    connect(individualRadio, &QRadioButton::toggled, this, [stack](bool checked) {
+    connect(individualRadio, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             stack->setCurrentIndex(1);
     });
@@ -172,6 +207,76 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     connect(refreshButton, &QPushButton::clicked, this, &ResponsesDialog::refresh);
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, &ResponsesDialog::refresh);
+}
+
+QSize ResponsesDialog::fittedSize(const QSize& wanted, const QSize& available) {
+    return wanted.boundedTo(available * kMostOfScreen);
+}
+
+QWidget* ResponsesDialog::buildEmptyPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("emptyPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    auto* none = new QLabel(tr("No responses yet."), panel);
+    none->setObjectName(QStringLiteral("emptyTitle"));
+    QFont bold = none->font();
+    bold.setBold(true);
+    none->setFont(bold);
+    none->setAlignment(Qt::AlignCenter);
+    layout->addWidget(none);
+    emptyHint = new QLabel(panel);
+    emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    emptyHint->setTextFormat(Qt::PlainText);
+    emptyHint->setWordWrap(true);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->hide();
+    layout->addWidget(emptyHint);
+    auto* linkRow = new QHBoxLayout;
+    linkEdit = new QLineEdit(panel);
+    linkEdit->setObjectName(QStringLiteral("publicLinkEdit"));
+    linkEdit->setAccessibleName(tr("Public link"));
+    linkEdit->setReadOnly(true);
+    linkEdit->hide();
+    copyLinkButton = button(tr("Copy link"), "copyLinkButton", panel);
+    copyLinkButton->hide();
+    copiedLabel = new QLabel(tr("Link copied"), panel);
+    copiedLabel->setObjectName(QStringLiteral("linkCopiedLabel"));
+    copiedLabel->hide();
+    linkRow->addWidget(linkEdit, 1);
+    linkRow->addWidget(copyLinkButton);
+    linkRow->addWidget(copiedLabel);
+    layout->addLayout(linkRow);
+    layout->addStretch();
+    connect(copyLinkButton, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(linkEdit->text());
+        copiedLabel->show();
+    });
+    return panel;
+}
+
+void ResponsesDialog::setPublication(bool published, const QString& link) {
+    emptyHint->setText(published ? tr("Share the form's public link to collect responses:")
+                                 : tr("Publish to start collecting responses."));
+    emptyHint->show();
+    linkEdit->setText(link);
+    linkEdit->setVisible(published);
+    copyLinkButton->setVisible(published);
+    copiedLabel->hide();
+}
+
+void ResponsesDialog::showEmptyState() {
+    const bool empty = model->table().rowCount() == 0;
+    stack->setVisible(!empty);
+    emptyPanel->setVisible(empty);
+    summaryRadio->setEnabled(!empty);
+    individualRadio->setEnabled(!empty);
+    exportButton->setEnabled(!empty);
+    reportButton->setEnabled(!empty);
+    if (empty)
+        chipArea->hide();
+    else
+        showChips();
 }
 
 void ResponsesDialog::setTitleSource(std::function<QString()> source) {
@@ -191,7 +296,7 @@ QWidget* ResponsesDialog::buildSummaryContent() {
     auto* heading = new QLabel(content);
     heading->setObjectName(QStringLiteral("summaryHeader"));
     heading->setTextFormat(Qt::PlainText);
-    heading->setText(summaryHeader(summarized, total, !model->filter().isEmpty()));
+    heading->setText(summaryHeader(summarized, total, model->isFiltered()));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -206,8 +311,26 @@ QWidget* ResponsesDialog::buildSummaryContent() {
     overTimeLayout->addWidget(createTimelineView(*timeline, overTime));
     layout->addWidget(overTime);
 
+    // A click on a count row, or Enter on it, keeps the responses that gave its answer. The page
+    // is rebuilt then, so the filter applies once the view's own event is over.
+    const auto filterOnClick = [this](QTableView* view, int column, bool rating) {
+        view->setToolTip(tr("Click an answer to show only the responses that gave it"));
+        view->viewport()->setCursor(Qt::PointingHandCursor);
+        const auto filterBy = [this, view, column, rating](const QModelIndex& index) {
+            const auto* counts = static_cast<const CountsModel*>(view->model());
+            const AnswerFilter filter{column, rating ? QString::number(index.row() + 1)
+                                                     : counts->answerAt(index.row())};
+            QMetaObject::invokeMethod(
+                this, [this, filter] { addAnswerFilter(filter); }, Qt::QueuedConnection);
+        };
+        connect(view, &QTableView::clicked, this, filterBy);
+        connect(view, &QTableView::activated, this, filterBy);
+    };
+
     QList<QTableView*> countViews;
-    for (const QuestionSummary& summary : std::as_const(summaries)) {
+    for (qsizetype q = 0; q < summaries.size(); ++q) {
+        const QuestionSummary& summary = summaries.at(q);
+        const int column = int(q) + 1;
         auto* box = new QGroupBox(content);
         box->setObjectName(QStringLiteral("questionBox"));
         box->setAccessibleName(summary.title);
@@ -224,12 +347,14 @@ QWidget* ResponsesDialog::buildSummaryContent() {
                     tr("People could choose several, so shares can add up to more than 100%."), box,
                     "sharesNote", true));
             countViews.append(createCountsView(summary, box));
+            filterOnClick(countViews.last(), column, false);
             boxLayout->addWidget(countViews.last());
             break;
         case QuestionSummary::Kind::Average:
             if (!summary.ratings.isEmpty()) {
                 countViews.append(createCountsView(ratingCounts(summary), box));
                 countViews.last()->setAccessibleName(tr("Ratings"));
+                filterOnClick(countViews.last(), column, true);
                 boxLayout->addWidget(countViews.last());
             }
             boxLayout->addWidget(shortLabel(averageLine(summary), box));
@@ -238,7 +363,27 @@ QWidget* ResponsesDialog::buildSummaryContent() {
             if (summary.samples.isEmpty())
                 boxLayout->addWidget(shortLabel(tr("No responses yet."), box));
             for (const QString& sample : summary.samples)
-                boxLayout->addWidget(plainLabel(QStringLiteral("• ") + sample, box));
+                boxLayout->addWidget(plainLabel(
+                    QStringLiteral("• ") + (summary.dates ? dateText(sample) : sample), box));
+            if (summary.answered > summary.samples.size()) {
+                // The rest are in the table: this opens it on this question's answers.
+                const int more = summary.answered - int(summary.samples.size());
+                auto* rest = button(tr("and %n more", nullptr, more), "moreAnswersButton", box);
+                rest->setToolTip(tr("Show every answer to this question in the table"));
+                rest->setFlat(true);
+                rest->setCursor(Qt::PointingHandCursor);
+                boxLayout->addWidget(rest, 0, Qt::AlignLeading);
+                connect(rest, &QPushButton::clicked, this, [this, column] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, column] {
+                            addAnswerFilter({column, QString()});
+                            individualRadio->setChecked(true);
+                            tableView->setFocus(Qt::OtherFocusReason);
+                        },
+                        Qt::QueuedConnection);
+                });
+            }
             break;
         }
         layout->addWidget(box);
@@ -310,6 +455,25 @@ QWidget* ResponsesDialog::buildIndividualPage() {
     // Tab leaves the table for the next control; arrow keys move between cells.
     tableView->setTabKeyNavigation(false);
     tableView->setColumnWidth(0, kSubmittedWidth);
+    // A header click sorts by its column, a second the other way, a third back to the service's
+    // order.
+    columns->setSortIndicator(-1, Qt::AscendingOrder);
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicatorClearable(true);
+    tableView->setSortingEnabled(true);
+    // By keyboard: Ctrl+Up sorts by the current cell's column, Ctrl+Down the other way.
+    tableView->setAccessibleDescription(
+        tr("Ctrl+Up sorts by the current column, Ctrl+Down in reverse"));
+    for (const auto& [key, order] : {std::pair(Qt::Key_Up, Qt::AscendingOrder),
+                                     std::pair(Qt::Key_Down, Qt::DescendingOrder)}) {
+        auto* sortKey = new QShortcut(QKeySequence(Qt::CTRL | key), tableView);
+        sortKey->setContext(Qt::WidgetShortcut);
+        connect(sortKey, &QShortcut::activated, this, [this, sortOrder = order] {
+            const QModelIndex current = tableView->currentIndex();
+            tableView->sortByColumn(current.isValid() ? current.column() : 0, sortOrder);
+            tableView->scrollTo(tableView->currentIndex());
+        });
+    }
     individualStack->addWidget(tableView);
     responseView = new ResponseView(model, page);
     individualStack->addWidget(responseView);
@@ -332,8 +496,103 @@ void ResponsesDialog::setFilter(const QString& text) {
     if (text == model->filter())
         return;
     model->setFilter(text);
+    filtersChanged();
+}
+
+void ResponsesDialog::addAnswerFilter(const AnswerFilter& filter) {
+    QList<AnswerFilter> filters = model->answerFilters();
+    if (filters.contains(filter))
+        return;
+    filters.append(filter);
+    model->setAnswerFilters(filters);
+    filtersChanged();
+    // The keyboard lands on the new chip: it says what happened, and removes the filter again.
+    const QList<QPushButton*> chips =
+        chipArea->widget()->findChildren<QPushButton*>(QStringLiteral("filterChip"));
+    if (!chips.isEmpty() && filters.size() <= chips.size())
+        chips.at(filters.size() - 1)->setFocus(Qt::OtherFocusReason);
+}
+
+void ResponsesDialog::removeAnswerFilter(const AnswerFilter& filter) {
+    QList<AnswerFilter> filters = model->answerFilters();
+    if (!filters.removeOne(filter))
+        return;
+    model->setAnswerFilters(filters);
+    filtersChanged();
+}
+
+QStringList ResponsesDialog::filterTexts() const {
+    QStringList texts;
+    for (const AnswerFilter& filter : model->answerFilters()) {
+        const QString question = model->headers().value(filter.column);
+        QString answer = filter.answer;
+        if (answer.isEmpty())
+            answer = tr("any answer");
+        else if (model->columnKind(filter.column) == ResponsesTableModel::ColumnKind::Date)
+            answer = dateText(answer);
+        texts << tr("%1: %2").arg(question, answer);
+    }
+    if (!model->filter().isEmpty())
+        texts << tr("text: ‘%1’").arg(model->filter());
+    return texts;
+}
+
+void ResponsesDialog::filtersChanged() {
     showCount();
     updateSummary();
+    showChips();
+}
+
+void ResponsesDialog::showChips() {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("filterChipRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QStringList texts = filterTexts();
+    const QList<AnswerFilter> filters = model->answerFilters();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        // A long answer is cut in the chip; the tooltip holds it whole.
+        const QString text = texts.at(i);
+        const QString shown =
+            fontMetrics().elidedText(text, Qt::ElideRight, kChipTextWidth) + QStringLiteral(" ×");
+        QPushButton* chip = button(shown, "filterChip", row);
+        chip->setAccessibleName(tr("Remove filter %1").arg(text));
+        chip->setToolTip(tr("Remove this filter: %1").arg(text));
+        layout->addWidget(chip);
+        if (i < filters.size()) {
+            const AnswerFilter filter = filters.at(i);
+            connect(chip, &QPushButton::clicked, this, [this, filter] {
+                QMetaObject::invokeMethod(
+                    this, [this, filter] { removeAnswerFilter(filter); }, Qt::QueuedConnection);
+            });
+        } else {
+            connect(chip, &QPushButton::clicked, this, [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { setFilter(QString()); }, Qt::QueuedConnection);
+            });
+        }
+    }
+    layout->addStretch();
+    // The chip that had the keyboard goes with the old row: the one now at its place takes it.
+    const bool hadFocus = chipArea->widget() && chipArea->widget()->isAncestorOf(focusWidget());
+    chipArea->setWidget(row);
+    // The chips come after the page choice, before the page.
+    QWidget* before = individualRadio;
+    for (QPushButton* chip : row->findChildren<QPushButton*>()) {
+        QWidget::setTabOrder(before, chip);
+        before = chip;
+    }
+    chipArea->setFixedHeight(row->sizeHint().height() +
+                             chipArea->horizontalScrollBar()->sizeHint().height());
+    chipArea->setVisible(!texts.isEmpty());
+    if (hadFocus) {
+        const QList<QPushButton*> chips = row->findChildren<QPushButton*>();
+        if (!chips.isEmpty())
+            chips.first()->setFocus(Qt::OtherFocusReason);
+        else
+            (stack->currentIndex() == 0 ? static_cast<QWidget*>(summaryRadio) : individualRadio)
+                ->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ResponsesDialog::showResponseView(bool on) {
@@ -362,15 +621,23 @@ void ResponsesDialog::focusFilter() {
 
 void ResponsesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The first focus shows its frame as after a Tab: the keyboard's place is never a guess.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!announced) {
         announced = true;
         emit responsesFetched(model->table().rowCount());
     }
 }
 
+void ResponsesDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        QSettings(kSettingsOrg, kSettingsApp).setValue(kWindowSizeKey, size());
+}
+
 void ResponsesDialog::showCount() {
     const int total = model->table().rowCount();
-    const bool filtered = !model->filter().isEmpty();
+    const bool filtered = model->isFiltered();
     countLabel->setText(filtered ? shownCountHeader(model->rowCount(), total)
                                  : responseCountHeader(total));
     exportShownButton->setEnabled(filtered);
@@ -391,6 +658,7 @@ void ResponsesDialog::refresh() {
     model->setTable(std::move(*table));
     updateSummary();
     showCount();
+    showEmptyState();
     emit responsesFetched(model->table().rowCount());
 
     // Lay the table out now, so the old positions exist again before they are restored.
@@ -411,8 +679,9 @@ QString ResponsesDialog::exportFolder() {
     const QString last = QSettings(kSettingsOrg, kSettingsApp).value(kExportFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    // Not the process's working folder when the Documents folder is missing.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString ResponsesDialog::choosePath(const QString& caption, const QString& suggested,
@@ -428,7 +697,7 @@ QString ResponsesDialog::choosePath(const QString& caption, const QString& sugge
 }
 
 void ResponsesDialog::exportRows(CsvRows rows, const QString& caption) {
-    const bool shownOnly = rows == CsvRows::Shown && !model->filter().isEmpty();
+    const bool shownOnly = rows == CsvRows::Shown && model->isFiltered();
     const QString suggested = titleSource() + (shownOnly ? QStringLiteral("-responses-filtered.csv")
                                                          : QStringLiteral("-responses.csv"));
     const QString path = choosePath(caption, suggested, tr("CSV (*.csv)"));
@@ -470,7 +739,8 @@ void ResponsesDialog::exportReport() {
     content.written = QDateTime::currentDateTime();
     content.total = model->table().rowCount();
     content.summarized = model->rowCount();
-    content.filter = model->filter();
+    content.filters = filterTexts();
+    content.includeEmails = includeEmailAnswers();
     content.timeline = *timeline;
     content.summaries = summaries;
     content.direction = layoutDirection();
@@ -485,6 +755,32 @@ void ResponsesDialog::exportReport() {
         return;
     }
     showExported(tr("Exported the report to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+std::function<bool(QWidget*)> ResponsesDialog::emailChoice;
+
+bool ResponsesDialog::includeEmailAnswers() {
+    const bool any =
+        std::any_of(summaries.cbegin(), summaries.cend(),
+                    [](const QuestionSummary& s) { return s.identifying && s.answered > 0; });
+    if (!any)
+        return false;
+    if (emailChoice)
+        return emailChoice(this);
+    QMessageBox box(QMessageBox::Question, tr("Export report"),
+                    tr("The report can include the answers to email questions. They identify "
+                       "people: leave them out of a report that is passed around."),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("emailChoice"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* leaveOut = box.addButton(tr("Leave them out"), QMessageBox::AcceptRole);
+    QPushButton* include = box.addButton(tr("Include them"), QMessageBox::ActionRole);
+    include->setObjectName(QStringLiteral("includeEmailsButton"));
+    leaveOut->setObjectName(QStringLiteral("leaveOutEmailsButton"));
+    box.setDefaultButton(leaveOut);
+    box.setEscapeButton(leaveOut);
+    box.exec();
+    return box.clickedButton() == include;
 }
 
 void ResponsesDialog::showExported(const QString& text) {

@@ -14,7 +14,12 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,7 +31,10 @@ constexpr qreal kUnseenSpacing = 0.02; // layout pixels at kResolution
 
 // The responses per bucket as bars with the first and last bucket's dates and the largest
 // count, drawn at twice the size it shows at so that it prints sharply.
-QImage chartImage(const SubmissionTimeline& timeline) {
+// Right to left, time runs from the right and the counts stand at the right edge, as in the
+// window.
+QImage chartImage(const SubmissionTimeline& timeline, Qt::LayoutDirection direction) {
+    const bool rightToLeft = direction == Qt::RightToLeft;
     QImage image(kChartSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -35,23 +43,28 @@ QImage chartImage(const SubmissionTimeline& timeline) {
     font.setPixelSize(26);
     painter.setFont(font);
     const int labels = 40;
-    const QRectF plot(90, 10, kChartSize.width() - 100, kChartSize.height() - 20 - labels);
+    const QRectF plot(rightToLeft ? 10 : 90, 10, kChartSize.width() - 100,
+                      kChartSize.height() - 20 - labels);
+    // Where the count labels stand, beside the plot.
+    const qreal countsX = rightToLeft ? plot.right() + 10 : 0;
+    const Qt::Alignment countsAlign = rightToLeft ? Qt::AlignLeft : Qt::AlignRight;
     int most = 1;
     for (const int count : timeline.counts)
         most = std::max(most, count);
     painter.setPen(QColor(0x88, 0x88, 0x88));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawText(QRectF(0, plot.top() - 4, 80, 32), Qt::AlignRight | Qt::AlignTop,
+    painter.drawText(QRectF(countsX, plot.top() - 4, 80, 32), countsAlign | Qt::AlignTop,
                      QString::number(most));
-    painter.drawText(QRectF(0, plot.bottom() - 28, 80, 32), Qt::AlignRight | Qt::AlignBottom,
+    painter.drawText(QRectF(countsX, plot.bottom() - 28, 80, 32), countsAlign | Qt::AlignBottom,
                      QStringLiteral("0"));
     const qsizetype buckets = timeline.counts.size();
     const qreal width = plot.width() / qreal(std::max<qsizetype>(1, buckets));
     const qreal gap = width > 6 ? width * 0.15 : 0;
     for (qsizetype bucket = 0; bucket < buckets; ++bucket) {
         const qreal height = plot.height() * timeline.counts.at(bucket) / most;
-        painter.fillRect(QRectF(plot.left() + bucket * width + gap / 2, plot.bottom() - height,
-                                width - gap, height),
+        const qreal left =
+            rightToLeft ? plot.right() - (bucket + 1) * width : plot.left() + bucket * width;
+        painter.fillRect(QRectF(left + gap / 2, plot.bottom() - height, width - gap, height),
                          kBarColour);
     }
     if (buckets > 0) {
@@ -61,10 +74,11 @@ QImage chartImage(const SubmissionTimeline& timeline) {
                                    : QStringLiteral("d MMM yyyy");
         painter.setPen(QColor(0x44, 0x44, 0x44));
         const QRectF below(plot.left(), plot.bottom() + 4, plot.width(), labels);
-        painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(below, (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                          locale.toString(timeline.starts.first(), format));
         if (buckets > 1)
-            painter.drawText(below, Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(below,
+                             (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                              locale.toString(timeline.starts.last(), format));
     }
     return image;
@@ -87,18 +101,86 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
     writer.setTitle(content.formTitle);
     writer.setCreator(QStringLiteral("Vellora"));
 
-    QTextDocument document;
-    QFont font = reportFont(document.defaultFont());
+    QFont font = reportFont(QTextDocument().defaultFont());
     font.setPointSizeF(10);
-    document.setDefaultFont(font);
-    // Laid out in the writer's pixels, a page at a time; the chart spans the text's width.
-    document.documentLayout()->setPaintDevice(&writer);
+    // Laid out in the writer's pixels; the chart spans the text's width.
     const QSize page = writer.pageLayout().paintRectPixels(kResolution).size();
-    document.setPageSize(page);
+    const QFontMetricsF metrics(font, &writer);
+    const qreal footer = 2 * metrics.height();
+    const qreal bodyHeight = page.height() - footer;
+    const qreal headingGap = metrics.height();
     // Image sizes count in pixels of a 96 dpi screen, which the layout scales to the writer's.
-    const int width = page.width() * 96 / kResolution;
-    document.addResource(QTextDocument::ImageResource, QUrl(kChartName),
-                         chartImage(content.timeline));
-    document.setHtml(reportHtml(content, kChartName, width));
-    document.print(&writer);
+    const int chartWidth = page.width() * 96 / kResolution;
+    const QImage chart = chartImage(content.timeline, content.direction);
+
+    // Each block laid out on its own, so that a page break falls only between blocks.
+    struct Placed {
+        std::unique_ptr<QTextDocument> document;
+        bool keepWithNext;
+        int page = 0;
+        qreal top = 0;
+    };
+    std::vector<Placed> placed;
+    for (const ReportBlock& block : reportBlocks(content, kChartName, chartWidth)) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font);
+        document->setDocumentMargin(0);
+        document->documentLayout()->setPaintDevice(&writer);
+        document->setTextWidth(page.width());
+        if (block.html.contains(kChartName))
+            document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
+        document->setHtml(block.html);
+        placed.push_back({std::move(document), block.keepWithNext});
+    }
+    const auto height = [](const Placed& block) { return block.document->size().height(); };
+
+    int pageNumber = 0;
+    qreal y = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        // A heading needs room for itself, the headings it leads and the first block after them.
+        qreal needed = height(placed[i]);
+        for (size_t next = i; placed[next].keepWithNext && next + 1 < placed.size(); ++next)
+            needed += height(placed[next + 1]);
+        // A heading stands apart from what went before, except at a page's top.
+        const qreal gap = y > 0 && placed[i].keepWithNext ? headingGap : 0;
+        if (y > 0 && y + gap + std::min(needed, bodyHeight) > bodyHeight) {
+            ++pageNumber;
+            y = 0;
+        } else {
+            y += gap;
+        }
+        placed[i].page = pageNumber;
+        placed[i].top = y;
+        y += height(placed[i]);
+        // Only a block taller than a page runs on over the next.
+        while (y > bodyHeight) {
+            ++pageNumber;
+            y -= bodyHeight;
+        }
+    }
+    const int pages = pageNumber + 1;
+
+    QPainter painter(&writer);
+    const QLocale locale;
+    for (int at = 0; at < pages; ++at) {
+        if (at > 0)
+            writer.newPage();
+        for (const Placed& block : placed) {
+            // A block on this page, or the part of a tall one that runs on to it.
+            const qreal top = block.top + (block.page - at) * bodyHeight;
+            if (top >= bodyHeight || top + height(block) <= 0)
+                continue;
+            painter.save();
+            painter.setClipRect(QRectF(0, 0, page.width(), bodyHeight));
+            painter.translate(0, top);
+            block.document->drawContents(&painter, QRectF(0, -top, page.width(), bodyHeight));
+            painter.restore();
+        }
+        painter.setFont(font);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        // Both numbers in the locale's digits.
+        painter.drawText(QRectF(0, bodyHeight, page.width(), footer), Qt::AlignCenter,
+                         QCoreApplication::translate("ResponsesReport", "Page %1 of %2")
+                             .arg(locale.toString(at + 1), locale.toString(pages)));
+    }
 }

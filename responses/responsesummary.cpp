@@ -292,6 +292,8 @@ QList<QuestionSummary> summarizeResponses(const QJsonArray& questions, const Res
         summary.title = questionTitle(question);
         summary.kind = kindOf(type);
         summary.severalChoices = type == QLatin1String("checkbox");
+        summary.identifying = type == QLatin1String("email");
+        summary.dates = type == QLatin1String("date");
         if (type == QLatin1String("rating"))
             summary.ratings.fill(0, QuestionSummary::kRatingSteps);
         kinds.push_back(summary.kind);

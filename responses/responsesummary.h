@@ -27,6 +27,10 @@ struct QuestionSummary {
     // A checkbox question: one respondent may choose several options, so shares of respondents
     // can add up to more than 100%.
     bool severalChoices = false;
+    // An email question: its answers identify people.
+    bool identifying = false;
+    // A date question: its answers are dates ("2026-11-23").
+    bool dates = false;
 
     // Counts: each option and ", "-separated answer piece once, with how often it was chosen:
     // the options in the form's order, then the other pieces in QString's order (UTF-16 code

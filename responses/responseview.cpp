@@ -1,7 +1,6 @@
 #include "responses/responseview.h"
 
 #include "responses/responsestablemodel.h"
-#include "responses/submissiontimes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +20,8 @@ QPushButton* navigationButton(const QString& text, const QString& tip, const cha
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(text);
     button->setToolTip(tip);
+    // Enter steps nowhere: no button of the window looks like the default.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -117,7 +118,8 @@ void ResponseView::render() {
             plain.setForeground(palette().placeholderText());
             cursor.insertText(tr("No answer"), plain);
         } else {
-            cursor.insertText(column == 0 ? submittedText(answer) : answer, plain);
+            // As the table shows it: times and dates in the locale's format.
+            cursor.insertText(model->index(current, column).data().toString(), plain);
         }
     }
     text->moveCursor(QTextCursor::Start);

@@ -230,11 +230,12 @@ QString timelineSummaryLine(const SubmissionTimeline& timeline) {
     } else {
         const int most = timeline.counts.at(timeline.busiest);
         const QString when = bucketText(timeline, timeline.busiest);
-        // Two English sources so English needs no catalogue (see summaryHeader()).
+        // Two English sources so English needs no catalogue (see summaryHeader()); the count in
+        // the locale's digits, as the date's.
         const QString responses =
             most == 1
-                ? QCoreApplication::translate("ResponsesDialog", "%n response", nullptr, most)
-                : QCoreApplication::translate("ResponsesDialog", "%n responses", nullptr, most);
+                ? QCoreApplication::translate("ResponsesDialog", "%Ln response", nullptr, most)
+                : QCoreApplication::translate("ResponsesDialog", "%Ln responses", nullptr, most);
         switch (timeline.unit) {
         case SubmissionTimeline::Unit::Hour:
             parts << QCoreApplication::translate("ResponsesDialog", "Busiest hour: %1 · %2")
@@ -251,8 +252,9 @@ QString timelineSummaryLine(const SubmissionTimeline& timeline) {
         }
     }
     if (timeline.undated > 0)
-        // English needs no plural here ("1 without a date"); the catalogues do.
-        parts << QCoreApplication::translate("ResponsesDialog", "%n without a date", nullptr,
+        // English needs no plural here ("1 without a date"); the catalogues do. Numbers in the
+        // locale's digits, as the date's are: one digit system in the line.
+        parts << QCoreApplication::translate("ResponsesDialog", "%Ln without a date", nullptr,
                                              timeline.undated);
     return parts.join(QStringLiteral(" · "));
 }
@@ -264,4 +266,9 @@ QString submittedText(const QString& at) {
         return at;
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds),
                               QStringLiteral("d MMM yyyy, HH:mm"));
+}
+
+QString dateText(const QString& answer) {
+    const QDate date = QDate::fromString(answer, Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : answer;
 }

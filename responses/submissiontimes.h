@@ -58,3 +58,7 @@ QString timelineSummaryLine(const SubmissionTimeline& timeline);
 // How a submission time reads in the table: "14 Dec 2026, 12:33" in local time; a text that is
 // no time stays as it is.
 QString submittedText(const QString& at);
+
+// How a date answer reads in the window: the locale's short date for a "2026-11-23"; any other
+// text stays as it is.
+QString dateText(const QString& answer);

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QVBoxLayout>
@@ -42,8 +43,10 @@ qint64 bucketEnd(const SubmissionTimeline& timeline, int bucket) {
     return start.addDays(7).toMSecsSinceEpoch();
 }
 
-// One flat step per bucket, so that each reads as a bar of its width.
-QChart* buildChart(const SubmissionTimeline& timeline) {
+// One flat step per bucket, so that each reads as a bar of its width. Right to left, time runs
+// from the right and the counts stand at the right edge.
+QChart* buildChart(const SubmissionTimeline& timeline, Qt::LayoutDirection direction) {
+    const bool rightToLeft = direction == Qt::RightToLeft;
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
@@ -67,6 +70,7 @@ QChart* buildChart(const SubmissionTimeline& timeline) {
     if (!timeline.counts.isEmpty())
         time->setRange(timeline.starts.first(), QDateTime::fromMSecsSinceEpoch(bucketEnd(
                                                     timeline, int(timeline.counts.size()) - 1)));
+    time->setReverse(rightToLeft);
     chart->addAxis(time, Qt::AlignBottom);
     area->attachAxis(time);
     auto* counts = new QValueAxis;
@@ -74,7 +78,7 @@ QChart* buildChart(const SubmissionTimeline& timeline) {
     counts->setLabelFormat(QStringLiteral("%d"));
     counts->setTickCount(std::min(most, 4) + 1);
     counts->applyNiceNumbers();
-    chart->addAxis(counts, Qt::AlignLeft);
+    chart->addAxis(counts, rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     area->attachAxis(counts);
     return chart;
 }
@@ -88,7 +92,10 @@ QWidget* createTimelineView(const SubmissionTimeline& timeline, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     const QString line = timelineSummaryLine(timeline);
     if (timeline.busiest >= 0) {
-        auto* view = new QChartView(buildChart(timeline), panel);
+        auto* view =
+            new QChartView(buildChart(timeline, parent ? parent->layoutDirection()
+                                                       : QGuiApplication::layoutDirection()),
+                           panel);
         view->setObjectName(QStringLiteral("timelineChart"));
         view->setAccessibleName(QChartView::tr("Responses over time"));
         view->setAccessibleDescription(line);

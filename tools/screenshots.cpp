@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
         const QString report = outDir.filePath(QStringLiteral("responses-report.pdf"));
         ResponsesDialog::pathChooser = [report](QWidget*, const QString&, const QString&,
                                                 const QString&) { return report; };
+        // Email answers stay out, as they do unless someone chooses to include them.
+        ResponsesDialog::emailChoice = [](QWidget*) { return false; };
         qobject_cast<ResponsesDialog*>(responses)->exportReport();
         ResponsesDialog::pathChooser = nullptr;
         std::printf("%s\n", qPrintable(report));

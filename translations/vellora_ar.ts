@@ -1216,39 +1216,6 @@ Download now?</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n response</source>
-        <translation>
-            <numerusform>لا ردود</numerusform>
-            <numerusform>ردّ واحد</numerusform>
-            <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n responses</source>
-        <translation>
-            <numerusform>لا ردود</numerusform>
-            <numerusform>ردّ واحد</numerusform>
-            <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n without a date</source>
-        <translation>
-            <numerusform>%n ردّ بلا تاريخ</numerusform>
-            <numerusform>ردّ واحد بلا تاريخ</numerusform>
-            <numerusform>ردّان بلا تاريخ</numerusform>
-            <numerusform>%n ردود بلا تاريخ</numerusform>
-            <numerusform>%n ردًّا بلا تاريخ</numerusform>
-            <numerusform>%n ردّ بلا تاريخ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Exported %n response to %1</source>
         <translation>
             <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
@@ -1269,6 +1236,118 @@ Download now?</source>
             <numerusform>صُدِّر %n ردًّا إلى %1</numerusform>
             <numerusform>صُدِّر %n ردّ إلى %1</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln response</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%Ln ردود</numerusform>
+            <numerusform>%Ln ردًّا</numerusform>
+            <numerusform>%Ln ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln responses</source>
+        <translation>
+            <numerusform>لا ردود</numerusform>
+            <numerusform>ردّ واحد</numerusform>
+            <numerusform>ردّان</numerusform>
+            <numerusform>%Ln ردود</numerusform>
+            <numerusform>%Ln ردًّا</numerusform>
+            <numerusform>%Ln ردّ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln without a date</source>
+        <translation>
+            <numerusform>%Ln ردّ بلا تاريخ</numerusform>
+            <numerusform>ردّ واحد بلا تاريخ</numerusform>
+            <numerusform>ردّان بلا تاريخ</numerusform>
+            <numerusform>%Ln ردود بلا تاريخ</numerusform>
+            <numerusform>%Ln ردًّا بلا تاريخ</numerusform>
+            <numerusform>%Ln ردّ بلا تاريخ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>عوامل التصفية</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>الرابط العام</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>نُسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Share the form&apos;s public link to collect responses:</source>
+        <translation>شارك الرابط العام للنموذج لجمع الردود:</translation>
+    </message>
+    <message>
+        <source>Publish to start collecting responses.</source>
+        <translation>انشر النموذج لتبدأ في جمع الردود.</translation>
+    </message>
+    <message>
+        <source>Click an answer to show only the responses that gave it</source>
+        <translation>انقر على إجابة لعرض الردود التي تتضمنها فقط</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ولا غيرها</numerusform>
+            <numerusform>وواحدة أخرى</numerusform>
+            <numerusform>واثنتان أخريان</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show every answer to this question in the table</source>
+        <translation>عرض كل الإجابات على هذا السؤال في الجدول</translation>
+    </message>
+    <message>
+        <source>any answer</source>
+        <translation>أي إجابة</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>text: ‘%1’</source>
+        <translation>النص: «%1»</translation>
+    </message>
+    <message>
+        <source>Remove filter %1</source>
+        <translation>إزالة عامل التصفية %1</translation>
+    </message>
+    <message>
+        <source>Remove this filter: %1</source>
+        <translation>إزالة عامل التصفية هذا: %1</translation>
+    </message>
+    <message>
+        <source>The report can include the answers to email questions. They identify people: leave them out of a report that is passed around.</source>
+        <translation>يمكن أن يتضمن التقرير الإجابات على أسئلة البريد الإلكتروني. هذه الإجابات تكشف هوية الأشخاص: احذفها من تقرير سيُتداول.</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>حذفها</translation>
+    </message>
+    <message>
+        <source>Include them</source>
+        <translation>تضمينها</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up sorts by the current column, Ctrl+Down in reverse</source>
+        <translation>Ctrl+سهم لأعلى يرتّب حسب العمود الحالي، وCtrl+سهم لأسفل بالعكس</translation>
     </message>
 </context>
 <context>
@@ -1337,49 +1416,61 @@ Download now?</source>
             <numerusform>أول %1 من أصل %n إجابة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Answers left out: email addresses identify people.</source>
+        <translation>حُذفت الإجابات: عناوين البريد الإلكتروني تكشف هوية الأشخاص.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n response</source>
+        <source>%Ln response</source>
         <translation>
             <numerusform>لا ردود</numerusform>
             <numerusform>ردّ واحد</numerusform>
             <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
+            <numerusform>%Ln ردود</numerusform>
+            <numerusform>%Ln ردًّا</numerusform>
+            <numerusform>%Ln ردّ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n responses</source>
+        <source>%Ln responses</source>
         <translation>
             <numerusform>لا ردود</numerusform>
             <numerusform>ردّ واحد</numerusform>
             <numerusform>ردّان</numerusform>
-            <numerusform>%n ردود</numerusform>
-            <numerusform>%n ردًّا</numerusform>
-            <numerusform>%n ردّ</numerusform>
+            <numerusform>%Ln ردود</numerusform>
+            <numerusform>%Ln ردًّا</numerusform>
+            <numerusform>%Ln ردّ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n response, those matching “%2”</source>
+        <source>%1 of %Ln response</source>
         <translation>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل ردّ واحد</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل ردّين</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردود</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردًّا</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+            <numerusform>%1 من أصل %Ln ردّ</numerusform>
+            <numerusform>%1 من أصل ردّ واحد</numerusform>
+            <numerusform>%1 من أصل ردّين</numerusform>
+            <numerusform>%1 من أصل %Ln ردود</numerusform>
+            <numerusform>%1 من أصل %Ln ردًّا</numerusform>
+            <numerusform>%1 من أصل %Ln ردّ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n responses, those matching “%2”</source>
+        <source>%1 of %Ln responses</source>
         <translation>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل ردّ واحد</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل ردّين</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردود</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردًّا</numerusform>
-            <numerusform>المطابق لـ «%2»: %1 من أصل %n ردّ</numerusform>
+            <numerusform>%1 من أصل %Ln ردّ</numerusform>
+            <numerusform>%1 من أصل ردّ واحد</numerusform>
+            <numerusform>%1 من أصل ردّين</numerusform>
+            <numerusform>%1 من أصل %Ln ردود</numerusform>
+            <numerusform>%1 من أصل %Ln ردًّا</numerusform>
+            <numerusform>%1 من أصل %Ln ردّ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Filtered by %1</source>
+        <translation>مصفّى حسب %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>

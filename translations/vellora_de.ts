@@ -1141,27 +1141,6 @@ Jetzt herunterladen?</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n response</source>
-        <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n responses</source>
-        <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n without a date</source>
-        <translation>
-            <numerusform>%n ohne Datum</numerusform>
-            <numerusform>%n ohne Datum</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Exported %n response to %1</source>
         <translation>
             <numerusform>%n Antwort nach %1 exportiert</numerusform>
@@ -1174,6 +1153,102 @@ Jetzt herunterladen?</translation>
             <numerusform>%n Antwort nach %1 exportiert</numerusform>
             <numerusform>%n Antworten nach %1 exportiert</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln response</source>
+        <translation>
+            <numerusform>%Ln Antwort</numerusform>
+            <numerusform>%Ln Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln responses</source>
+        <translation>
+            <numerusform>%Ln Antwort</numerusform>
+            <numerusform>%Ln Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln without a date</source>
+        <translation>
+            <numerusform>%Ln ohne Datum</numerusform>
+            <numerusform>%Ln ohne Datum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Public link</source>
+        <translation>Öffentlicher Link</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Share the form&apos;s public link to collect responses:</source>
+        <translation>Teilen Sie den öffentlichen Link des Formulars, um Antworten zu sammeln:</translation>
+    </message>
+    <message>
+        <source>Publish to start collecting responses.</source>
+        <translation>Veröffentlichen Sie das Formular, um Antworten zu sammeln.</translation>
+    </message>
+    <message>
+        <source>Click an answer to show only the responses that gave it</source>
+        <translation>Klicken Sie auf eine Antwort, um nur die Antworten zu zeigen, die sie enthalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show every answer to this question in the table</source>
+        <translation>Alle Antworten auf diese Frage in der Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>any answer</source>
+        <translation>beliebige Antwort</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>text: ‘%1’</source>
+        <translation>Text: „%1“</translation>
+    </message>
+    <message>
+        <source>Remove filter %1</source>
+        <translation>Filter %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove this filter: %1</source>
+        <translation>Diesen Filter entfernen: %1</translation>
+    </message>
+    <message>
+        <source>The report can include the answers to email questions. They identify people: leave them out of a report that is passed around.</source>
+        <translation>Der Bericht kann die Antworten auf E-Mail-Fragen enthalten. Sie machen Personen erkennbar: Lassen Sie sie in einem Bericht weg, der weitergegeben wird.</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Include them</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up sorts by the current column, Ctrl+Down in reverse</source>
+        <translation>Strg+Pfeil nach oben sortiert nach der aktuellen Spalte, Strg+Pfeil nach unten umgekehrt</translation>
     </message>
 </context>
 <context>
@@ -1230,33 +1305,45 @@ Jetzt herunterladen?</translation>
             <numerusform>Die ersten %1 von %n Angaben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Answers left out: email addresses identify people.</source>
+        <translation>Antworten weggelassen: E-Mail-Adressen machen Personen erkennbar.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n response</source>
+        <source>%Ln response</source>
         <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
+            <numerusform>%Ln Antwort</numerusform>
+            <numerusform>%Ln Antworten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n responses</source>
+        <source>%Ln responses</source>
         <translation>
-            <numerusform>%n Antwort</numerusform>
-            <numerusform>%n Antworten</numerusform>
+            <numerusform>%Ln Antwort</numerusform>
+            <numerusform>%Ln Antworten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n response, those matching “%2”</source>
+        <source>%1 of %Ln response</source>
         <translation>
-            <numerusform>%1 von %n Antwort, passend zu „%2“</numerusform>
-            <numerusform>%1 von %n Antworten, passend zu „%2“</numerusform>
+            <numerusform>%1 von %Ln Antwort</numerusform>
+            <numerusform>%1 von %Ln Antworten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n responses, those matching “%2”</source>
+        <source>%1 of %Ln responses</source>
         <translation>
-            <numerusform>%1 von %n Antwort, passend zu „%2“</numerusform>
-            <numerusform>%1 von %n Antworten, passend zu „%2“</numerusform>
+            <numerusform>%1 von %Ln Antwort</numerusform>
+            <numerusform>%1 von %Ln Antworten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Filtered by %1</source>
+        <translation>Gefiltert nach %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,8 @@ void TestUntranslated::initTestCase() {
         const QString at = record.toObject().value("at").toString();
         data << at << submittedText(at);
     }
+    // Date answers show in the locale's short format.
+    data << dateText("2026-01-02") << dateText("2026-03-04");
     for (qsizetype i = 0; i < kTypes.size(); ++i)
         data << QStringLiteral("Kumquat %1").arg(i);
 }

@@ -3,11 +3,13 @@
 #include "responsestesting.h"
 
 #include "responses/elidingheader.h"
+#include "responses/plaintooltip.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "service/settingsstore.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,12 +24,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,9 +41,13 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QTranslator>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include <time.h>
 
@@ -100,7 +110,8 @@ QString exportAndCollectWarning(ResponsesDialog& dialog) {
     return seen;
 }
 
-// The rows of a choice question's counts as "text count/maximum hRowHeight", in view order.
+// The rows of a choice question's counts as "text count/of hRowHeight", in view order (of: what
+// the share is of, a full bar).
 QStringList countRows(QWidget* box) {
     QStringList rows;
     auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));
@@ -174,6 +185,47 @@ void filterBy(ResponsesDialog& dialog, const QString& text) {
     QTRY_COMPARE(dialog.tableModel()->filter(), text);
 }
 
+// How many pixels of a bar's middle line are filled, in the test's fill colour (pure red).
+int filledPixels(QTableView* view, int row) {
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(view->model()->index(row, 1));
+    int filled = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, cell.center().y());
+        if (pixel.red() > 180 && pixel.green() < 120 && pixel.blue() < 120)
+            ++filled;
+    }
+    return filled;
+}
+
+// The chips above the pages, as their text shows.
+QStringList chipTexts(QWidget* dialog) {
+    QStringList texts;
+    auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("filterChips"));
+    if (!area || !area->isVisible())
+        return texts;
+    for (QPushButton* chip :
+         area->widget()->findChildren<QPushButton*>(QStringLiteral("filterChip")))
+        texts << chip->text();
+    return texts;
+}
+
+// The count views of the summary page, in page order.
+QList<QTableView*> countViews(QWidget* dialog) {
+    return dialog->findChildren<QTableView*>(QStringLiteral("countsView"));
+}
+
+// One PDF page's text, when pdftotext is there.
+QString pdfPage(const QString& path, int page) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestResponsesDialog : public QObject {
@@ -206,6 +258,28 @@ private slots:
     void tabLeavesTableCtrlFFocusesFilter();
     void responsesFetchedReportsTheCount();
 
+    void barsAreAsLongAsTheirShares();
+    void emptyFormShowsHowToGetResponses_data();
+    void emptyFormShowsHowToGetResponses();
+    void opensWithinTheScreen_data();
+    void opensWithinTheScreen();
+    void fitsASmallScreen_data();
+    void fitsASmallScreen();
+    void firstFocusShowsAndEnterPressesNothing();
+    void closingLeavesTheOpenersFocus();
+    void clickingAnAnswerFilters();
+    void enterOnAnAnswerFilters();
+    void moreAnswersOpenTheTable();
+    void headerClickSorts_data();
+    void headerClickSorts();
+    void keysSortByTheCurrentColumn();
+    void datesReadInTheLocale();
+    void textsReadInTheirOwnDirection_data();
+    void textsReadInTheirOwnDirection();
+    void reportNumbersPagesAndLeavesOutEmails_data();
+    void reportNumbersPagesAndLeavesOutEmails();
+    void reportKeepsHeadingsWithTheirRows();
+
     void exportWritesTheTable();
     void exportSaysWhatItWrote();
     void exportFolderIsKeptWhileItExists();
@@ -227,9 +301,13 @@ void TestResponsesDialog::initTestCase() {
     // Times show in local time: a zone half an hour off UTC shows that they are converted.
     qputenv("TZ", "Asia/Kolkata");
     tzset();
-    // The first export dialog starts in the Documents folder.
-    QCOMPARE(ResponsesDialog::exportFolder(),
-             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // A fresh home has no Documents folder: the first export dialog starts at home, not in the
+    // working folder; once there is one, there.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!QFileInfo::exists(documents));
+    QCOMPARE(ResponsesDialog::exportFolder(), QDir::homePath());
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(ResponsesDialog::exportFolder(), documents);
 }
 
 void TestResponsesDialog::init() {
@@ -249,6 +327,8 @@ void TestResponsesDialog::init() {
 
 void TestResponsesDialog::cleanup() {
     ResponsesDialog::pathChooser = nullptr;
+    ResponsesDialog::emailChoice = nullptr;
+    QSettings(kSettingsOrg, kSettingsApp).remove(QStringLiteral("responsesWindowSize"));
     dir.reset();
 }
 
@@ -277,7 +357,8 @@ void TestResponsesDialog::headerAndTitle() {
     auto dialog = openDialog(jsonArray(kQuestions), jsonArray(responses.constData()), title);
     QCOMPARE(dialog->objectName(), QStringLiteral("responsesDialog"));
     QCOMPARE(dialog->windowTitle(), windowTitle);
-    QCOMPARE(dialog->size(), QSize(820, 560));
+    QCOMPARE(dialog->size(),
+             ResponsesDialog::fittedSize(QSize(820, 560), dialog->screen()->availableSize()));
     auto* count = child<QLabel>(dialog.get(), "countLabel");
     QCOMPARE(count->text(), header);
     QCOMPARE(count->textFormat(), Qt::RichText); // our own bold header
@@ -371,7 +452,7 @@ void TestResponsesDialog::tableShowsEveryResponse() {
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     for (int section = 0; section < model->columnCount(); ++section)
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(section), QHeaderView::Interactive);
-    QVERIFY(!table->isSortingEnabled());
+    QVERIFY(table->isSortingEnabled());
 
     // Editing keys do nothing.
     QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
@@ -396,9 +477,9 @@ void TestResponsesDialog::manyDistinctAnswersCostNoWidgets() {
     auto* box = child<QGroupBox>(dialog.get(), "questionBox");
     const QStringList rows = countRows(box);
     QCOMPARE(rows.size(), 2001);
-    QCOMPARE(rows.first(), QStringLiteral("b 0/2 h22"));
-    QCOMPARE(rows.at(1), QStringLiteral("a0000 2/2 h22"));
-    QCOMPARE(rows.last(), QStringLiteral("a1999 1/2 h22"));
+    QCOMPARE(rows.first(), QStringLiteral("b 0/3000 h22"));
+    QCOMPARE(rows.at(1), QStringLiteral("a0000 2/3000 h22"));
+    QCOMPARE(rows.last(), QStringLiteral("a1999 1/3000 h22"));
     QVERIFY(dialog->findChildren<QWidget*>().size() < 100);
     // A dozen rows in view, the rest by scrolling.
     auto* view = box->findChild<QTableView*>(QStringLiteral("countsView"));
@@ -791,6 +872,509 @@ void TestResponsesDialog::responsesFetchedReportsTheCount() {
     QCOMPARE(fetched.size(), 2);
 }
 
+// A bar is as long as the share its text gives, not as the largest count: two answers of four are
+// half as long as an answer everyone gave.
+void TestResponsesDialog::barsAreAsLongAsTheirShares() {
+    const QJsonArray questions = jsonArray(R"([
+        {"id":"a","type":"checkbox","label":"Agreed","options":["Yes"]},
+        {"id":"c","type":"choice","label":"Colour","options":["Red","Blue","Green"]}])");
+    const QJsonArray responses = jsonArray(R"([
+        {"answers":{"a":"Yes","c":"Red"}},{"answers":{"a":"Yes","c":"Red"}},
+        {"answers":{"a":"Yes","c":"Blue"}},{"answers":{"a":"Yes","c":"Green"}}])");
+    auto dialog = std::make_unique<ResponsesDialog>(questions, tableOf(questions, responses),
+                                                    QStringLiteral("T"));
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Highlight, Qt::red);
+    dialog->setPalette(palette);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QList<QTableView*> views = countViews(dialog.get());
+    QCOMPARE(views.size(), 2);
+    QCOMPARE(shareRows(views[1]), QStringList({"Red 2 · 50%", "Blue 1 · 25%", "Green 1 · 25%"}));
+    const int full = filledPixels(views[0], 0);
+    QVERIFY2(full > 50, qPrintable(QString::number(full)));
+    const auto near = [](int measured, double expected) {
+        return std::abs(measured - expected) <= 3;
+    };
+    QVERIFY2(near(filledPixels(views[1], 0), full * 0.5),
+             qPrintable(QStringLiteral("%1 of %2").arg(filledPixels(views[1], 0)).arg(full)));
+    QVERIFY(near(filledPixels(views[1], 1), full * 0.25));
+    // The text stands beside the bar, clear of it.
+    const QRect cell = views[0]->visualRect(views[0]->model()->index(0, 1));
+    QVERIFY(cell.width() - full >= views[0]->fontMetrics().horizontalAdvance("4 · 100%"));
+}
+
+void TestResponsesDialog::emptyFormShowsHowToGetResponses_data() {
+    QTest::addColumn<int>("told"); // 0 not told, 1 draft, 2 published
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("not told") << 0 << QString();
+    QTest::newRow("draft") << 1 << "Publish to start collecting responses.";
+    QTest::newRow("published") << 2 << "Share the form's public link to collect responses:";
+}
+
+// No responses: one panel instead of empty cards and bars, exports off; a refresh that brings
+// responses shows the pages.
+void TestResponsesDialog::emptyFormShowsHowToGetResponses() {
+    QFETCH(int, told);
+    QFETCH(QString, hint);
+    const QJsonArray questions = jsonArray(kTimedQuestions);
+    ResponsesDialog dialog(questions, tableOf(questions, QJsonArray()), QStringLiteral("T"));
+    const QString link = QStringLiteral("http://127.0.0.1:1/forms/fill.html?t=abc");
+    if (told > 0)
+        dialog.setPublication(told == 2, told == 2 ? link : QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(child<QWidget>(&dialog, "emptyPanel")->isVisible());
+    QVERIFY(!child<QWidget>(&dialog, "responsesStack")->isVisible());
+    QCOMPARE(labelText(&dialog, "emptyTitle"), QStringLiteral("No responses yet."));
+    auto* hintLabel = child<QLabel>(&dialog, "emptyHint");
+    QCOMPARE(hintLabel->isVisible() ? hintLabel->text() : QString(), hint);
+    for (const char* name : {"exportButton", "exportReportButton"})
+        QVERIFY2(!child<QPushButton>(&dialog, name)->isEnabled(), name);
+    QVERIFY(!child<QRadioButton>(&dialog, "individualRadio")->isEnabled());
+    auto* copy = child<QPushButton>(&dialog, "copyLinkButton");
+    QCOMPARE(copy->isVisible(), told == 2);
+    if (told == 2) {
+        QCOMPARE(child<QLineEdit>(&dialog, "publicLinkEdit")->text(), link);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+        QVERIFY(child<QLabel>(&dialog, "linkCopiedLabel")->isVisible());
+    }
+
+    dialog.setRefresher([&] {
+        return std::optional<ResponseTable>(tableOf(questions, jsonArray(kTimedResponses)));
+    });
+    dialog.refresh();
+    QVERIFY(!child<QWidget>(&dialog, "emptyPanel")->isVisible());
+    QVERIFY(child<QWidget>(&dialog, "responsesStack")->isVisible());
+    QVERIFY(child<QPushButton>(&dialog, "exportReportButton")->isEnabled());
+    QVERIFY(child<QRadioButton>(&dialog, "individualRadio")->isEnabled());
+}
+
+void TestResponsesDialog::opensWithinTheScreen_data() {
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("opened");
+    QTest::newRow("roomy screen") << QSize(820, 560) << QSize(1920, 1040) << QSize(820, 560);
+    QTest::newRow("640x480") << QSize(820, 560) << QSize(640, 480) << QSize(576, 432);
+    // Scale 2 on 1280×800 under a panel.
+    QTest::newRow("scale 2") << QSize(820, 560) << QSize(640, 376) << QSize(576, 338);
+    QTest::newRow("narrow only") << QSize(820, 560) << QSize(800, 1000) << QSize(720, 560);
+}
+
+// At most 90% of the screen; a size the user chose is kept for the next opening.
+void TestResponsesDialog::opensWithinTheScreen() {
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, available);
+    QFETCH(QSize, opened);
+    QCOMPARE(ResponsesDialog::fittedSize(wanted, available), opened);
+
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    {
+        auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+        QCOMPARE(dialog->size(), ResponsesDialog::fittedSize(QSize(820, 560), screen));
+        dialog->resize(500, 400);
+        dialog->close();
+    }
+    auto again = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QCOMPARE(again->size(), QSize(500, 400));
+}
+
+void TestResponsesDialog::fitsASmallScreen_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("en") << QString();
+    QTest::newRow("de") << ":/i18n/vellora_de.qm";
+    QTest::newRow("ar") << ":/i18n/vellora_ar.qm";
+}
+
+// On 90% of a 640×480 screen every control of the window keeps its room: the window needs no
+// more than that, and its actions are inside it.
+void TestResponsesDialog::fitsASmallScreen() {
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QSize small = ResponsesDialog::fittedSize(QSize(820, 560), QSize(640, 480));
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses),
+                             QStringLiteral("Customer feedback"));
+    dialog->addAnswerFilter({1, QStringLiteral("Red")});
+    for (bool individual : {false, true}) {
+        child<QRadioButton>(dialog.get(), individual ? "individualRadio" : "summaryRadio")
+            ->setChecked(true);
+        QVERIFY2(dialog->minimumSizeHint().width() <= small.width() &&
+                     dialog->minimumSizeHint().height() <= small.height(),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(dialog->minimumSizeHint().width())
+                                .arg(dialog->minimumSizeHint().height())));
+        dialog->resize(small);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->size(), small);
+        for (const char* name : {"exportButton", "exportReportButton", "individualRadio",
+                                 "summaryRadio", "filterChip"}) {
+            auto* widget = child<QWidget>(dialog.get(), name);
+            const QRect inside(widget->mapTo(dialog.get(), QPoint()), widget->size());
+            QVERIFY2(dialog->rect().contains(inside), name);
+            QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), name);
+        }
+    }
+}
+
+// The first focus shows where it is, and no button wears the default frame: Enter presses none.
+void TestResponsesDialog::firstFocusShowsAndEnterPressesNothing() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->setRefresher([] { return std::optional<ResponseTable>(); });
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    auto* summary = child<QRadioButton>(dialog.get(), "summaryRadio");
+    QTRY_COMPARE(QApplication::focusWidget(), summary);
+    // The radio button draws its focus frame: it looks different without the focus.
+    const QImage focused = summary->grab().toImage();
+    summary->clearFocus();
+    const QImage unfocused = summary->grab().toImage();
+    QVERIFY(focused != unfocused);
+    summary->setFocus();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    QSignalSpy refreshed(child<QPushButton>(dialog.get(), "refreshButton"), &QPushButton::clicked);
+    QTest::keyClick(summary, Qt::Key_Return);
+    QCOMPARE(refreshed.size(), 0);
+    QVERIFY(dialog->isVisible());
+}
+
+// Closing the window moves no focus of the window that opened it: that stays its own business.
+void TestResponsesDialog::closingLeavesTheOpenersFocus() {
+    QWidget opener;
+    auto* layout = new QVBoxLayout(&opener);
+    auto* first = new QPushButton(QStringLiteral("First"), &opener);
+    auto* second = new QPushButton(QStringLiteral("Second"), &opener);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    opener.show();
+    opener.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    second->setFocus();
+    QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
+    {
+        const QJsonArray questions = jsonArray(kTimedQuestions);
+        ResponsesDialog dialog(questions, tableOf(questions, jsonArray(kTimedResponses)),
+                               QStringLiteral("T"), &opener);
+        const ModalAnswer<ResponsesDialog> close([](ResponsesDialog* shown) {
+            QTest::mouseClick(shown->findChild<QRadioButton*>("individualRadio"), Qt::LeftButton);
+            shown->findChild<QTableView*>("responsesTable")->setFocus();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        dialog.exec();
+        QVERIFY(close.answered());
+    }
+    QCOMPARE(opener.focusWidget(), second);
+    for (const QList<QVariant>& change : std::as_const(focusChanges))
+        QVERIFY(change.at(1).value<QWidget*>() != first);
+}
+
+// "What did the people who came through Red rate us?": a click on the answer, and the summary,
+// the chart, the table, the count and the chips follow; the chip takes the filter away again.
+void TestResponsesDialog::clickingAnAnswerFilters() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    auto* page = child<QScrollArea>(dialog.get(), "summaryPage");
+    QTableView* colours = countViews(dialog.get()).first();
+    const QModelIndex red = colours->model()->index(0, 0);
+    QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, colours->visualRect(red).center());
+    QTRY_COMPARE(chipTexts(dialog.get()), QStringList({"Colours: Red ×"}));
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 2 of 4 responses"));
+    QCOMPARE(child<QLabel>(dialog.get(), "countLabel")->text(),
+             QStringLiteral("<b>2 of 4 responses</b>"));
+    QCOMPARE(labelText(questionBoxes(page)[1], "summaryLine"),
+             QStringLiteral("Average 4.5 · 2 responses"));
+    QCOMPARE(dialog->tableModel()->rowCount(), 2);
+    QVERIFY(child<QPushButton>(dialog.get(), "exportShownButton")->isEnabled());
+    // The chips are on the individual page too, with the text filter's.
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    filterBy(*dialog, QStringLiteral("second"));
+    QCOMPARE(chipTexts(dialog.get()), QStringList({"Colours: Red ×", "text: ‘second’ ×"}));
+    QCOMPARE(dialog->tableModel()->rowCount(), 1);
+    QVERIFY(child<QWidget>(dialog.get(), "filterChips")->isVisible());
+
+    // Removing the answer's chip keeps the text filter.
+    QList<QPushButton*> chips = dialog->findChildren<QPushButton*>(QStringLiteral("filterChip"));
+    QTest::mouseClick(chips.first(), Qt::LeftButton);
+    QTRY_COMPARE(chipTexts(dialog.get()), QStringList({"text: ‘second’ ×"}));
+    QCOMPARE(dialog->tableModel()->rowCount(), 1);
+    QCOMPARE(child<QLineEdit>(dialog.get(), "filterEdit")->text(), QStringLiteral("second"));
+    chips = dialog->findChildren<QPushButton*>(QStringLiteral("filterChip"));
+    QTest::mouseClick(chips.first(), Qt::LeftButton);
+    QTRY_VERIFY(chipTexts(dialog.get()).isEmpty());
+    QCOMPARE(child<QLineEdit>(dialog.get(), "filterEdit")->text(), QString());
+    QCOMPARE(dialog->tableModel()->rowCount(), 4);
+    QCOMPARE(labelText(page, "summaryHeader"), QStringLiteral("Summary of 4 responses"));
+}
+
+// By keyboard: Tab reaches the counts, arrows pick a row, Enter filters, the keyboard lands on the
+// chip, and Space on it removes the filter.
+void TestResponsesDialog::enterOnAnAnswerFilters() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTableView* stars = countViews(dialog.get()).last();
+    QWidget* at = QApplication::focusWidget();
+    for (int i = 0; i < 20 && at != stars; ++i) {
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+    }
+    QCOMPARE(at, stars);
+    QCOMPARE(stars->currentIndex().row(), 0);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(stars, Qt::Key_Down);
+    QTest::keyClick(stars, Qt::Key_Return);
+    QTRY_COMPARE(chipTexts(dialog.get()), QStringList({"Stars: 5 ×"}));
+    QCOMPARE(dialog->tableModel()->rowCount(), 1);
+    QCOMPARE(dialog->tableModel()->cellText(0, 3), QStringLiteral("first"));
+    auto* chip = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(chip);
+    QCOMPARE(chip->objectName(), QStringLiteral("filterChip"));
+    QCOMPARE(chip->accessibleName(), QStringLiteral("Remove filter Stars: 5"));
+    QTest::keyClick(chip, Qt::Key_Space);
+    QTRY_VERIFY(chipTexts(dialog.get()).isEmpty());
+    QCOMPARE(dialog->tableModel()->rowCount(), 4);
+    QVERIFY(QApplication::focusWidget());
+}
+
+// "and 2 more" under a text question's first answers: the table of its non-empty answers.
+void TestResponsesDialog::moreAnswersOpenTheTable() {
+    const QJsonArray questions = jsonArray(R"([{"id":"t","type":"short_text","label":"Dish"}])");
+    QJsonArray responses;
+    for (int i = 0; i < 12; ++i)
+        responses.append(QJsonObject{
+            {"answers", i % 6 == 5 ? QJsonObject{} : QJsonObject{{"t", QString::number(i)}}}});
+    auto dialog = openDialog(questions, responses);
+    QCOMPARE(labelText(dialog.get(), "answeredLine"), QStringLiteral("10 of 12 answered"));
+    auto* more = child<QPushButton>(dialog.get(), "moreAnswersButton");
+    QCOMPARE(more->text(), QStringLiteral("and 2 more"));
+    QTest::mouseClick(more, Qt::LeftButton);
+    QTRY_COMPARE(child<QStackedWidget>(dialog.get(), "responsesStack")->currentIndex(), 1);
+    QCOMPARE(dialog->tableModel()->rowCount(), 10);
+    QCOMPARE(chipTexts(dialog.get()), QStringList({"Dish: any answer ×"}));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(dialog.get(), "responsesTable"));
+}
+
+void TestResponsesDialog::headerClickSorts_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("notes");
+    // Up, down (the empty answer last both times), then the service's order again.
+    QTest::newRow("once") << 1 << QStringList({"first", "fourth", "second <b>bold</b>", ""});
+    QTest::newRow("twice") << 2 << QStringList({"second <b>bold</b>", "fourth", "first", ""});
+    QTest::newRow("three times") << 3 << QStringList({"first", "second <b>bold</b>", "", "fourth"});
+}
+
+void TestResponsesDialog::headerClickSorts() {
+    QFETCH(int, clicks);
+    QFETCH(QStringList, notes);
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    QHeaderView* header = table->horizontalHeader();
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(3) + 10, header->height() / 2));
+    QStringList shown;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        shown << table->model()->index(row, 3).data().toString();
+    QCOMPARE(shown, notes);
+    // A header click sorts; it selects nothing.
+    QVERIFY(!table->selectionModel()->hasSelection());
+    // The sorted section still shows its title (the style's own drawing loses it).
+    const QImage image = header->viewport()->grab().toImage();
+    const QRect section(header->sectionViewportPosition(3) + 3, 3, header->sectionSize(3) - 6,
+                        header->height() - 6);
+    int ink = 0;
+    for (int x = section.left(); x <= section.right(); ++x)
+        for (int y = section.top(); y <= section.bottom(); ++y)
+            ink += image.pixelColor(x, y).lightness() < 90 ? 1 : 0;
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+}
+
+// Without a mouse: Ctrl+Up on a cell sorts by its column, Ctrl+Down the other way; the keyboard
+// stays on the same response.
+void TestResponsesDialog::keysSortByTheCurrentColumn() {
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    // Shortcuts work in the active window.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    auto* table = child<QTableView>(dialog.get(), "responsesTable");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 3)); // "second <b>bold</b>"
+    const auto notes = [table] {
+        QStringList shown;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            shown << table->model()->index(row, 3).data().toString();
+        return shown;
+    };
+    QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(notes(), QStringList({"first", "fourth", "second <b>bold</b>", ""}));
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 3);
+    QCOMPARE(table->currentIndex().row(), 2);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(notes(), QStringList({"second <b>bold</b>", "fourth", "first", ""}));
+    QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(table->currentIndex().row(), 0);
+}
+
+// A date answer reads in the locale's short format in the summary, the table and the response
+// view; the CSV keeps the service's text.
+void TestResponsesDialog::datesReadInTheLocale() {
+    const QJsonArray questions = jsonArray(R"([{"id":"d","type":"date","label":"Visit"}])");
+    auto dialog = openDialog(questions, jsonArray(R"([{"answers":{"d":"2026-11-23"}}])"));
+    const QString local = QLocale().toString(QDate(2026, 11, 23), QLocale::ShortFormat);
+    QVERIFY(local != QStringLiteral("2026-11-23"));
+    QCOMPARE(labelText(dialog.get(), "summaryLine"), QStringLiteral("• ") + local);
+    QCOMPARE(dialog->tableModel()->index(0, 1).data().toString(), local);
+    QTest::mouseClick(child<QRadioButton>(dialog.get(), "individualRadio"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "responseViewButton"), Qt::LeftButton);
+    const QString shown = child<QTextBrowser>(dialog.get(), "responseText")->toPlainText();
+    QVERIFY2(shown.contains(local) && !shown.contains(QStringLiteral("2026-11-23")),
+             qPrintable(shown));
+    exportAndCollectWarning(*dialog);
+    QVERIFY(readFile(chooser.path).contains("\"2026-11-23\""));
+}
+
+void TestResponsesDialog::textsReadInTheirOwnDirection_data() {
+    QTest::addColumn<Qt::LayoutDirection>("view");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("alignment"); // on screen
+    QTest::newRow("English, left to right")
+        << Qt::LeftToRight << "Newspaper" << Qt::LeftToRight << int(Qt::AlignLeft);
+    // Cut short, it ends in "…" at its right end, yet stands at the view's right edge.
+    QTest::newRow("English, right to left")
+        << Qt::RightToLeft << "Newspaper" << Qt::LeftToRight << int(Qt::AlignRight);
+    QTest::newRow("Arabic, right to left") << Qt::RightToLeft << "\u0635\u062d\u064a\u0641\u0629"
+                                           << Qt::RightToLeft << int(Qt::AlignRight);
+    QTest::newRow("Arabic, left to right") << Qt::LeftToRight << "\u0635\u062d\u064a\u0641\u0629"
+                                           << Qt::RightToLeft << int(Qt::AlignLeft);
+}
+
+// An answer is laid out in its own direction at the view's leading edge: elided, it loses its end.
+void TestResponsesDialog::textsReadInTheirOwnDirection() {
+    QFETCH(Qt::LayoutDirection, view);
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, alignment);
+    struct Probe : PlainToolTipDelegate {
+        using PlainToolTipDelegate::initStyleOption;
+        using PlainToolTipDelegate::PlainToolTipDelegate;
+    };
+    const QJsonArray questions = QJsonArray{QJsonObject{
+        {"id", "q"}, {"type", "choice"}, {"label", "Q"}, {"options", QJsonArray{text}}}};
+    auto dialog =
+        openDialog(questions, QJsonArray{QJsonObject{{"answers", QJsonObject{{"q", text}}}}});
+    dialog->setLayoutDirection(view);
+    QTableView* counts = countViews(dialog.get()).first();
+    Probe probe;
+    QStyleOptionViewItem option;
+    option.initFrom(counts);
+    probe.initStyleOption(&option, counts->model()->index(0, 0));
+    QCOMPARE(option.text, text);
+    QCOMPARE(option.direction, direction);
+    QCOMPARE(int(QStyle::visualAlignment(option.direction, option.displayAlignment) &
+                 (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter)),
+             alignment);
+}
+
+void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails_data() {
+    QTest::addColumn<int>("choice"); // 0 no answer to give, 1 leave out, 2 include
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("left out by default") << 1 << false;
+    QTest::newRow("included when chosen") << 2 << true;
+}
+
+// Every page says "Page n of N"; email answers identify people and stay out unless chosen.
+void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(int, choice);
+    QFETCH(bool, printed);
+    const QJsonArray questions = jsonArray(R"([
+        {"id":"e","type":"email","label":"Your email"},
+        {"id":"c","type":"choice","label":"Colour","options":["Red","Blue"]}])");
+    QJsonArray responses;
+    for (int i = 0; i < 60; ++i)
+        responses.append(QJsonObject{
+            {"answers", QJsonObject{{"e", QStringLiteral("person%1@example.org").arg(i)},
+                                    {"c", QStringLiteral("answer %1").arg(i % 50)}}}});
+    auto dialog = openDialog(questions, responses);
+    int asked = 0;
+    ResponsesDialog::emailChoice = [&](QWidget* parent) {
+        ++asked;
+        return parent == dialog.get() && choice == 2;
+    };
+    chooser.path = dir->filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    const QString text = pdfText(chooser.path);
+    QCOMPARE(text.contains(QStringLiteral("person0@example.org")), printed);
+    QCOMPARE(text.contains(QStringLiteral("Answers left out: email addresses identify people.")),
+             !printed);
+    int pages = 0;
+    while (pages < 10 && !pdfPage(chooser.path, pages + 1).trimmed().isEmpty())
+        ++pages;
+    QVERIFY(pages >= 2);
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY2(pdfPage(chooser.path, page)
+                     .contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
+                 qPrintable(pdfPage(chooser.path, page)));
+
+    // Without an answered email question nothing is asked.
+    auto plain = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    QTest::mouseClick(child<QPushButton>(plain.get(), "exportReportButton"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+}
+
+// A question's heading never ends a page alone, and a count row is never cut: every page ends
+// with a count row or a line, never with a heading or its answered line.
+void TestResponsesDialog::reportKeepsHeadingsWithTheirRows() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QJsonArray questions;
+    QJsonObject answers;
+    for (int q = 0; q < 14; ++q) {
+        const QString id = QStringLiteral("q%1").arg(q);
+        questions.append(QJsonObject{{"id", id},
+                                     {"type", "choice"},
+                                     {"label", QStringLiteral("Question %1").arg(q)},
+                                     {"options", QJsonArray{"One", "Two", "Three", "Four"}}});
+        answers.insert(id, "Two");
+    }
+    auto dialog = openDialog(questions, QJsonArray{QJsonObject{{"answers", answers}}});
+    chooser.path = dir->filePath(QStringLiteral("report.pdf"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    int pages = 0;
+    QStringList titlesSeen;
+    for (int page = 1; page <= 10; ++page) {
+        const QString text = pdfPage(chooser.path, page);
+        if (text.trimmed().isEmpty())
+            break;
+        ++pages;
+        QStringList lines;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        QVERIFY(lines.size() >= 2);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("Page %1 of").arg(page)),
+                 qPrintable(lines.last()));
+        const QString last = lines.at(lines.size() - 2);
+        QVERIFY2(!last.startsWith(QStringLiteral("Question")) && !last.contains("answered"),
+                 qPrintable(QStringLiteral("page %1 ends with “%2”").arg(page).arg(last)));
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral("Question ")))
+                titlesSeen << line;
+    }
+    QVERIFY2(pages >= 2, "the fixture should fill more than a page");
+    QCOMPARE(titlesSeen.size(), 14);
+}
+
 void TestResponsesDialog::exportWritesTheTable() {
     auto dialog = openDialog(jsonArray(kQuestions), jsonArray(kResponses));
     // Also while the summary is in front.
@@ -888,7 +1472,7 @@ void TestResponsesDialog::reportHoldsTheSummaryAsText() {
     filterBy(*dialog, QStringLiteral("green"));
     QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
     const QString filtered = pdfText(chooser.path).simplified();
-    QVERIFY2(filtered.contains(QStringLiteral("1 of 4 responses, those matching “green”")),
+    QVERIFY2(filtered.contains(QStringLiteral("1 of 4 responses Filtered by text: ‘green’")),
              qPrintable(filtered));
     QVERIFY(filtered.contains(QStringLiteral("Green 1 · 100%")));
 }
@@ -968,9 +1552,9 @@ void TestResponsesDialog::cancelledExportWritesNothing() {
 void TestResponsesDialog::secondExportReplacesTheFirst() {
     auto bigger = openDialog(jsonArray(kQuestions), jsonArray(kResponses));
     exportAndCollectWarning(*bigger);
-    auto smaller = openDialog(QJsonArray(), QJsonArray());
+    auto smaller = openDialog(QJsonArray(), jsonArray(R"([{"at":"x"}])"));
     QCOMPARE(exportAndCollectWarning(*smaller), QString());
-    QCOMPARE(readFile(chooser.path), QByteArray("\"Submitted\"\n"));
+    QCOMPARE(readFile(chooser.path), QByteArray("\"Submitted\"\n\"x\"\n"));
 }
 
 void TestResponsesDialog::unopenableFileIsReported() {
