@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -28,6 +29,7 @@ private slots:
     void slowHeadOnAKeptConnectionIsRefused();
     void idleKeptConnectionIsClosed();
     void bodyThatStopsIsRefused();
+    void connectionsPerClientAreCapped();
 
 private:
     QTemporaryDir m_dir;
@@ -158,6 +160,48 @@ void TestRequestGate::bodyThatStopsIsRefused() {
     socket.write("POST /api/forms HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n{\"ti");
     QVERIFY(closed.wait(10000));
     QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
+}
+
+void TestRequestGate::connectionsPerClientAreCapped() {
+    // Up to the cap each connection is served; the next is refused at once.
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int i = 0; i < HttpFrontend::kMaxConnectionsPerClient; ++i) {
+        open.push_back(std::make_unique<QTcpSocket>());
+        open.back()->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(open.back()->waitForConnected(5000));
+        open.back()->write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    for (auto& socket : open) {
+        QTRY_VERIFY_WITH_TIMEOUT(socket->peek(64 * 1024).endsWith('}'), 10000);
+        QVERIFY(socket->readAll().startsWith("HTTP/1.1 401 "));
+    }
+    QTcpSocket extra;
+    QByteArray answer;
+    connect(&extra, &QTcpSocket::readyRead, this, [&] { answer += extra.readAll(); });
+    extra.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(extra.waitForConnected(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 503 "), answer.constData());
+
+    // One closed leaves room for another.
+    open.front()->disconnectFromHost();
+    open.erase(open.begin());
+    QTcpSocket next;
+    answer.clear();
+    connect(&next, &QTcpSocket::readyRead, this, [&] { answer += next.readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            // The service may take the new connection before it has seen the old one close.
+            if (answer.startsWith("HTTP/1.1 503 "))
+                next.abort();
+            if (next.state() == QAbstractSocket::UnconnectedState) {
+                answer.clear();
+                next.connectToHost(QHostAddress::LocalHost, m_port);
+                next.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            }
+            return answer.startsWith("HTTP/1.1 401 ");
+        }(),
+        10000);
 }
 
 QTEST_GUILESS_MAIN(TestRequestGate)
