@@ -21,11 +21,6 @@ const TypeName kTypeNames[] = {
     {"date", "Date"},
     {"rating", "Rating"},
 };
-
-constexpr int kMaxQuestions = 500;
-constexpr int kMaxOptions = 200;
-constexpr int kMaxIdLength = 64;
-constexpr int kMaxTextLength = 5000;
 } // namespace
 
 bool isKnownType(const QString& type) {

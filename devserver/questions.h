@@ -8,6 +8,12 @@
 // The nine question types and the checks on a form's list of questions.
 namespace Questions {
 
+// What a form's questions may hold; lengths in characters (UTF-16 code units).
+constexpr int kMaxQuestions = 5000;
+constexpr int kMaxOptions = 200;
+constexpr int kMaxIdLength = 64;
+constexpr int kMaxTextLength = 5000; // a label, an option
+
 bool isKnownType(const QString& type);
 // The name a person sees for a type ("Short answer", ...).
 QString typeLabel(const QString& type);

@@ -1,8 +1,12 @@
 #include "requesthead.h"
 
-#include <algorithm>
+#include <QByteArrayList>
 
-HeadVerdict checkRequestHead(const QByteArray& data, const RequestHeadLimits& limits) {
+#include <algorithm>
+#include <utility>
+
+HeadVerdict checkRequestHead(const QByteArray& data, const RequestHeadLimits& limits,
+                             qsizetype* headLength) {
     bool sawRequestLine = false;
     qint64 declaredLength = -1;
     qsizetype pos = 0;
@@ -19,6 +23,8 @@ HeadVerdict checkRequestHead(const QByteArray& data, const RequestHeadLimits& li
         if (line.isEmpty()) {
             if (!sawRequestLine)
                 continue; // stray line breaks before a request are allowed
+            if (headLength)
+                *headLength = pos;
             return HeadVerdict::Pass;
         }
         if (!sawRequestLine) {
@@ -50,4 +56,78 @@ HeadVerdict checkRequestHead(const QByteArray& data, const RequestHeadLimits& li
             return HeadVerdict::ConflictingLength;
         declaredLength = length;
     }
+}
+
+std::optional<QByteArray> RequestHead::values(const QByteArray& name) const {
+    QByteArrayList found;
+    for (const auto& header : headers) {
+        if (header.first == name)
+            found.append(header.second);
+    }
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.join(", ");
+}
+
+bool RequestHead::keepsAlive() const {
+    bool close = false;
+    bool keepAlive = false;
+    for (const QByteArray& token : values("connection").value_or(QByteArray()).split(',')) {
+        const QByteArray option = token.trimmed().toLower();
+        close = close || option == "close";
+        keepAlive = keepAlive || option == "keep-alive";
+    }
+    if (close)
+        return false;
+    return minorVersion >= 1 || keepAlive;
+}
+
+bool parseRequestHead(const QByteArray& head, RequestHead* out) {
+    QByteArrayList lines = head.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    // Stray line breaks before the request line, and the blank line (and what split leaves
+    // after it) at the end.
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return false;
+
+    const QByteArrayList request = lines.takeFirst().split(' ');
+    if (request.size() != 3 || request[0].isEmpty() || !request[1].startsWith('/'))
+        return false;
+    for (const char c : request[0]) {
+        if (c < 'A' || c > 'Z')
+            return false;
+    }
+    if (request[2] == "HTTP/1.1")
+        out->minorVersion = 1;
+    else if (request[2] == "HTTP/1.0")
+        out->minorVersion = 0;
+    else
+        return false;
+    out->method = request[0];
+    out->target = request[1];
+
+    out->headers.clear();
+    out->contentLength = 0;
+    for (const QByteArray& line : std::as_const(lines)) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
+            return false;
+        const QByteArray name = line.left(colon).toLower();
+        if (name.contains(' ') || name.contains('\t'))
+            return false;
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        // checkRequestHead has made sure every length is a number within the limit, and that
+        // they agree.
+        if (name == "content-length")
+            out->contentLength = value.toLongLong();
+        out->headers.append(qMakePair(name, value));
+    }
+    return true;
 }

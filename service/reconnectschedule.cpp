@@ -1,5 +1,7 @@
 #include "service/reconnectschedule.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 ReconnectSchedule::ReconnectSchedule(QObject* parent) : ReconnectSchedule(Intervals(), parent) {}
@@ -31,10 +33,16 @@ void ReconnectSchedule::setIntervals(Intervals chosen) {
     intervals.longest = std::max(intervals.longest, intervals.first);
     nextWait = intervals.first;
     // A retry already waiting keeps to the new intervals too.
-    if (timer.isActive()) {
-        scheduledWait = intervals.first;
-        timer.start(scheduledWait);
-    }
+    if (timer.isActive())
+        schedule(intervals.first);
+}
+
+void ReconnectSchedule::schedule(std::chrono::milliseconds nominal) {
+    const qint64 spread = nominal.count() * kSpreadPercent / 100;
+    const qint64 drawn =
+        QRandomGenerator::global()->bounded(nominal.count() - spread, nominal.count() + spread + 1);
+    scheduledWait = std::max(std::chrono::milliseconds(drawn), kShortestWait);
+    timer.start(scheduledWait);
 }
 
 void ReconnectSchedule::failed() {
@@ -46,8 +54,7 @@ void ReconnectSchedule::failed() {
     }
     if (timer.isActive())
         return;
-    scheduledWait = nextWait;
-    timer.start(scheduledWait);
+    schedule(nextWait);
     nextWait = std::min(nextWait * 2, intervals.longest);
 }
 

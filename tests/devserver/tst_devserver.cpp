@@ -1,5 +1,6 @@
 // The development service over HTTP: the real executable on a throwaway data file.
 #include "devservice.h"
+#include "httpfrontend.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -67,6 +68,46 @@ QJsonArray allTypes() {
             question("stars", "rating", "")};
 }
 
+// One answer read off a raw connection.
+struct RawAnswer {
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+// Takes the complete answers off the front of stream, in order; a partial one stays.
+QList<RawAnswer> takeAnswers(QByteArray* stream) {
+    static const QRegularExpression lengthHeader("\r\ncontent-length: *(\\d+)\r\n",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QList<RawAnswer> answers;
+    for (;;) {
+        const qsizetype headEnd = stream->indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return answers;
+        RawAnswer answer;
+        answer.head = stream->left(headEnd + 2);
+        const auto length = lengthHeader.match(QString::fromLatin1(answer.head));
+        const qsizetype bodyLength = length.hasMatch() ? length.captured(1).toLongLong() : 0;
+        if (stream->size() < headEnd + 4 + bodyLength)
+            return answers;
+        answer.status = answer.head.mid(9, 3).toInt();
+        answer.body = stream->mid(headEnd + 4, bodyLength);
+        stream->remove(0, headEnd + 4 + bodyLength);
+        answers.append(answer);
+    }
+}
+
+// A question list of count numbered short questions.
+QJsonArray numberedQuestions(int count) {
+    QJsonArray fields;
+    for (int i = 1; i <= count; ++i)
+        fields.append(question(QStringLiteral("q%1").arg(i), "short_text",
+                               QStringLiteral("Question %1").arg(i), i % 2 == 0));
+    return fields;
+}
+
 using Endpoints = QList<QPair<QByteArray, QString>>;    // method, path
 using Variants = QList<QPair<const char*, QByteArray>>; // row name suffix, value
 
@@ -127,7 +168,10 @@ private slots:
     void bodyLimit();
     void refusedFromTheHead_data();
     void refusedFromTheHead();
-    void oneRequestPerConnection();
+    void keptConnection_data();
+    void keptConnection();
+    void pipelinedRequestsAnsweredInOrder();
+    void longestForm();
     void unknownPathsAndMethods();
     void wrongMethodListsTheAllowedOnes_data();
     void wrongMethodListsTheAllowedOnes();
@@ -1070,22 +1114,25 @@ void TestDevServer::malformedJson() {
 void TestDevServer::bodyLimit() {
     const QJsonObject form = makeForm(allTypes(), true);
     const QString path = "/api/forms/" + form.value("id").toString();
-    // Exactly 1 MiB is read (and refused for its content); one byte more is refused on the
-    // length its head declares, before the body is read.
+    // A body at the limit is read (and refused for its content); one byte more is refused on
+    // the length its head declares, before the body is read.
     const QByteArray prefix = R"({"title":")";
     const QByteArray suffix = R"("})";
-    QByteArray atLimit =
-        prefix + QByteArray(1024 * 1024 - prefix.size() - suffix.size(), 'x') + suffix;
-    QCOMPARE(atLimit.size(), 1024 * 1024);
-    QCOMPARE(send("PUT", path, m_ann, atLimit).status, 400);
+    const qsizetype limit = HttpFrontend::kMaxBodyBytes;
+    QByteArray atLimit = prefix + QByteArray(limit - prefix.size() - suffix.size(), 'x') + suffix;
+    QCOMPARE(atLimit.size(), limit);
+    const Http read = send("PUT", path, m_ann, atLimit);
+    QCOMPARE(read.status, 400);
+    QVERIFY2(read.detail().contains("title"), qPrintable(read.detail()));
 
-    const QByteArray over = prefix + QByteArray(1024 * 1024, 'x') + suffix;
-    const Http refused = send("PUT", path, m_ann, over);
+    atLimit.insert(prefix.size(), 'x');
+    const Http refused = send("PUT", path, m_ann, atLimit);
     QCOMPARE(refused.status, 413);
-    QVERIFY(!refused.detail().isEmpty());
+    QVERIFY2(refused.detail().contains("body is too large"), qPrintable(refused.detail()));
+    atLimit.clear();
     const Http submit =
         send("POST", "/api/public/forms/" + form.value("token").toString() + "/responses",
-             QString(), "{\"answers\":{\"name\":\"" + QByteArray(2 * 1024 * 1024, 'y') + "\"}}");
+             QString(), "{\"answers\":{\"name\":\"" + QByteArray(limit, 'y') + "\"}}");
     QCOMPARE(submit.status, 413);
     QCOMPARE(send("GET", path, m_ann).json, form);
 }
@@ -1095,38 +1142,59 @@ void TestDevServer::refusedFromTheHead_data() {
     QTest::addColumn<int>("status");
     // Part of the gate's detail: an endpoint's own 400 must not pass for the gate's refusal.
     QTest::addColumn<QString>("about");
-    QTest::newRow("300 MB declared")
-        << QByteArray("Content-Length: 300000000") << 413 << "body is too large";
-    QTest::newRow("one byte over 1 MiB")
-        << QByteArray("content-length: 1048577") << 413 << "body is too large";
-    QTest::newRow("longer than any integer")
-        << QByteArray("Content-Length: 99999999999999999999999999") << 413 << "body is too large";
-    QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411 << "Content-Length";
-    QTest::newRow("length not a number")
-        << QByteArray("Content-Length: 12abc") << 400 << "not a number";
-    QTest::newRow("two lengths that disagree")
-        << QByteArray("Content-Length: 5\r\ncontent-length: 6") << 400 << "disagree";
-    QTest::newRow("second length zero")
-        << QByteArray("Content-Length: 7\r\nContent-Length: 0") << 400 << "disagree";
-    QTest::newRow("first length zero")
-        << QByteArray("Content-Length: 0\r\nContent-Length: 7") << 400 << "disagree";
-    QTest::newRow("first length zero, other case and spacing")
-        << QByteArray("content-length:0\r\nCONTENT-LENGTH:  7 ") << 400 << "disagree";
-    QTest::newRow("first length zero with leading zeros")
-        << QByteArray("Content-Length: 00\r\nContent-length:\t7") << 400 << "disagree";
-    QTest::newRow("head over 64 KiB")
-        << "X-Padding: " + QByteArray(70000, 'a') << 431 << "head is too large";
+    // Each refusal also as the second request on a kept connection: the gate looks at every
+    // head, not only the first.
+    QTest::addColumn<bool>("second");
+    struct Case {
+        const char* name;
+        QByteArray header;
+        int status;
+        QString about;
+    };
+    const QByteArray overLimit = QByteArray::number(HttpFrontend::kMaxBodyBytes + 1);
+    const QList<Case> cases{
+        {"300 MB declared", "Content-Length: 300000000", 413, "body is too large"},
+        {"one byte over the limit", "content-length: " + overLimit, 413, "body is too large"},
+        {"longer than any integer", "Content-Length: 99999999999999999999999999", 413,
+         "body is too large"},
+        {"chunked", "Transfer-Encoding: chunked", 411, "Content-Length"},
+        {"length not a number", "Content-Length: 12abc", 400, "not a number"},
+        {"two lengths that disagree", "Content-Length: 5\r\ncontent-length: 6", 400, "disagree"},
+        {"second length zero", "Content-Length: 7\r\nContent-Length: 0", 400, "disagree"},
+        {"first length zero", "Content-Length: 0\r\nContent-Length: 7", 400, "disagree"},
+        {"first length zero, other case and spacing", "content-length:0\r\nCONTENT-LENGTH:  7 ",
+         400, "disagree"},
+        {"first length zero with leading zeros", "Content-Length: 00\r\nContent-length:\t7", 400,
+         "disagree"},
+        {"head over 64 KiB", "X-Padding: " + QByteArray(70000, 'a'), 431, "head is too large"},
+    };
+    for (const bool second : {false, true}) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s%s", c.name, second ? ", second request" : "")
+                << c.header << c.status << c.about << second;
+        }
+    }
 }
 
 void TestDevServer::refusedFromTheHead() {
     QFETCH(QByteArray, header);
     QFETCH(int, status);
     QFETCH(QString, about);
+    QFETCH(bool, second);
     QTcpSocket socket;
     QByteArray answer;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
     socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
     QVERIFY(socket.waitForConnected(5000));
+    if (second) {
+        socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                     m_ann.toUtf8() + "\r\n\r\n");
+        QList<RawAnswer> answers;
+        QTRY_VERIFY_WITH_TIMEOUT((answers += takeAnswers(&answer)).size() == 1, 10000);
+        QCOMPARE(answers[0].status, 200);
+        QVERIFY(answer.isEmpty());
+    }
     // The head only: a service that waited for the body would never answer.
     socket.write("POST /api/forms HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
                  m_ann.toUtf8() + "\r\nContent-Type: application/json\r\n" + header + "\r\n\r\n");
@@ -1137,24 +1205,111 @@ void TestDevServer::refusedFromTheHead() {
         QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
     QVERIFY2(body.value("detail").toString().contains(about),
              qPrintable(body.value("detail").toString()));
+    // The body is never read: the connection ends with the refusal.
+    socket.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
     QCOMPARE(send("GET", "/api/me", m_ann).status, 200);
 }
 
-void TestDevServer::oneRequestPerConnection() {
-    // Only the first head on a connection is looked at, so the service closes the connection
-    // after its answer even when the client asks to keep it.
+void TestDevServer::keptConnection_data() {
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("connection"); // the Connection header sent; none when empty
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("HTTP/1.1") << QByteArray("HTTP/1.1") << QByteArray() << true;
+    QTest::newRow("HTTP/1.1, keep-alive")
+        << QByteArray("HTTP/1.1") << QByteArray("keep-alive") << true;
+    QTest::newRow("HTTP/1.1, close") << QByteArray("HTTP/1.1") << QByteArray("close") << false;
+    QTest::newRow("HTTP/1.1, close among others")
+        << QByteArray("HTTP/1.1") << QByteArray("TE, Close") << false;
+    QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0") << QByteArray() << false;
+    QTest::newRow("HTTP/1.0, keep-alive")
+        << QByteArray("HTTP/1.0") << QByteArray("Keep-Alive") << true;
+}
+
+void TestDevServer::keptConnection() {
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, connection);
+    QFETCH(bool, kept);
     QTcpSocket socket;
-    QByteArray answer;
-    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QByteArray stream;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { stream += socket.readAll(); });
     QSignalSpy closed(&socket, &QTcpSocket::disconnected);
     socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
     QVERIFY(socket.waitForConnected(5000));
-    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n"
-                 "Authorization: Bearer " +
-                 m_ann.toUtf8() + "\r\n\r\n");
-    QVERIFY(closed.wait(10000));
-    QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
-    QVERIFY(answer.contains("\r\nConnection: close\r\n"));
+    QByteArray head = "GET /api/me " + version + "\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                      m_ann.toUtf8() + "\r\n";
+    if (!connection.isEmpty())
+        head += "Connection: " + connection + "\r\n";
+    socket.write(head + "\r\n");
+    QList<RawAnswer> answers;
+    QTRY_VERIFY_WITH_TIMEOUT((answers += takeAnswers(&stream)).size() == 1, 10000);
+    QCOMPARE(answers[0].status, 200);
+    QCOMPARE(answers[0].json().value("user").toObject().value("email").toString(),
+             "ann@example.com");
+    if (!kept) {
+        QVERIFY(answers[0].head.contains("\r\nConnection: close\r\n"));
+        QVERIFY(closed.count() == 1 || closed.wait(10000));
+        QVERIFY(stream.isEmpty());
+        return;
+    }
+    QVERIFY(answers[0].head.contains("\r\nConnection: keep-alive\r\n"));
+    // The same connection takes the next request, one with a body.
+    const QByteArray body = json({{"title", "Second on the connection"}});
+    socket.write("POST /api/forms " + version + "\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                 m_ann.toUtf8() +
+                 "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QTRY_VERIFY_WITH_TIMEOUT((answers += takeAnswers(&stream)).size() == 2, 10000);
+    QCOMPARE(answers[1].status, 201);
+    const QString id = answers[1].json().value("id").toString();
+    QCOMPARE(send("GET", "/api/forms/" + id, m_ann).json.value("title").toString(),
+             "Second on the connection");
+    // Asked to close this time.
+    QVERIFY(answers[1].head.contains("\r\nConnection: close\r\n"));
+    QVERIFY(closed.count() == 1 || closed.wait(10000));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(stream.isEmpty());
+    QCOMPARE(send("DELETE", "/api/forms/" + id, m_ann).status, 200);
+}
+
+void TestDevServer::pipelinedRequestsAnsweredInOrder() {
+    // Three requests in one write: each is answered, in the order sent, on the one connection.
+    QTcpSocket socket;
+    QByteArray stream;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { stream += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
+    QVERIFY(socket.waitForConnected(5000));
+    const QByteArray auth = "Authorization: Bearer " + m_ann.toUtf8() + "\r\n";
+    const QByteArray body = json({{"title", "Pipelined"}});
+    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n" +
+                 "POST /api/forms HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth +
+                 "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body +
+                 "GET /api/nothing-here HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n");
+    QList<RawAnswer> answers;
+    QTRY_VERIFY_WITH_TIMEOUT((answers += takeAnswers(&stream)).size() == 3, 10000);
+    QCOMPARE(answers[0].status, 200);
+    QCOMPARE(answers[0].json().value("user").toObject().value("email").toString(),
+             "ann@example.com");
+    QCOMPARE(answers[1].status, 201);
+    QCOMPARE(answers[1].json().value("title").toString(), "Pipelined");
+    QCOMPARE(answers[2].status, 404);
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(send("DELETE", "/api/forms/" + answers[1].json().value("id").toString(), m_ann).status,
+             200);
+}
+
+void TestDevServer::longestForm() {
+    const QJsonObject form = makeForm(numberedQuestions(5000), false);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    QCOMPARE(form.value("fields").toArray().size(), 5000);
+    const Http read = send("GET", path, m_ann);
+    QCOMPARE(read.status, 200);
+    QCOMPARE(read.json.value("fields").toArray(), numberedQuestions(5000));
+
+    const Http tooMany = send("PUT", path, m_ann, json({{"fields", numberedQuestions(5001)}}));
+    QCOMPARE(tooMany.status, 400);
+    QVERIFY2(tooMany.detail().contains("5000"), qPrintable(tooMany.detail()));
+    QCOMPARE(send("GET", path, m_ann).json, read.json);
 }
 
 void TestDevServer::unknownPathsAndMethods() {

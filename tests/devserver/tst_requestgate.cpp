@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -25,6 +26,10 @@ private slots:
     void unfinishedHeadIsClosedAfterTheDeadline();
     void headSentAByteAtATimeIsClosedAfterTheDeadline();
     void finishedHeadIsServed();
+    void slowHeadOnAKeptConnectionIsRefused();
+    void idleKeptConnectionIsClosed();
+    void bodyThatStopsIsRefused();
+    void connectionsPerClientAreCapped();
 
 private:
     QTemporaryDir m_dir;
@@ -40,7 +45,9 @@ void TestRequestGate::initTestCase() {
     m_api = std::make_unique<ServiceApi>(m_database, QStringLiteral("1.0.0"));
     m_frontend = std::make_unique<HttpFrontend>(*m_api);
     QCOMPARE(m_frontend->headTimeout(), 30000ms);
+    QCOMPARE(m_frontend->idleTimeout(), 30000ms);
     m_frontend->setHeadTimeout(300ms);
+    m_frontend->setIdleTimeout(600ms);
     m_port = m_frontend->listen(0);
     QVERIFY(m_port != 0);
 }
@@ -93,18 +100,108 @@ void TestRequestGate::headSentAByteAtATimeIsClosedAfterTheDeadline() {
 
 void TestRequestGate::finishedHeadIsServed() {
     // A head that arrives in pieces within the deadline is served, and the deadline is gone
-    // by the time the reply is out.
+    // by the time the reply is out: the connection stays for another request.
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /api/me HTTP/1.1\r\n");
+    QVERIFY(socket.waitForBytesWritten(5000));
+    socket.write("Host: 127.0.0.1\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 401 "), answer.constData());
+    QVERIFY(answer.contains("\r\nConnection: keep-alive\r\n"));
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestRequestGate::slowHeadOnAKeptConnectionIsRefused() {
+    // The second request's head has its own deadline: served once, the connection is not
+    // open to a head that never finishes.
     QTcpSocket socket;
     QByteArray answer;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
     QSignalSpy closed(&socket, &QTcpSocket::disconnected);
     socket.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(socket.waitForConnected(5000));
-    socket.write("GET /api/me HTTP/1.1\r\n");
-    QVERIFY(socket.waitForBytesWritten(5000));
-    socket.write("Host: 127.0.0.1\r\n\r\n");
-    QVERIFY(closed.wait(10000));
+    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
     QVERIFY2(answer.startsWith("HTTP/1.1 401 "), answer.constData());
+    answer.clear();
+    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0");
+    QVERIFY(closed.wait(10000));
+    QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
+    QVERIFY(answer.contains("\r\nConnection: close\r\n"));
+}
+
+void TestRequestGate::idleKeptConnectionIsClosed() {
+    // Nothing sent after an answer: closed without another answer once the idle time is up.
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
+    const QByteArray first = answer;
+    QVERIFY(closed.wait(10000));
+    QCOMPARE(answer, first);
+}
+
+void TestRequestGate::bodyThatStopsIsRefused() {
+    // Half a body and then nothing: the connection is not held for the rest.
+    QTcpSocket socket;
+    QByteArray answer;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { answer += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /api/forms HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n{\"ti");
+    QVERIFY(closed.wait(10000));
+    QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.constData());
+}
+
+void TestRequestGate::connectionsPerClientAreCapped() {
+    // Up to the cap each connection is served; the next is refused at once.
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int i = 0; i < HttpFrontend::kMaxConnectionsPerClient; ++i) {
+        open.push_back(std::make_unique<QTcpSocket>());
+        open.back()->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(open.back()->waitForConnected(5000));
+        open.back()->write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    for (auto& socket : open) {
+        QTRY_VERIFY_WITH_TIMEOUT(socket->peek(64 * 1024).endsWith('}'), 10000);
+        QVERIFY(socket->readAll().startsWith("HTTP/1.1 401 "));
+    }
+    QTcpSocket extra;
+    QByteArray answer;
+    connect(&extra, &QTcpSocket::readyRead, this, [&] { answer += extra.readAll(); });
+    extra.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(extra.waitForConnected(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(answer.endsWith('}'), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 503 "), answer.constData());
+
+    // One closed leaves room for another.
+    open.front()->disconnectFromHost();
+    open.erase(open.begin());
+    QTcpSocket next;
+    answer.clear();
+    connect(&next, &QTcpSocket::readyRead, this, [&] { answer += next.readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            // The service may take the new connection before it has seen the old one close.
+            if (answer.startsWith("HTTP/1.1 503 "))
+                next.abort();
+            if (next.state() == QAbstractSocket::UnconnectedState) {
+                answer.clear();
+                next.connectToHost(QHostAddress::LocalHost, m_port);
+                next.write("GET /api/me HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            }
+            return answer.startsWith("HTTP/1.1 401 ");
+        }(),
+        10000);
 }
 
 QTEST_GUILESS_MAIN(TestRequestGate)

@@ -1,11 +1,36 @@
 #include "service/reconnectschedule.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
 using Reachability = QNetworkInformation::Reachability;
 Q_DECLARE_METATYPE(QNetworkInformation::Reachability)
+
+namespace {
+// Whether wait lies in the spread around nominal (integer milliseconds, floor included).
+bool inBand(std::chrono::milliseconds wait, qint64 nominal) {
+    const qint64 spread = nominal * ReconnectSchedule::kSpreadPercent / 100;
+    const qint64 lowest =
+        std::max<qint64>(nominal - spread, ReconnectSchedule::kShortestWait.count());
+    const qint64 highest =
+        std::max<qint64>(nominal + spread, ReconnectSchedule::kShortestWait.count());
+    return wait.count() >= lowest && wait.count() <= highest;
+}
+
+// Checks each wait against its nominal interval and names the first that strays.
+void verifyBands(const QList<qint64>& waits, const QList<qint64>& nominal) {
+    QCOMPARE(waits.size(), nominal.size());
+    for (qsizetype i = 0; i < waits.size(); ++i) {
+        QVERIFY2(inBand(std::chrono::milliseconds(waits[i]), nominal[i]),
+                 qPrintable(QStringLiteral("wait %1: %2 ms, nominal %3 ms")
+                                .arg(i + 1)
+                                .arg(waits[i])
+                                .arg(nominal[i])));
+    }
+}
+} // namespace
 
 class TestReconnectSchedule : public QObject {
     Q_OBJECT
@@ -30,7 +55,9 @@ private slots:
             QSignalSpy due(&schedule, &ReconnectSchedule::retryDue);
             QVERIFY(due.wait(2000));
         }
-        QCOMPARE(waits, (QList<qint64>{5000, 10000, 20000, 40000, 60000, 60000}));
+        verifyBands(waits, {5000, 10000, 20000, 40000, 60000, 60000});
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // Each failure after a retry waits twice as long, up to the longest; a success starts over.
@@ -48,7 +75,9 @@ private slots:
             QVERIFY(!schedule.retryPending());
             QCOMPARE(schedule.pendingWait(), 0ms);
         }
-        QCOMPARE(waits, (QList<qint64>{10, 20, 35, 35}));
+        verifyBands(waits, {10, 20, 35, 35});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(due.count(), 4);
         QCOMPARE(offline.count(), 1);
         QCOMPARE(offline.at(0).at(0).toBool(), true);
@@ -58,7 +87,37 @@ private slots:
         QCOMPARE(offline.count(), 2);
         QCOMPARE(offline.at(1).at(0).toBool(), false);
         schedule.failed();
-        QCOMPARE(schedule.pendingWait(), 10ms);
+        QVERIFY(inBand(schedule.pendingWait(), 10));
+    }
+
+    // Clients that lose the service together come back spread out, not at one moment.
+    void waitsDifferAcrossSchedules() {
+        QSet<qint64> waits;
+        for (int i = 0; i < 20; ++i) {
+            ReconnectSchedule schedule;
+            schedule.failed();
+            QVERIFY(inBand(schedule.pendingWait(), 5000));
+            waits.insert(schedule.pendingWait().count());
+        }
+        // 20 draws from 2,001 values: all equal only if the spread is gone.
+        QVERIFY2(waits.size() > 1, qPrintable(QString::number(*waits.begin())));
+    }
+
+    // Intervals of nothing still leave a moment between retries.
+    void zeroIntervalsWaitTheShortest() {
+        ReconnectSchedule schedule({0ms, 0ms});
+        schedule.failed();
+        QCOMPARE(schedule.pendingWait(), ReconnectSchedule::kShortestWait);
+    }
+
+    // New intervals take over a pending retry at once, spread as any wait.
+    void newIntervalsReschedule() {
+        ReconnectSchedule schedule({1h, 1h});
+        schedule.failed();
+        QVERIFY(inBand(schedule.pendingWait(), 3600000));
+        schedule.setIntervals({10s, 1min});
+        QVERIFY(schedule.retryPending());
+        QVERIFY(inBand(schedule.pendingWait(), 10000));
     }
 
     // Calls failing together while a retry is pending wait for that one retry.
@@ -66,12 +125,14 @@ private slots:
         ReconnectSchedule schedule({10ms, 1000ms});
         QSignalSpy due(&schedule, &ReconnectSchedule::retryDue);
         schedule.failed();
+        const auto first = schedule.pendingWait();
+        QVERIFY(inBand(first, 10));
         schedule.failed();
         schedule.failed();
-        QCOMPARE(schedule.pendingWait(), 10ms);
+        QCOMPARE(schedule.pendingWait(), first);
         QVERIFY(due.wait(2000));
         schedule.failed();
-        QCOMPARE(schedule.pendingWait(), 20ms);
+        QVERIFY(inBand(schedule.pendingWait(), 20));
     }
 
     void resetCancelsThePendingRetry() {
@@ -112,8 +173,8 @@ private slots:
             QCOMPARE(due.count(), 1);
             QVERIFY(!schedule.retryPending());
         } else {
-            // Still waiting the full hour.
-            QVERIFY(schedule.pendingWait() == 1h);
+            // Still waiting about the full hour.
+            QVERIFY(inBand(schedule.pendingWait(), 3600000));
             QCoreApplication::processEvents();
             QCOMPARE(due.count(), 0);
         }
