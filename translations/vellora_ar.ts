@@ -278,6 +278,14 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Link copied</source>
         <translation>نُسخ الرابط</translation>
     </message>
+    <message>
+        <source>Deleted “%1”. Select a form on the left, or create a new one.</source>
+        <translation>حُذف «%1». اختر نموذجًا من القائمة، أو أنشئ نموذجًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Duplicated as “%1”</source>
+        <translation>نُسخ باسم «%1»</translation>
+    </message>
 </context>
 <context>
     <name>FormContent</name>
@@ -408,6 +416,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
             <numerusform>%n ردّ</numerusform>
         </translation>
     </message>
+    <message>
+        <source>waiting to save</source>
+        <translation>بانتظار الحفظ</translation>
+    </message>
 </context>
 <context>
     <name>FormListPanel</name>
@@ -462,6 +474,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>No forms match “%1”</source>
         <translation>لا توجد نماذج تطابق «%1»</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>حذف النموذج</translation>
     </message>
 </context>
 <context>
@@ -639,6 +655,14 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
         <translation>تعذّر حفظ «%1». يُحتفظ بتعديلاتك على هذا الحاسوب.</translation>
     </message>
+    <message>
+        <source>Published</source>
+        <translation>نُشر</translation>
+    </message>
+    <message>
+        <source>Unpublished</source>
+        <translation>أُلغي النشر</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialog</name>
@@ -704,6 +728,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>New form</source>
         <translation>نموذج جديد</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
     </message>
 </context>
 <context>
@@ -1521,10 +1549,6 @@ Download now?</source>
         </translation>
     </message>
     <message>
-        <source>Stop waiting</source>
-        <translation>التوقّف عن الانتظار</translation>
-    </message>
-    <message>
         <source>Restore unsaved changes from %1?</source>
         <translation>هل تريد استعادة التغييرات غير المحفوظة من %1؟</translation>
     </message>
@@ -1535,6 +1559,10 @@ Download now?</source>
     <message>
         <source>Restore</source>
         <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Keep as drafts</source>
+        <translation>الاحتفاظ بها مسودات</translation>
     </message>
 </context>
 </TS>

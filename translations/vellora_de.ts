@@ -270,6 +270,14 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Link copied</source>
         <translation>Link kopiert</translation>
     </message>
+    <message>
+        <source>Deleted “%1”. Select a form on the left, or create a new one.</source>
+        <translation>„%1“ wurde gelöscht. Wählen Sie links ein Formular aus oder erstellen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>Duplicated as “%1”</source>
+        <translation>Dupliziert als „%1“</translation>
+    </message>
 </context>
 <context>
     <name>FormContent</name>
@@ -392,6 +400,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
             <numerusform>%n Antworten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>waiting to save</source>
+        <translation>wartet auf Speichern</translation>
+    </message>
 </context>
 <context>
     <name>FormListPanel</name>
@@ -446,6 +458,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>No forms match “%1”</source>
         <translation>Keine Formulare passen zu „%1“</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Formular löschen</translation>
     </message>
 </context>
 <context>
@@ -607,6 +623,14 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Couldn&apos;t save “%1”. Your edits are kept in its draft.</source>
         <translation>„%1“ konnte nicht gespeichert werden. Ihre Änderungen sind auf diesem Computer zwischengespeichert.</translation>
     </message>
+    <message>
+        <source>Published</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Unpublished</source>
+        <translation>Veröffentlichung aufgehoben</translation>
+    </message>
 </context>
 <context>
     <name>LoginDialog</name>
@@ -672,6 +696,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>New form</source>
         <translation>Neues Formular</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1386,10 +1414,6 @@ Jetzt herunterladen?</translation>
         </translation>
     </message>
     <message>
-        <source>Stop waiting</source>
-        <translation>Nicht mehr warten</translation>
-    </message>
-    <message>
         <source>Restore unsaved changes from %1?</source>
         <translation>Ungespeicherte Änderungen vom %1 wiederherstellen?</translation>
     </message>
@@ -1400,6 +1424,10 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep as drafts</source>
+        <translation>Als Entwürfe behalten</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "responses/fetchprogress.h"
 #include "responses/responsesdialog.h"
 #include "responses/responsesfetch.h"
+#include "service/apiclient.h"
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
 #include "workspace/actionbar.h"
@@ -75,6 +76,9 @@ void ResponsesOpener::show() {
     ResponsesDialog dialog(questions, std::move(*table), document->content().title, window);
     QPointer<FormDocument> form = document;
     dialog.setTitleSource([form] { return form ? form->content().title : QString(); });
+    // With no responses yet, the window offers the link to share, or says to publish.
+    dialog.setPublication(document->isPublished(),
+                          session->api()->shareUrl(document->shareToken()));
     dialog.setRefresher([this, id, questions, &dialog] { return fetch(id, questions, &dialog); });
     // The list's count line follows what the window fetched.
     FormListModel* list = session->listModel();

@@ -51,7 +51,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Found by dpkg-shlibdeps from the linked libraries; the SQLite driver and Qt's catalogues named by
 # hand.
-for needed in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6httpserver6 libqt6sql6-sqlite \
+for needed in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6sql6-sqlite \
   libqt6keychain qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done

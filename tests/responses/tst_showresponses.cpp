@@ -5,6 +5,7 @@
 
 #include "document/formdocument.h"
 #include "responses/responsesdialog.h"
+#include "service/apiclient.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
 #include "signin/logindialog.h"
@@ -102,6 +103,7 @@ private slots:
     void slowReplyShowsProgressAndCancels();
     void refreshFetchesAgain();
     void listCountFollowsTheFetch();
+    void noResponsesOffersTheFormsLink();
 
 private:
     void pressResponses();
@@ -378,6 +380,20 @@ void TestShowResponses::listCountFollowsTheFetch() {
     window->doDelete();
     QVERIFY(deleteAnswer.answered());
     QCOMPARE(asked, QStringLiteral("Delete “Team survey” and its 3 responses?"));
+}
+
+// A published form without responses: the window offers its public link to share.
+void TestShowResponses::noResponsesOffersTheFormsLink() {
+    server->on("GET", kResponsesPath, FakeServer::Reply::json(R"({"responses":[]})"));
+    QString link;
+    ModalAnswer<ResponsesDialog> answer([&link](ResponsesDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("publicLinkEdit"));
+        link = edit && edit->isVisibleTo(dialog) ? edit->text() : QString();
+        dialog->reject();
+    });
+    pressResponses();
+    QVERIFY(answer.answered());
+    QCOMPARE(link, ApiClient().shareUrl(QStringLiteral("tok")));
 }
 
 QTEST_MAIN(TestShowResponses)
