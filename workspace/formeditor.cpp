@@ -230,6 +230,8 @@ const FieldRow& FormEditor::row(int index) {
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         settleTimer.start();
+    if (keyboardMenuInField(watched, event))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -296,6 +298,9 @@ void FormEditor::showAll() {
               startUnlessIn(widgets.description));
     while (rows.size() > document->questionCount())
         dropSlot(int(rows.size()) - 1);
+    // The slots first: a row's names and move buttons depend on how many rows there are.
+    for (int i = int(rows.size()); i < document->questionCount(); ++i)
+        insertSlot(i);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].box) {
             fillRow(rows[i], document->question(i));
@@ -305,8 +310,6 @@ void FormEditor::showAll() {
             rows[i].id = document->question(i).id;
         }
     }
-    for (int i = int(rows.size()); i < document->questionCount(); ++i)
-        insertSlot(i);
     placeRows();
     buildNearView();
 }
@@ -687,6 +690,9 @@ void FormEditor::nameRow(int index) {
     row.typeCombo->setAccessibleName(tr("Question %1 type").arg(number));
     row.requiredCheck->setAccessibleName(tr("Question %1 required").arg(number));
     row.optionsEdit->setAccessibleName(tr("Question %1 options").arg(number));
+    // Read out in place of the placeholder, whose number stays as it was when questions before
+    // it go.
+    row.labelEdit->setAccessibleDescription(tr("Question %1").arg(number));
     row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
     row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
     row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));
