@@ -86,12 +86,13 @@ QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     return button;
 }
 
-// An arrow button as narrow as its arrow allows: a push button's usual minimum width would push
-// the row wider than a small window.
+// An arrow button about as wide as it is high: a push button's usual minimum width, or a wide
+// margin around the arrow, would push the row wider than the window's first size on a small
+// screen.
 QPushButton* arrowButton(const QString& arrow, const char* name, QGroupBox* box) {
     QPushButton* button = rowButton(arrow, name, box);
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(arrow) +
-                            3 * button->fontMetrics().height());
+                            button->fontMetrics().height());
     return button;
 }
 
