@@ -68,8 +68,7 @@ void dropSavesWhile(FormsPeer& peer, const bool& down, const QStringList& ids = 
 
 // Leaves the open form for list row, answering "Save when back".
 void leaveSavingWhenBack(MainWindow& window, int row) {
-    whenModal(
-        [](QWidget* modal) { modal->findChild<QPushButton*>("saveWhenBackButton")->click(); });
+    whenModal([](QWidget* modal) { pressIn(modal, "saveWhenBackButton"); });
     clickRow(window, row);
     QVERIFY(!modalAnswersPending());
 }
@@ -148,12 +147,15 @@ private slots:
             // Refused PUTs change nothing; what counts is that nothing was stored.
             putsWhileAsked = peer.form("f1") == theirs ? 0 : 1;
             dialogTitle = modal->windowTitle();
+            // A missing button is a failure the watchdog reports, not a crash.
             if (answer == "cancelButton") {
-                QTest::mouseClick(modal->findChild<QPushButton*>(answer), Qt::LeftButton);
+                if (auto* cancel = modal->findChild<QPushButton*>(answer))
+                    QTest::mouseClick(cancel, Qt::LeftButton);
                 return;
             }
-            modal->findChild<QRadioButton*>(answer)->click();
-            QTest::mouseClick(modal->findChild<QPushButton*>("saveMergedButton"), Qt::LeftButton);
+            pressIn(modal, qPrintable(answer));
+            if (auto* save = modal->findChild<QPushButton*>("saveMergedButton"))
+                QTest::mouseClick(save, Qt::LeftButton);
         });
         window->save(-1);
         QVERIFY(!modalAnswersPending());
@@ -343,8 +345,9 @@ private slots:
         QString asked;
         whenModal([&asked](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
             asked = box->text();
-            box->findChild<QPushButton*>("saveWhenBackButton")->click();
+            pressIn(box, "saveWhenBackButton");
         });
         clickRow(*window, 1);
         QVERIFY(!modalAnswersPending());
@@ -387,8 +390,10 @@ private slots:
 
         QString asked;
         whenModal([&asked](QWidget* modal) {
-            asked = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box && box->button(QMessageBox::Cancel));
+            asked = box->text();
+            box->button(QMessageBox::Cancel)->click();
         });
         QVERIFY(!window->close());
         QVERIFY(!modalAnswersPending());
@@ -397,8 +402,7 @@ private slots:
                                 "them again."));
         QVERIFY(window->isVisible());
 
-        whenModal(
-            [](QWidget* modal) { modal->findChild<QPushButton*>("stopWaitingButton")->click(); });
+        whenModal([](QWidget* modal) { pressIn(modal, "stopWaitingButton"); });
         QVERIFY(window->close());
         QVERIFY(!modalAnswersPending());
         const DraftStore store(Session::apiBase(), "ann@example.com");
