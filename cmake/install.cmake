@@ -22,6 +22,40 @@ install(FILES ${linux_dir}/${VELLORA_APP_ID}-256.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
         RENAME ${VELLORA_APP_ID}.png)
 
+# What Debian asks of every package: the copyright, the changelog and a manual page per program,
+# compressed as Debian compresses them (gzip -9n: no name or time stamp inside).
+find_program(HELP2MAN help2man REQUIRED)
+find_program(GZIP gzip REQUIRED)
+set(deb_dir ${PROJECT_SOURCE_DIR}/packaging/deb)
+set(doc_out ${PROJECT_BINARY_DIR}/packaging)
+add_custom_command(
+  OUTPUT ${doc_out}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_out}
+  COMMAND ${CMAKE_COMMAND} -E copy ${deb_dir}/changelog ${doc_out}/changelog
+  COMMAND ${GZIP} -9nf ${doc_out}/changelog
+  DEPENDS ${deb_dir}/changelog
+  VERBATIM)
+# The manual pages are the programs' own --help and --version, in English whatever the builder's
+# language is.
+set(manual_pages ${doc_out}/changelog.gz)
+set(vellora_whatis "desktop client for Tovrane forms")
+set(vellora-devserver_whatis "local development service for Vellora")
+foreach(program vellora vellora-devserver)
+  add_custom_command(
+    OUTPUT ${doc_out}/${program}.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_out}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANGUAGE=en LANG=C.UTF-8
+            ${HELP2MAN} --no-info --name=${${program}_whatis} --output=${doc_out}/${program}.1
+            $<TARGET_FILE:${program}>
+    COMMAND ${GZIP} -9nf ${doc_out}/${program}.1
+    DEPENDS ${program}
+    VERBATIM)
+  list(APPEND manual_pages ${doc_out}/${program}.1.gz)
+  install(FILES ${doc_out}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${manual_pages})
+install(FILES ${deb_dir}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vellora)
 set(CPACK_PACKAGE_VENDOR "Vellora")

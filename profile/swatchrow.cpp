@@ -2,12 +2,55 @@
 
 #include "profile/focusring.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// A swatch as a screen reader knows it: one radio button of the row's group, checked when its
+// colour is in force; pressing it chooses the colour. (A checkable tool button would read as a
+// check box, as if several colours could be chosen.)
+class SwatchAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchAccessible(SwatchButton* swatch)
+        : QAccessibleWidget(swatch, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = swatch()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            swatch()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    SwatchButton* swatch() const { return static_cast<SwatchButton*>(widget()); }
+};
+
+// The row holds the swatches as a group of options.
+QAccessibleInterface* swatchAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("SwatchButton"))
+        return new SwatchAccessible(static_cast<SwatchButton*>(object));
+    if (key == QLatin1String("SwatchRow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
 
 SwatchButton::SwatchButton(const QString& color, QWidget* parent)
     : QToolButton(parent), color(color) {
@@ -41,6 +84,11 @@ void SwatchButton::paintEvent(QPaintEvent* event) {
 }
 
 SwatchRow::SwatchRow(QWidget* parent) : QWidget(parent), group(new QButtonGroup(this)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(swatchAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     group->setExclusive(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 4, 12, 8);

@@ -7,7 +7,8 @@
 class QButtonGroup;
 
 // One accent colour of the "Theme" row: a round button that marks the chosen colour with a
-// check, for screen readers as its checked state. Space and Enter choose it.
+// check. Screen readers know it as a radio button of the row's group, checked when chosen.
+// Space and Enter choose it.
 class SwatchButton : public QToolButton {
     Q_OBJECT
 public:

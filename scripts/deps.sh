@@ -22,6 +22,9 @@ packages=(
   # packaging: dpkg-shlibdeps for the .deb's dependencies, validators for the desktop entry and
   # the metainfo
   dpkg-dev file desktop-file-utils appstream
+  # the manual pages, made from the programs' --help at build time; Debian's package checker, which
+  # the packaging test runs on the .deb
+  help2man lintian
 )
 
 missing=()

@@ -86,12 +86,13 @@ QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     return button;
 }
 
-// An arrow button as narrow as its arrow allows: a push button's usual minimum width would push
-// the row wider than a small window.
+// An arrow button about as wide as it is high: a push button's usual minimum width, or a wide
+// margin around the arrow, would push the row wider than the window's first size on a small
+// screen.
 QPushButton* arrowButton(const QString& arrow, const char* name, QGroupBox* box) {
     QPushButton* button = rowButton(arrow, name, box);
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(arrow) +
-                            3 * button->fontMetrics().height());
+                            button->fontMetrics().height());
     return button;
 }
 
@@ -230,6 +231,8 @@ const FieldRow& FormEditor::row(int index) {
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         settleTimer.start();
+    if (keyboardMenuInField(watched, event))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -296,6 +299,9 @@ void FormEditor::showAll() {
               startUnlessIn(widgets.description));
     while (rows.size() > document->questionCount())
         dropSlot(int(rows.size()) - 1);
+    // The slots first: a row's names and move buttons depend on how many rows there are.
+    for (int i = int(rows.size()); i < document->questionCount(); ++i)
+        insertSlot(i);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].box) {
             fillRow(rows[i], document->question(i));
@@ -305,8 +311,6 @@ void FormEditor::showAll() {
             rows[i].id = document->question(i).id;
         }
     }
-    for (int i = int(rows.size()); i < document->questionCount(); ++i)
-        insertSlot(i);
     placeRows();
     buildNearView();
 }
@@ -687,6 +691,9 @@ void FormEditor::nameRow(int index) {
     row.typeCombo->setAccessibleName(tr("Question %1 type").arg(number));
     row.requiredCheck->setAccessibleName(tr("Question %1 required").arg(number));
     row.optionsEdit->setAccessibleName(tr("Question %1 options").arg(number));
+    // Read out in place of the placeholder, whose number stays as it was when questions before
+    // it go.
+    row.labelEdit->setAccessibleDescription(tr("Question %1").arg(number));
     row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
     row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
     row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));

@@ -88,6 +88,7 @@ private:
     void connectRow(const FieldRow& row);
     void addRowActions(const FieldRow& row);
     void showRowMenu(QWidget* box, const QPoint& pos);
+    bool keyboardMenuInField(QObject* watched, QEvent* event);
     void duplicateRow(QWidget* box);
     void moveRowBy(QWidget* box, int step);
     QWidget* focusAfterRemoval(int index);

@@ -1,11 +1,12 @@
 // A question row's context menu and its Ctrl+D. A right click opens the menu on the row's own
 // space, its type box, Required and its buttons (the text fields keep their usual text menus);
-// the keyboard opens it anywhere in the row.
+// the keyboard opens it anywhere in the row, one menu at a time.
 #include "workspace/formeditor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -36,6 +37,9 @@ void FormEditor::addRowActions(const FieldRow& row) {
     });
     box->addAction(menuKeys);
 
+    // The window system follows the Menu key with a context menu event to the focused control.
+    row.labelEdit->installEventFilter(this);
+    row.optionsEdit->installEventFilter(this);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     // The type box would keep a right click to itself.
     row.typeCombo->setContextMenuPolicy(Qt::NoContextMenu);
@@ -43,9 +47,25 @@ void FormEditor::addRowActions(const FieldRow& row) {
             [this, box](const QPoint& pos) { showRowMenu(box, pos); });
 }
 
+// A context menu asked for by the keyboard in a text field is the question's menu, as the Menu
+// key's shortcut opens it; the field's own text menu stays for the mouse.
+bool FormEditor::keyboardMenuInField(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::ContextMenu || !field ||
+        static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    QWidget* box = field->parentWidget();
+    if (rowIndex(box) < 0)
+        return false;
+    showRowMenu(box, field->mapTo(box, QPoint(0, field->height())));
+    return true;
+}
+
 void FormEditor::showRowMenu(QWidget* box, const QPoint& pos) {
     const int index = rowIndex(box);
-    if (index < 0)
+    // One key press can ask twice (the shortcut, then the context menu event): a menu already
+    // open stays the only one.
+    if (index < 0 || QApplication::activePopupWidget())
         return;
     const FieldRow& row = rows.at(index);
     auto* menu = new QMenu(box->window());

@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -240,8 +241,11 @@ Http TestDevServer::send(const QByteArray& method, const QString& path, const QS
 
 Http TestDevServer::finish(QNetworkReply* reply) {
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!reply->isFinished())
-        finished.wait(15000);
+    if (!reply->isFinished() && !finished.wait(15000)) {
+        // No status, which every caller checks; said here so the failure reads as a wait.
+        qWarning("no answer to %s within 15 s", qPrintable(reply->url().toString()));
+        reply->abort();
+    }
     Http http;
     http.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     http.body = reply->readAll();
@@ -772,12 +776,19 @@ void TestDevServer::savesWaitingForOneWrite() {
     const QString path = "/api/forms/" + form.value("id").toString();
     const QByteArray revision =
         conditional ? form.value("revision").toString().toUtf8() : QByteArray();
+    const auto forget = qScopeGuard([] { QSqlDatabase::removeDatabase("lock holder"); });
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lock holder");
         db.setDatabaseName(m_service.dataFile());
         QVERIFY(db.open());
         QSqlQuery lock(db);
         QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+        // Let go on every way out, a failed check's too: a lock left held would hold up every
+        // later test's writes.
+        auto release = qScopeGuard([&] {
+            lock.exec("ROLLBACK");
+            db.close();
+        });
         QList<QNetworkReply*> replies{
             start(m_service.baseUrl(), "PUT", path, m_ann, json({{"title", "One"}}), revision),
             start(other.baseUrl(), "PUT", path, m_ann, json({{"title", "Other"}}), revision)};
@@ -785,6 +796,7 @@ void TestDevServer::savesWaitingForOneWrite() {
         QTRY_VERIFY_WITH_TIMEOUT(sleepsInASystemCall(m_service.processId()) &&
                                      sleepsInASystemCall(other.processId()),
                                  3000);
+        release.dismiss();
         QVERIFY(lock.exec("ROLLBACK"));
         db.close();
         QList<Http> answers;
@@ -808,7 +820,6 @@ void TestDevServer::savesWaitingForOneWrite() {
                          stored);
         }
     }
-    QSqlDatabase::removeDatabase("lock holder");
     QVERIFY(other.stop());
 }
 

@@ -71,7 +71,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             offered = box->text().startsWith("Restore unsaved changes from ");
-            box->findChild<QPushButton*>("restoreButton")->click();
+            pressIn(box, "restoreButton");
         });
         window.refresh(id);
         QVERIFY(offered);

@@ -7,7 +7,6 @@
 #include "workspace/editortesting.h"
 #include "workspace/mainwindow.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -34,10 +34,12 @@ QJsonObject call(const QByteArray& method, const QString& url, const QJsonObject
     request.setTransferTimeout(10000);
     QNetworkReply* reply = manager.sendCustomRequest(
         request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000)) {
+        // Nothing read, which the caller's checks catch; said here so it reads as a wait.
+        qWarning("no answer from %s within 10 s", qPrintable(url));
+        reply->abort();
+    }
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     delete reply;
     return answer;

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -49,10 +49,12 @@ Fetched fetch(const QString& url) {
     request.setRawHeader("Authorization", "Bearer " + Session::token.toUtf8());
     request.setTransferTimeout(10000);
     QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000)) {
+        // Nothing read, which the caller's checks catch; said here so it reads as a wait.
+        qWarning("no answer from %s within 10 s", qPrintable(url));
+        reply->abort();
+    }
     Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                     reply->readAll()};
     delete reply;
@@ -98,7 +100,7 @@ private slots:
                 }
             });
             poll->start(5);
-            modal->findChild<QPushButton*>("signInButton")->click();
+            pressIn(modal, "signInButton");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(!Session::token.isEmpty());

@@ -16,7 +16,9 @@ check_prefix() {
   local prefix=$1
   for file in bin/vellora bin/vellora-devserver \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/256x256/apps/$id.png"; do
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/256x256/apps/$id.png" \
+    share/man/man1/vellora.1.gz share/man/man1/vellora-devserver.1.gz \
+    share/doc/vellora/copyright share/doc/vellora/changelog.gz; do
     [[ -f $prefix/$file ]] || fail "$prefix/$file is missing"
   done
   [[ -x $prefix/bin/vellora && -x $prefix/bin/vellora-devserver ]] || fail "programs not executable"
@@ -27,6 +29,12 @@ check_prefix() {
     fail "metainfo invalid"
   grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo has no release entry for $version"
+  [[ $(zcat "$prefix/share/doc/vellora/changelog.gz" | head -1) == "vellora ($version) "* ]] ||
+    fail "the changelog has no entry for $version on top"
+  # The manual pages are the programs' English --help.
+  zcat "$prefix/share/man/man1/vellora.1.gz" | grep -q -- '-\\-lang' || fail "man vellora lacks --lang"
+  zcat "$prefix/share/man/man1/vellora-devserver.1.gz" | grep -q -- '-\\-seed\\-demo' ||
+    fail "man vellora-devserver lacks --seed-demo"
   [[ $("$prefix/bin/vellora" --version) == "vellora $version" ]] || fail "vellora --version"
   [[ $("$prefix/bin/vellora-devserver" --version) == "vellora-devserver $version" ]] ||
     fail "vellora-devserver --version"
@@ -55,6 +63,10 @@ for needed in libc6 libqt6core6 libqt6widgets6 libqt6network6 libqt6sql6-sqlite 
   libqt6keychain qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
+# Debian's own checker: no error and no warning. (It says so when run as root; that is no
+# finding.)
+findings=$(lintian --tag-display-limit 0 --fail-on none "$deb" 2>&1 | grep -E '^[EW]: ' || true)
+[[ -z $findings ]] || fail "lintian:"$'\n'"$findings"
 dpkg -x "$deb" "$work/root"
 check_prefix "$work/root/usr"
 echo "installed and packaged: $(basename "$deb")"

@@ -114,6 +114,7 @@ private slots:
     void accentAtBuild();
     void profileSettingsOpensTheAccountPage();
     void arrowsStopOnEveryRowWithARing();
+    void swatchesAreARadioGroup();
     void swatchesByKeys_data();
     void swatchesByKeys();
     void chosenSwatchIsMarked_data();
@@ -393,6 +394,39 @@ void TestProfileMenu::swatches() {
         QCOMPARE(swatches[i]->styleSheet(), kSwatchSheet.arg(expected[i].second));
         QCOMPARE(QString::fromUtf8(ProfileMenu::kAccents[i].color), expected[i].second);
     }
+}
+
+// To a screen reader the swatches are one group of radio buttons: one checked, the colour in
+// force; pressing another (the reader's own action) chooses it.
+void TestProfileMenu::swatchesAreARadioGroup() {
+    storeAccent(QVariant("#107C41"));
+    QWidget window;
+    QToolButton* button = build(&window);
+    auto* row = button->findChild<QWidget*>("swatchRow");
+    QCOMPARE(QAccessible::queryAccessibleInterface(row)->role(), QAccessible::Grouping);
+    const auto checkedNames = [row] {
+        QStringList names;
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(row);
+        for (int i = 0; i < group->childCount(); ++i) {
+            QAccessibleInterface* swatch = group->child(i);
+            if (swatch->role() != QAccessible::RadioButton || !swatch->state().checkable)
+                return QStringList{"not a radio button: " + swatch->text(QAccessible::Name)};
+            if (swatch->state().checked)
+                names << swatch->text(QAccessible::Name);
+        }
+        return names;
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(row)->childCount(), 7);
+    QCOMPARE(checkedNames(), QStringList{"Green"});
+
+    QAccessibleInterface* teal =
+        QAccessible::queryAccessibleInterface(row->findChild<QToolButton*>("swatch_Teal"));
+    QVERIFY(teal->actionInterface());
+    QVERIFY(
+        teal->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    teal->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(checkedNames(), QStringList{"Teal"});
+    QCOMPARE(QSettings(kSettingsOrg, kApp).value("accent").toString(), "#0F8F8F");
 }
 
 void TestProfileMenu::choosingASwatchRestylesAndIsRemembered() {

@@ -144,6 +144,21 @@ void TestSubmissionTimes::timeline_data() {
         << QByteArray("America/Havana")
         << QStringList{"2026-10-30T12:00:00Z", "2026-11-01T04:30:00Z", "2026-11-02T12:00:00Z"}
         << "Day 4: 2026-10-30 00:00=1 2026-11-01 00:00=1 2026-11-02 00:00=1 | 0 undated";
+    // Exactly on a bucket's start after the clocks went forward: a whole unit from the first
+    // bucket's start is an hour short of it, so the guess lands a bucket early.
+    QTest::newRow("Berlin: at midnight after a day of 23 hours")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2026-03-28T12:00:00Z", "2026-03-29T22:00:00Z", "2026-03-31T12:00:00Z"}
+        << "Day 4: 2026-03-28 00:00=1 2026-03-30 00:00=1 2026-03-31 00:00=1 | 0 undated";
+    // Havana's clocks go forward at midnight itself: that day starts at 01:00.
+    QTest::newRow("Havana: at midnight after the skipped one")
+        << QByteArray("America/Havana")
+        << QStringList{"2026-03-06T17:00:00Z", "2026-03-09T04:00:00Z"}
+        << "Day 4: 2026-03-06 00:00=1 2026-03-09 00:00=1 | 0 undated";
+    QTest::newRow("Berlin: at the Monday after the clocks went forward")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2025-01-01T12:00:00Z", "2025-03-30T22:00:00Z", "2026-03-01T12:00:00Z"}
+        << "Week 61: 2024-12-30 00:00=1 2025-03-31 00:00=1 2026-02-23 00:00=1 | 0 undated";
     QTest::newRow("Berlin: a day of 25 hours")
         << QByteArray("Europe/Berlin")
         << QStringList{"2026-10-24T12:00:00Z", "2026-10-25T22:30:00Z", "2026-10-27T12:00:00Z"}

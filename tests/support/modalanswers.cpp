@@ -1,9 +1,11 @@
 #include "modalanswers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,3 +61,57 @@ void whenModal(const std::function<void(QWidget*)>& answer) {
 bool modalAnswersPending() {
     return !modalQueue().answers.isEmpty();
 }
+
+void pressIn(QWidget* modal, const char* name) {
+    if (auto* button = modal->findChild<QAbstractButton*>(QLatin1String(name))) {
+        button->click();
+        return;
+    }
+    const QByteArray what = QByteArray("no ") + name + " in the modal " +
+                            modal->metaObject()->className() + " “" +
+                            modal->windowTitle().toUtf8() + "”";
+    modal->close();
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+}
+
+// A modal window that shows up with no answer waiting for it would block its test until the
+// program's time is up: after a short while it fails the test and is closed, so the program goes
+// on. Watched in every program that answers modals this way.
+namespace {
+
+// Long enough for a modal the program closes by itself (a sign-in that is under way), far below
+// the program's time limit.
+constexpr qint64 kUnansweredMs = 5000;
+
+void watchModals() {
+    auto* watchdog = new QTimer(QCoreApplication::instance());
+    auto* since = new QElapsedTimer;
+    auto* seen = new QPointer<QWidget>;
+    QObject::connect(watchdog, &QTimer::timeout, watchdog, [since, seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        // One answered stays up while its answer works.
+        if (!modal || modalAnswersPending() || modal == modalQueue().lastAnswered) {
+            *seen = nullptr;
+            return;
+        }
+        if (modal != *seen) {
+            *seen = modal;
+            since->restart();
+        } else if (since->elapsed() > kUnansweredMs) {
+            const QByteArray what = QByteArray("a modal ") + modal->metaObject()->className() +
+                                    " that nobody answered was closed";
+            *seen = nullptr;
+            modal->close();
+            QTest::qFail(what.constData(), __FILE__, __LINE__);
+        }
+    });
+    QObject::connect(watchdog, &QObject::destroyed, [since, seen] {
+        delete since;
+        delete seen;
+    });
+    watchdog->start(100);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchModals)

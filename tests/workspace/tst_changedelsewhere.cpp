@@ -69,8 +69,7 @@ void dropSavesWhile(FormsPeer& peer, const bool& down, const QStringList& ids = 
 
 // Leaves the open form for list row, answering "Save when back".
 void leaveSavingWhenBack(MainWindow& window, int row) {
-    whenModal(
-        [](QWidget* modal) { modal->findChild<QPushButton*>("saveWhenBackButton")->click(); });
+    whenModal([](QWidget* modal) { pressIn(modal, "saveWhenBackButton"); });
     clickRow(window, row);
     QVERIFY(!modalAnswersPending());
 }
@@ -149,12 +148,15 @@ private slots:
             // Refused PUTs change nothing; what counts is that nothing was stored.
             putsWhileAsked = peer.form("f1") == theirs ? 0 : 1;
             dialogTitle = modal->windowTitle();
+            // A missing button is a failure the watchdog reports, not a crash.
             if (answer == "cancelButton") {
-                QTest::mouseClick(modal->findChild<QPushButton*>(answer), Qt::LeftButton);
+                if (auto* cancel = modal->findChild<QPushButton*>(answer))
+                    QTest::mouseClick(cancel, Qt::LeftButton);
                 return;
             }
-            modal->findChild<QRadioButton*>(answer)->click();
-            QTest::mouseClick(modal->findChild<QPushButton*>("saveMergedButton"), Qt::LeftButton);
+            pressIn(modal, qPrintable(answer));
+            if (auto* save = modal->findChild<QPushButton*>("saveMergedButton"))
+                QTest::mouseClick(save, Qt::LeftButton);
         });
         window->save(-1);
         QVERIFY(!modalAnswersPending());
@@ -344,8 +346,9 @@ private slots:
         QString asked;
         whenModal([&asked](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
             asked = box->text();
-            box->findChild<QPushButton*>("saveWhenBackButton")->click();
+            pressIn(box, "saveWhenBackButton");
         });
         clickRow(*window, 1);
         QVERIFY(!modalAnswersPending());
@@ -416,8 +419,10 @@ private slots:
 
         QString asked;
         whenModal([&asked](QWidget* modal) {
-            asked = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box && box->button(QMessageBox::Cancel));
+            asked = box->text();
+            box->button(QMessageBox::Cancel)->click();
         });
         QVERIFY(!window->close());
         QVERIFY(!modalAnswersPending());
@@ -428,8 +433,8 @@ private slots:
 
         whenModal([](QWidget* modal) {
             auto* keep = modal->findChild<QPushButton*>("stopWaitingButton");
-            QCOMPARE(keep->text(), QString("Keep as drafts"));
-            keep->click();
+            QCOMPARE(keep ? keep->text() : QString(), QString("Keep as drafts"));
+            pressIn(modal, "stopWaitingButton");
         });
         QVERIFY(window->close());
         QVERIFY(!modalAnswersPending());

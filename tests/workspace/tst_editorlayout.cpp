@@ -88,6 +88,8 @@ private slots:
     void fitsASmallWindow_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("offline");
+        // The window's own first size on a 640×480 screen.
+        QTest::newRow("576x432") << QSize(576, 432) << false;
         QTest::newRow("640x480") << QSize(640, 480) << false;
         QTest::newRow("640x480 offline") << QSize(640, 480) << true;
         QTest::newRow("1080x720") << QSize(1080, 720) << false;

@@ -6,9 +6,11 @@
 
 #include "service/session.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -143,6 +145,74 @@ private slots:
         }
         QCOMPARE(enabled, QStringList({"Duplicate question", "Move down", "Remove question"}));
         menu->close();
+    }
+
+    // The window system follows the Menu key with a context menu event to the focused control;
+    // the question's menu opens once, and no text menu with it.
+    void menuKeyOpensOneMenu_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text") << "labelEdit";
+        QTest::newRow("options") << "optionsEdit";
+        QTest::newRow("Remove") << "removeButton";
+    }
+    void menuKeyOpensOneMenu() {
+        QFETCH(QString, control);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(3));
+        auto window = showWindow();
+        window->refresh("f1");
+        activate(*window);
+        QWidget* widget = rowChild<QWidget>(*window, 0, qPrintable(control));
+        widget->setFocus();
+        // As the X11 window system sends them: the context menu event, then the key.
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &fromKeys);
+        QTest::keyClick(widget, Qt::Key_Menu);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QStringList open;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMenu*>(top) && top->isVisible())
+                open << top->objectName();
+        }
+        QCOMPARE(open, QStringList{"rowMenu"});
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // A right click in a text field still gets the field's own menu.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = area->viewport();
+        if (control != "removeButton") {
+            QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+            QApplication::sendEvent(widget, &byMouse);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QCOMPARE_NE(QApplication::activePopupWidget()->objectName(), QString("rowMenu"));
+            QApplication::activePopupWidget()->close();
+        }
+    }
+
+    // Opening another form: the move buttons follow its number of questions.
+    void moveButtonsFollowTheOpenForm_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("5 then 9") << 5 << 9;
+        QTest::newRow("9 then 5") << 9 << 5;
+        QTest::newRow("1 then 2") << 1 << 2;
+    }
+    void moveButtonsFollowTheOpenForm() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        FormsPeer peer;
+        peer.addForm("f1", "Team offsite planning", 0, questions(before));
+        peer.addForm("f2", "Customer feedback", 0, questions(after));
+        auto window = showWindow();
+        window->refresh("f1");
+        QCOMPARE(rowCount(*window), before);
+        window->refresh("f2");
+        QCOMPARE(rowCount(*window), after);
+        QStringList expected;
+        for (int i = 0; i < after; ++i)
+            expected << QString(i > 0 ? "↑" : "-") + (i < after - 1 ? "↓" : "-");
+        QCOMPARE(moveButtons(*window), expected);
     }
 
     // ↑ of the first question and ↓ of the last are off, and stay right after each change.

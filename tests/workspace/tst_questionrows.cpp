@@ -3,6 +3,7 @@
 
 #include "service/session.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,6 +177,32 @@ private slots:
         QCOMPARE(added.value("required").toBool(), false);
         // Nothing is saved by adding or removing.
         QCOMPARE(countRequests(peer->server, "PUT", "/api/forms/f1"), 0);
+    }
+
+    // What a screen reader says of each question's text field follows the row's place, whatever
+    // its placeholder kept.
+    void descriptionsFollowPositions() {
+        openWith({record(R"({"id":"a"})"), record(R"({"id":"b"})"), record(R"({"id":"c"})")});
+        const auto descriptions = [this] {
+            QStringList texts;
+            for (const FieldRow& row : rowsOf(*window))
+                texts << QAccessible::queryAccessibleInterface(row.labelEdit)
+                             ->text(QAccessible::Description);
+            return texts;
+        };
+        QCOMPARE(descriptions(), QStringList({"Question 1", "Question 2", "Question 3"}));
+        QTest::mouseClick(rowChild<QPushButton>(*window, 0, "removeButton"), Qt::LeftButton);
+        QCOMPARE(descriptions(), QStringList({"Question 1", "Question 2"}));
+        click(*window, "addQuestionButton");
+        QTest::mouseClick(rowChild<QPushButton>(*window, 2, "moveUpButton"), Qt::LeftButton);
+        QCOMPARE(descriptions(), QStringList({"Question 1", "Question 2", "Question 3"}));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(rowCount(*window), 3);
+        QCOMPARE(descriptions(), QStringList({"Question 1", "Question 2", "Question 3"}));
     }
 
     // Removed by the keyboard, a row hands the focus to the Remove of the row now in its place

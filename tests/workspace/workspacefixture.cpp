@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -145,21 +144,6 @@ int main(int argc, char** argv) {
     TokenStore::serviceName = QStringLiteral("Vellora-workspace-test");
     // Short, for the "timeout" failures; the peer itself answers at once.
     Session::transferTimeoutMs = 1000;
-    // A modal nobody answers would block a test for good: closed after a while, which fails it.
-    QTimer watchdog;
-    QElapsedTimer modalSince;
-    QPointer<QWidget> lastModal;
-    QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != lastModal) {
-            lastModal = modal;
-            modalSince.restart();
-        } else if (modal && modalSince.elapsed() > 15000) {
-            qWarning("closing a modal %s that nobody answered", modal->metaObject()->className());
-            modal->close();
-        }
-    });
-    watchdog.start(250);
     // "tst_workspace ClassName [QTest arguments]" runs one test class only.
     QByteArray only;
     if (argc > 1 && argv[1][0] != '-' && !QByteArray(argv[1]).contains("(") &&
