@@ -19,6 +19,18 @@ QString localWhen(const QDateTime& utc) {
            locale.toString(local.time(), QLocale::ShortFormat);
 }
 
+// A question whose default and Escape answer is the one that changes nothing; true when the
+// other was chosen.
+bool askSafely(QWidget* parent, QMessageBox::Icon icon, const QString& question,
+               QMessageBox::StandardButton go, QMessageBox::StandardButton stay, const char* name) {
+    QMessageBox box(icon, WindowPrompts::tr("Vellora"), question, go | stay, parent);
+    box.setObjectName(QLatin1String(name));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    return box.exec() == go;
+}
+
 } // namespace
 
 bool WindowPrompts::held() const {
@@ -30,14 +42,9 @@ bool WindowPrompts::asking() const {
 }
 
 bool WindowPrompts::confirmRemovals(const QString& question) {
-    QMessageBox box(QMessageBox::Warning, tr("Vellora"), question,
-                    QMessageBox::Save | QMessageBox::Cancel, window);
-    box.setObjectName(QStringLiteral("removeAnsweredBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
     const PlainCursor cursor(held());
-    return box.exec() == QMessageBox::Save;
+    return askSafely(window, QMessageBox::Warning, question, QMessageBox::Save, QMessageBox::Cancel,
+                     "removeAnsweredBox");
 }
 
 std::optional<QList<MergeChoice>>
@@ -139,11 +146,6 @@ void WindowPrompts::tellDamagedDraft(const QString& text) {
 }
 
 bool WindowPrompts::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, tr("Vellora"), question,
-                    QMessageBox::Yes | QMessageBox::No, window);
-    box.setObjectName(QStringLiteral("confirmBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return askSafely(window, QMessageBox::Question, question, QMessageBox::Yes, QMessageBox::No,
+                     "confirmBox");
 }

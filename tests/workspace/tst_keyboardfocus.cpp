@@ -47,6 +47,16 @@ QStringList moveButtons(MainWindow& window) {
     return states;
 }
 
+// A window on a three-question form, active, with the focus in control of the first question.
+std::unique_ptr<MainWindow> focusInFirstQuestion(FormsPeer& peer, const QString& control) {
+    peer.addForm("f1", "Survey", 0, questions(3));
+    auto window = showWindow();
+    window->refresh("f1");
+    activate(*window);
+    rowChild<QWidget>(*window, 0, qPrintable(control))->setFocus();
+    return window;
+}
+
 } // namespace
 
 class KeyboardFocusTest : public QObject {
@@ -127,12 +137,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QKeySequence, keys);
         FormsPeer peer;
-        peer.addForm("f1", "Survey", 0, questions(3));
-        auto window = showWindow();
-        window->refresh("f1");
-        activate(*window);
-        QWidget* widget = rowChild<QWidget>(*window, 0, qPrintable(control));
-        widget->setFocus();
+        auto window = focusInFirstQuestion(peer, control);
+        QWidget* widget = window->focusWidget();
         QTest::keySequence(widget, keys);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QMenu*>("rowMenu")) && menu->isVisible());
@@ -158,12 +164,8 @@ private slots:
     void menuKeyOpensOneMenu() {
         QFETCH(QString, control);
         FormsPeer peer;
-        peer.addForm("f1", "Survey", 0, questions(3));
-        auto window = showWindow();
-        window->refresh("f1");
-        activate(*window);
-        QWidget* widget = rowChild<QWidget>(*window, 0, qPrintable(control));
-        widget->setFocus();
+        auto window = focusInFirstQuestion(peer, control);
+        QWidget* widget = window->focusWidget();
         // As the X11 window system sends them: the context menu event, then the key.
         const QPoint at = widget->rect().center();
         QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
