@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -101,12 +101,13 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     window.show();
-    auto* formList = window.findChild<QListWidget*>(QStringLiteral("formList"));
-    const QList<QListWidgetItem*> demo =
-        formList->findItems(QStringLiteral("Customer feedback"), Qt::MatchStartsWith);
+    auto* formList = window.findChild<QListView*>(QStringLiteral("formList"));
+    const QModelIndexList demo =
+        formList->model()->match(formList->model()->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Customer feedback"), 1, Qt::MatchStartsWith);
     if (demo.isEmpty())
         return fail(QStringLiteral("the demo form \"Customer feedback\" is not listed"));
-    formList->setCurrentItem(demo.first());
+    formList->setCurrentIndex(demo.first());
     auto* accountButton = window.findChild<QToolButton*>(QStringLiteral("accountButton"));
     auto* emailLabel = window.findChild<QLabel*>(QStringLiteral("emailLabel"));
     if (!accountButton || !emailLabel)
