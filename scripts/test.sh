@@ -10,6 +10,9 @@ scripts/deps.sh
 # ccache makes the second build and later runs quick; paths are taken relative to the checkout, so
 # clones in other folders share the cache.
 export CCACHE_BASEDIR=$PWD
+# Debug builds hash the build folder too unless told not to; without this a clone in another
+# folder (CI's) never hits. The cost: a cached object's debug info may name another checkout.
+export CCACHE_NOHASHDIR=1
 launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build=${VELLORA_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
