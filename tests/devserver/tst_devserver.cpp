@@ -189,8 +189,8 @@ private:
     QNetworkReply* start(const QString& base, const QByteArray& method, const QString& path,
                          const QString& token, const QByteArray& body, const QByteArray& ifMatch,
                          const QByteArray& ifMatchName = "If-Match");
-    // Waits for reply's answer and deletes it.
-    Http finish(QNetworkReply* reply);
+    // Waits for reply's answer (at most waitMs) and deletes it.
+    Http finish(QNetworkReply* reply, int waitMs = 15000);
     // A new form of ann's with the given questions, published when asked; returns its record.
     QJsonObject makeForm(const QJsonArray& fields, bool published);
     QJsonArray responsesOf(const QString& formId, const QString& token);
@@ -239,11 +239,11 @@ Http TestDevServer::send(const QByteArray& method, const QString& path, const QS
     return finish(start(m_service.baseUrl(), method, path, token, body, ifMatch, ifMatchName));
 }
 
-Http TestDevServer::finish(QNetworkReply* reply) {
+Http TestDevServer::finish(QNetworkReply* reply, int waitMs) {
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!reply->isFinished() && !finished.wait(15000)) {
+    if (!reply->isFinished() && !finished.wait(waitMs)) {
         // No status, which every caller checks; said here so the failure reads as a wait.
-        qWarning("no answer to %s within 15 s", qPrintable(reply->url().toString()));
+        qWarning("no answer to %s within %d ms", qPrintable(reply->url().toString()), waitMs);
         reply->abort();
     }
     Http http;
@@ -1132,7 +1132,10 @@ void TestDevServer::bodyLimit() {
     const qsizetype limit = HttpFrontend::kMaxBodyBytes;
     QByteArray atLimit = prefix + QByteArray(limit - prefix.size() - suffix.size(), 'x') + suffix;
     QCOMPARE(atLimit.size(), limit);
-    const Http read = send("PUT", path, m_ann, atLimit);
+    // Tens of megabytes are read and parsed: slow in the sanitizer build, so a longer wait.
+    constexpr int kBigBodyWaitMs = 120000;
+    const Http read = finish(start(m_service.baseUrl(), "PUT", path, m_ann, atLimit, QByteArray()),
+                             kBigBodyWaitMs);
     QCOMPARE(read.status, 400);
     QVERIFY2(read.detail().contains("title"), qPrintable(read.detail()));
 
