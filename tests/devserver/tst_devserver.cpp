@@ -792,10 +792,11 @@ void TestDevServer::savesWaitingForOneWrite() {
         QList<QNetworkReply*> replies{
             start(m_service.baseUrl(), "PUT", path, m_ann, json({{"title", "One"}}), revision),
             start(other.baseUrl(), "PUT", path, m_ann, json({{"title", "Other"}}), revision)};
-        // Under the services' busy timeout of 5 s, after which they would give up.
+        // Under the services' busy timeout of 5 s, after which they would give up; a sanitizer
+        // build on a busy machine takes seconds to get there.
         QTRY_VERIFY_WITH_TIMEOUT(sleepsInASystemCall(m_service.processId()) &&
                                      sleepsInASystemCall(other.processId()),
-                                 3000);
+                                 4500);
         release.dismiss();
         QVERIFY(lock.exec("ROLLBACK"));
         db.close();
