@@ -23,6 +23,9 @@
 // than 2x the smallest (the draft, the save, the open and the fetch carry the whole form, so they
 // are not held to that), or when the first paint or the time until idle at any N from 500 on is
 // above 2x the smallest N's.
+#include "callresult.h"
+#include "service/apicall.h"
+#include "session/formsession.h"
 #include "service/session.h"
 #include "session/formdrafts.h"
 #include "support/fakeserver.h"
@@ -131,11 +134,19 @@ double peakMemoryMiB() {
     return usage.ru_maxrss / 1024.0;
 }
 
-// Milliseconds from the action to the painted window.
+// Until no call is under way and no save.
+void waitForCalls(MainWindow& window) {
+    const auto* session = window.findChild<FormSession*>();
+    while (ApiCall::running() > 0 || session->isSaving())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Milliseconds from the action to the painted window, its calls answered.
 double timed(MainWindow& window, const std::function<void()>& action) {
     QElapsedTimer clock;
     clock.start();
     action();
+    waitForCalls(window);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     window.repaint();
@@ -174,6 +185,7 @@ int main(int argc, char** argv) {
     window.resize(1080, 720);
     window.show();
     QCoreApplication::processEvents();
+    waitForCalls(window);
 
     std::printf("%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
                 "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type",
@@ -196,6 +208,7 @@ int main(int argc, char** argv) {
             QElapsedTimer clock;
             clock.start();
             window.openForm(id);
+            waitForCalls(window);
             QCoreApplication::sendPostedEvents();
             window.repaint();
             one["paint"] = clock.nsecsElapsed() / 1e6;
@@ -206,7 +219,7 @@ int main(int argc, char** argv) {
             // The same reply fetched and read alone: the service's part of the open.
             QElapsedTimer fetchClock;
             fetchClock.start();
-            const ApiResult fetched = ApiClient().getForm(id);
+            const ApiResult fetched = resultOf(ApiClient().getForm(id));
             one["fetch"] = fetchClock.nsecsElapsed() / 1e6;
             if (!fetched.ok())
                 std::fprintf(stderr, "the form could not be fetched\n");

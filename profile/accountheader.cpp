@@ -1,12 +1,12 @@
 #include "profile/accountheader.h"
 
 #include "profile/accenttheme.h"
-#include "profile/asyncrequest.h"
 #include "profile/elidedlabel.h"
 #include "profile/focusringrow.h"
 #include "profile/initials.h"
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
+#include "service/serviceconnection.h"
 #include "style/colors.h"
 
 #include <QApplication>
@@ -125,10 +125,10 @@ void AccountHeader::request(QWidget* window, QToolButton* button) const {
     // on its own.
     QPointer<QToolButton> guard(button);
     const AccountHeader header = *this;
-    sendToService(window, "GET", QStringLiteral("/api/me"),
-                  [header, guard](const ApiResult& account) {
-                      // Without an account the header keeps "User", whatever went wrong.
-                      if (guard && account.ok())
-                          header.fill(account.body, guard);
-                  });
+    // The one account record of this sign-in, shared with the drafts.
+    ServiceConnection::whenAccountKnown(window, [header, guard](const ApiResult& account) {
+        // Without an account the header keeps "User", whatever went wrong.
+        if (guard && account.ok())
+            header.fill(account.body, guard);
+    });
 }

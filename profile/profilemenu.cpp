@@ -91,12 +91,3 @@ void ProfileMenu::refreshAccount(QWidget* parent, QWidget* button) {
         header->request(parent, toolButton);
 }
 
-void ProfileMenu::holdServiceEntries(QWidget* button, bool hold) {
-    auto* menu = button->findChild<QMenu*>(QStringLiteral("profileMenu"));
-    if (!menu)
-        return;
-    for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
-        if (auto* action = menu->findChild<QAction*>(QLatin1String(name)))
-            action->setEnabled(!hold);
-    }
-}

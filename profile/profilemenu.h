@@ -26,14 +26,10 @@ public:
     static QString runningVersion() { return QStringLiteral(VELLORA_VERSION); }
 
     // Builds the button and its menu, starts the account request and returns the button. parent
-    // is the main window: it owns the button and the network managers, is the context of every
-    // reply, and parents the messages. Only tests pass a currentVersion of their own.
+    // is the main window: it owns the button, is the context of every reply, and parents the
+    // messages. Only tests pass a currentVersion of their own.
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& currentVersion = runningVersion());
-
-    // Disables (hold) or enables again the menu entries of button that call the service or sign
-    // out, while the window waits for a call of its own.
-    static void holdServiceEntries(QWidget* button, bool hold);
 
     // After signing in again (perhaps as another account): asks the service for the account
     // anew and refills the header and the button's initials. parent as for makeButton.

@@ -2,18 +2,20 @@
 
 #include "profile/profilemenu.h"
 #include "profile/signoutguard.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QWidget>
 
-void signOut(QWidget* window) {
-    if (auto* guard = dynamic_cast<SignOutGuard*>(window); guard && !guard->readyToSignOut())
-        return;
+namespace {
+
+void signOutNow(QWidget* window) {
     // A sign-in left in the secret store would sign the next start straight back in.
     if (!TokenStore::remove()) {
         QMessageBox::warning(window, QCoreApplication::translate("ProfileMenu", "Vellora"),
@@ -23,6 +25,7 @@ void signOut(QWidget* window) {
         return;
     }
     Session::token.clear();
+    ServiceConnection::reset();
     // The new instance finds no token, so it starts at the sign-in dialog.
     if (ProfileMenu::restart) {
         ProfileMenu::restart();
@@ -30,4 +33,19 @@ void signOut(QWidget* window) {
     }
     QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
     QCoreApplication::quit();
+}
+
+} // namespace
+
+void signOut(QWidget* window) {
+    auto* guard = dynamic_cast<SignOutGuard*>(window);
+    if (!guard) {
+        signOutNow(window);
+        return;
+    }
+    QPointer<QWidget> stays(window);
+    guard->whenReadyToSignOut([stays] {
+        if (stays)
+            signOutNow(stays);
+    });
 }

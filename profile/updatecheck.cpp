@@ -27,8 +27,10 @@ bool tookExpiry(QWidget* window, const ApiResult& reply, const std::function<voi
     auto* expired = dynamic_cast<ExpiredSignIn*>(window);
     if (!reply.unauthorized() || !expired)
         return false;
-    if (expired->signInAfterExpiry())
-        repeat();
+    expired->signInAfterExpiry([repeat](bool signedIn) {
+        if (signedIn)
+            repeat();
+    });
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -647,15 +648,21 @@ void ResponsesDialog::refresh() {
     if (!refresher || refreshing)
         return;
     refreshing = true;
-    std::optional<ResponseTable> table = refresher();
-    refreshing = false;
-    if (!table)
-        return;
+    QPointer<ResponsesDialog> self(this);
+    refresher([self](std::optional<ResponseTable> table) {
+        if (!self)
+            return;
+        self->refreshing = false;
+        if (table)
+            self->takeRefreshed(std::move(*table));
+    });
+}
 
+void ResponsesDialog::takeRefreshed(ResponseTable table) {
     const int rowAt = tableView->verticalScrollBar()->value();
     const int columnAt = tableView->horizontalScrollBar()->value();
 
-    model->setTable(std::move(*table));
+    model->setTable(std::move(table));
     updateSummary();
     showCount();
     showEmptyState();

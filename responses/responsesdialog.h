@@ -51,9 +51,11 @@ public:
     // (default: the title the window was opened with).
     void setTitleSource(std::function<QString()> source);
 
-    // Fetches the responses again for "Refresh": the new table, or empty when there is none
-    // (cancelled, or a failure it has told about). Without one there is no "Refresh".
-    using Refresher = std::function<std::optional<ResponseTable>()>;
+    // Fetches the responses again for "Refresh" without waiting, then hands the new table to
+    // its argument, or nothing when there is none (cancelled, or a failure it has told about).
+    // Without one there is no "Refresh".
+    using Refreshed = std::function<void(std::optional<ResponseTable>)>;
+    using Refresher = std::function<void(const Refreshed&)>;
     void setRefresher(Refresher source);
 
     // When set, used instead of the save-file dialog: (parent, caption, suggested name, filter)
@@ -73,6 +75,8 @@ public:
     static QString exportFolder();
     // Fetches the responses again, keeping the page, the filter and the scroll positions.
     void refresh();
+    // The refreshed table in place of the old one, keeping the page, filter and scroll positions.
+    void takeRefreshed(ResponseTable table);
     // Shows only the responses with a cell that contains text, ignoring case (what the filter
     // field does a moment after typing stops), and summarizes those; empty shows all.
     void setFilter(const QString& text);

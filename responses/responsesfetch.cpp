@@ -3,8 +3,10 @@
 #include "responses/responsesreply.h"
 #include "service/apiclient.h"
 #include "service/replyjudgement.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
 #include <QUrl>
@@ -41,7 +43,7 @@ void ResponsesFetch::start() {
         QMetaObject::invokeMethod(this, &ResponsesFetch::finish, Qt::QueuedConnection);
         return;
     }
-    reply = manager.get(Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode)));
+    reply = ServiceConnection::manager()->get(Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode)));
     connect(reply, &QNetworkReply::readyRead, this, &ResponsesFetch::onReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &ResponsesFetch::progress);
     connect(reply, &QNetworkReply::finished, this, &ResponsesFetch::onReplyFinished);

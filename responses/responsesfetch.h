@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,7 +47,6 @@ private:
 
     QString path;
     QJsonArray questions;
-    QNetworkAccessManager manager;
     QPointer<QNetworkReply> reply;
     QByteArray body;
     ApiResult outcome;

@@ -10,8 +10,10 @@ struct Session {
     // The bearer token of the signed-in account; empty means not signed in.
     static inline QString token;
 
-    // Transfer timeout of every request, in milliseconds. Tests shorten it.
-    static inline int transferTimeoutMs = 30000;
+    // How long a request may go without a byte either way before the service counts as out of
+    // reach, in milliseconds: long enough for a slow service to start answering, short enough
+    // that a silent network shows as offline soon. Tests shorten it.
+    static inline int transferTimeoutMs = 10000;
 
     // The hosted service; TOVRANE_API replaces it (e.g. the local development service).
     static constexpr const char* kDefaultOrigin = "https://forms.tovrane.example";
@@ -24,7 +26,8 @@ struct Session {
         return base;
     }
 
-    // A request to the service: the transfer timeout, and redirects followed only within the
+    // A request to the service: the transfer timeout (Qt restarts it on every byte, so a long
+    // reply that keeps coming is never cut), and redirects followed only within the
     // same origin, so neither a token nor a password is ever carried to another host.
     static QNetworkRequest plainReq(const QUrl& url) {
         QNetworkRequest request(url);

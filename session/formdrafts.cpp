@@ -1,11 +1,14 @@
 #include "session/formdrafts.h"
 
 #include "document/formdocument.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -30,24 +33,38 @@ FormDrafts::FormDrafts(FormDocument* document, Host* host, QObject* parent)
 }
 
 void FormDrafts::learnAccount() {
+    if (store || learning)
+        return;
+    learning = true;
+    ServiceConnection::whenAccountKnown(this, [this](const ApiResult& me) { accountAnswered(me); });
+}
+
+void FormDrafts::accountAnswered(const ApiResult& me) {
+    learning = false;
     if (store)
         return;
-    const ApiResult me = host->whoIsSignedIn();
     const QString email =
         me.body.value(QLatin1String("user")).toObject().value(QLatin1String("email")).toString();
     if (me.ok() && !email.isEmpty())
         store.emplace(Session::apiBase(), email);
+    if (!store)
+        return;
     // Signed in again as another account: the open form's draft was offered to the one before.
-    if (store && store->folder() != checkedFolder)
+    if (store->folder() != checkedFolder)
         checkedForm.clear();
-    // A form opened before the account was known, with no draft to offer: its edits are kept
-    // from now on.
-    if (store && checkedForm.isEmpty() && host->formIsOurs() &&
-        !QFileInfo::exists(store->pathFor(document->id()))) {
+    if (const QString id = std::exchange(offerWhenKnown, QString());
+        !id.isEmpty() && id == document->id()) {
+        offer();
+    } else if (checkedForm.isEmpty() && host->formIsOurs() &&
+               !QFileInfo::exists(store->pathFor(document->id()))) {
+        // A form opened before the account was known, with no draft to offer: its edits are
+        // kept from now on.
         checkedForm = document->id();
         checkedFolder = store->folder();
         noteChange();
     }
+    if (const std::optional<QJsonArray> forms = std::exchange(keepWhenKnown, std::nullopt))
+        keepOnly(*forms);
 }
 
 void FormDrafts::forgetAccount() {
@@ -104,9 +121,11 @@ void FormDrafts::offer() {
     checkedForm.clear();
     if (!host->formIsOurs())
         return;
-    learnAccount();
-    if (!store)
+    if (!store) {
+        offerWhenKnown = document->id();
+        learnAccount();
         return;
+    }
     checkedFolder = store->folder();
     const QString id = document->id();
     const DraftStore::Read kept = store->read(id);
@@ -155,9 +174,11 @@ void FormDrafts::tellDamaged(const QString& setAsidePath) {
 }
 
 void FormDrafts::keepOnly(const QJsonArray& forms) {
-    learnAccount();
-    if (!store)
+    if (!store) {
+        keepWhenKnown = forms;
+        learnAccount();
         return;
+    }
     QStringList ids;
     for (const QJsonValue& form : forms) {
         const QJsonValue id = form.toObject().value(QLatin1String("id"));

@@ -19,8 +19,6 @@ public:
     // What the drafts need of the open form's session.
     class Host {
     public:
-        // The service's answer about who is signed in.
-        virtual ApiResult whoIsSignedIn() = 0;
         // A form is open and known to be the signed-in account's.
         virtual bool formIsOurs() const = 0;
         virtual void showFeedback(const QString& text) = 0;
@@ -37,9 +35,9 @@ public:
     // Follows document's edits.
     FormDrafts(FormDocument* document, Host* host, QObject* parent);
 
-    // Asks the service who is signed in, unless known (with the window's service call held; only
-    // once the service has just answered, so a slow service is not waited for twice). Without an
-    // answer no draft is read or written until a later list load or open learns it.
+    // Learns who is signed in, unless known (the account record is asked for once per sign-in
+    // and shared). Until it is known no draft is read or written; then what waited for it (an
+    // offer, a clean-up) goes on.
     void learnAccount();
     // After signing in again: the account may be another one now.
     void forgetAccount();
@@ -69,6 +67,7 @@ signals:
     void restored();
 
 private:
+    void accountAnswered(const ApiResult& me);
     void restore(const Draft& draft);
     void tellDamaged(const QString& setAsidePath);
 
@@ -82,4 +81,9 @@ private:
     QString checkedForm;
     // The account folder checkedForm was checked in, kept over a sign-in again.
     QString checkedFolder;
+    // What waits for the account: the form whose draft is to be offered, a list to keep the
+    // drafts of.
+    bool learning = false;
+    QString offerWhenKnown;
+    std::optional<QJsonArray> keepWhenKnown;
 };

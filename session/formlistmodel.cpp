@@ -54,6 +54,32 @@ void FormListModel::clear() {
     endResetModel();
 }
 
+void FormListModel::takeRecord(const QJsonObject& record) {
+    const QString id = record.value(QLatin1String("id")).toString();
+    if (id.isEmpty())
+        return;
+    const QString title = record.value(QLatin1String("title")).toString();
+    const int row = rowOf(id);
+    if (row >= 0) {
+        rows[size_t(row)].title = title;
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::ToolTipRole, TitleRole});
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, 0);
+    rows.insert(rows.begin(), Row{id, title, 0});
+    endInsertRows();
+}
+
+void FormListModel::removeForm(const QString& id) {
+    const int row = rowOf(id);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    rows.erase(rows.begin() + row);
+    endRemoveRows();
+}
+
 int FormListModel::rowOf(const QString& id) const {
     if (id.isEmpty())
         return -1;

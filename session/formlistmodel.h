@@ -27,6 +27,12 @@ public:
     void setForms(const QJsonArray& forms);
     void clear();
 
+    // A form record the service answered with (one just made, or just saved): a new form's row
+    // comes first, as the list shows the newest first; a listed form's row takes its title.
+    void takeRecord(const QJsonObject& record);
+    // The form is gone: so is its row.
+    void removeForm(const QString& id);
+
     // The row of form id; -1 when id is empty or not listed.
     int rowOf(const QString& id) const;
     QString idAt(int row) const;

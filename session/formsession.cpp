@@ -110,10 +110,6 @@ void FormSession::forget() {
     doc->forget();
 }
 
-ApiResult FormSession::whoIsSignedIn() {
-    return client->me();
-}
-
 void FormSession::showFeedback(const QString& text) {
     notSavedShown = false;
     emit feedback(text, false);
@@ -146,38 +142,56 @@ QString FormSession::shownTitle() const {
 }
 
 void FormSession::openForm(const QString& id) {
-    if (calls->underWay())
+    // The form being saved is left once its save has answered.
+    if (saving) {
+        openAfterSave = id;
         return;
-    bool saved = false;
-    if (!readyToLeaveForm(&saved))
-        return;
-    ServiceCallScope call(calls);
-    if (!call)
-        return;
-    if (saved)
-        emit listReloadWanted(id, true);
-    else
-        open(id);
+    }
+    whenReadyToLeave([this, id](bool) { open(id); });
 }
 
-bool FormSession::open(const QString& id) {
+void FormSession::open(const QString& id) {
     formDrafts->flush();
-    const ApiResult result = calls->run(Retry::No, [&] { return client->getForm(id); });
-    if (!result.ok()) {
-        // After a 401 the window stays as it was, with whatever form was open.
-        if (result.unauthorized())
-            return false;
-        // An empty editor under this id would let a save wipe the stored form: nothing is open.
-        doc->forget();
-        emit openFailed();
-        if (result.unreachable()) {
-            openWhenBack = id;
-            reconnect->failed();
-        }
-        return false;
-    }
-    openWhenBack.clear();
+    if (opening)
+        opening->cancel();
+    openingFor = id;
+    opening = calls->run(Retry::No, this, [this, id] { return client->getForm(id); },
+                         [this, id](const ApiResult& result) {
+                             opening = nullptr;
+                             if (!result.ok()) {
+                                 // After a 401 the window stays as it was, with whatever form
+                                 // was open.
+                                 if (result.unauthorized())
+                                     return;
+                                 // An empty editor under this id would let a save wipe the
+                                 // stored form: nothing is open.
+                                 doc->forget();
+                                 emit openFailed();
+                                 if (result.unreachable()) {
+                                     openWhenBack = id;
+                                     reconnect->failed();
+                                 }
+                                 return;
+                             }
+                             openWhenBack.clear();
+                             take(id, result.body);
+                         });
+}
 
+QString FormSession::openingId() const {
+    if (!openAfterSave.isEmpty())
+        return openAfterSave;
+    return opening ? openingFor : QString();
+}
+
+void FormSession::openRecord(const QString& id, const QJsonObject& record) {
+    formDrafts->flush();
+    if (opening)
+        opening->cancel();
+    take(id, record);
+}
+
+void FormSession::take(const QString& id, const QJsonObject& record) {
     const bool sameForm = id == currentId();
     emit aboutToReplaceContent();
     if (!sameForm) {
@@ -185,78 +199,119 @@ bool FormSession::open(const QString& id) {
         removalsConfirmed.clear();
     }
     setConfirmed(true);
-    doc->open(id, result.body);
+    doc->open(id, record);
     // Undo steps are about the content before: they end here.
     history->clear();
     emit opened(sameForm);
     formDrafts->offer();
-    return true;
 }
 
 void FormSession::save(int publish) {
     if (!formIsOurs())
         return;
-    ServiceCallScope call(calls);
-    if (!call)
+    if (saving) {
+        // A publish asked for meanwhile is not forgotten by a plain save after it.
+        if (!saveAfter || publish >= 0)
+            saveAfter = publish;
         return;
-    saveHeld(publish, true);
+    }
+    startSave(publish, nullptr);
 }
 
-bool FormSession::saveHeld(int publish, bool reopen) {
-    if (!formIsOurs())
-        return false;
-    if (!confirmRemovals(publish))
-        return false;
+void FormSession::startSave(int publish, const std::function<void(bool)>& done) {
+    if (done)
+        whenSaved.push_back(done);
+    if (saving)
+        return;
+    saving = true;
+    emit savingChanged(true);
     const QString id = currentId();
-    showFeedback(tr("Saving…"));
+    confirmRemovals(publish, [this, id, publish](bool go) {
+        if (!go || currentId() != id) {
+            endSave(false);
+            return;
+        }
+        showFeedback(tr("Saving…"));
+        saveRound(id, publish, 0);
+    });
+}
 
-    ApiResult result;
-    FormContent sent;
-    // Each round sends the form on the service's latest record; a form that keeps changing
-    // under a merge is given up after a few, before a merge that could not be sent.
-    constexpr int kRounds = 3;
-    bool settled = false;
-    for (int round = 0; round < kRounds; ++round) {
-        const bool last = round == kRounds - 1;
-        // A service that keeps no revision: the record is compared before it is replaced.
-        if (doc->revision().isEmpty()) {
-            result = calls->run(Retry::No, [&] { return client->getForm(id); });
-            if (currentId() != id)
-                return false;
-            if (!result.ok()) {
-                settled = true;
-                break;
-            }
-            if (!FormContent::fromWire(result.body).sameOnWire(doc->base())) {
-                if (last)
-                    break;
-                if (!takeChangesFrom(result.body))
-                    return false;
-                continue;
-            }
-        }
-        sent = doc->content();
-        const QString title = titleOrUntitled(sent.title);
-        result = calls->run(Retry::No, [&] {
-            return client->saveForm(id, title, sent.description, sent.fieldsToWire(), publish,
-                                    doc->revision());
-        });
-        // Also after signing in again as an account that doesn't have this form.
-        if (currentId() != id)
-            return false;
-        settled = !result.changedElsewhere();
-        if (settled || last)
-            break;
-        const QJsonValue current = result.body.value(QLatin1String("form"));
-        if (!current.isObject()) {
-            // No record to merge with: the next round fetches it and compares, as with a
-            // service that keeps no revisions, rather than sending the stale revision again.
-            doc->setRevision(QString());
-            continue;
-        }
-        if (!takeChangesFrom(current.toObject()))
-            return false;
+namespace {
+
+// Each round sends the form on the service's latest record; a form that keeps changing under a
+// merge is given up after a few, before a merge that could not be sent.
+constexpr int kSaveRounds = 3;
+
+} // namespace
+
+void FormSession::saveRound(const QString& id, int publish, int round) {
+    // A service that keeps no revision: the record is compared before it is replaced.
+    if (!doc->revision().isEmpty()) {
+        sendSave(id, publish, round);
+        return;
     }
+    calls->run(Retry::No, this, [this, id] { return client->getForm(id); },
+               [this, id, publish, round](const ApiResult& result) {
+                   if (currentId() != id) {
+                       endSave(false);
+                       return;
+                   }
+                   if (!result.ok()) {
+                       finishSave(publish, result, true, FormContent());
+                       return;
+                   }
+                   if (FormContent::fromWire(result.body).sameOnWire(doc->base())) {
+                       sendSave(id, publish, round);
+                       return;
+                   }
+                   if (round == kSaveRounds - 1) {
+                       finishSave(publish, result, false, FormContent());
+                       return;
+                   }
+                   if (!takeChangesFrom(result.body)) {
+                       endSave(false);
+                       return;
+                   }
+                   saveRound(id, publish, round + 1);
+               });
+}
+
+void FormSession::sendSave(const QString& id, int publish, int round) {
+    const FormContent sent = doc->content();
+    const QString title = titleOrUntitled(sent.title);
+    const QString revision = doc->revision();
+    calls->run(
+        Retry::No, this,
+        [this, id, title, sent, publish, revision] {
+            return client->saveForm(id, title, sent.description, sent.fieldsToWire(), publish,
+                                    revision);
+        },
+        [this, id, publish, round, sent](const ApiResult& result) {
+            // Also after signing in again as an account that doesn't have this form.
+            if (currentId() != id) {
+                endSave(false);
+                return;
+            }
+            const bool last = round == kSaveRounds - 1;
+            if (!result.changedElsewhere() || last) {
+                finishSave(publish, result, !result.changedElsewhere(), sent);
+                return;
+            }
+            const QJsonValue current = result.body.value(QLatin1String("form"));
+            if (!current.isObject()) {
+                // No record to merge with: the next round fetches it and compares, as with a
+                // service that keeps no revisions, rather than sending the stale revision again.
+                doc->setRevision(QString());
+            } else if (!takeChangesFrom(current.toObject())) {
+                endSave(false);
+                return;
+            }
+            saveRound(id, publish, round + 1);
+        });
+}
+
+void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
+                             const FormContent& sent) {
     // The service answered, whatever it said: no longer offline.
     if (!result.unreachable())
         serviceIsBack();
@@ -264,31 +319,55 @@ bool FormSession::saveHeld(int publish, bool reopen) {
         tellNotSaved(tr("Not saved: the form keeps changing on the service. Your edits are kept; "
                         "save again in a moment."),
                      true);
-        return false;
+        endSave(false);
+        return;
     }
     if (result.unreachable()) {
         waitForService(publish);
-        return false;
+        endSave(false);
+        return;
     }
     if (!result.ok()) {
         const QString detail = result.detail();
         tellNotSaved(detail.isEmpty() ? tr("Couldn't save. Check your connection and try again.")
                                       : detail,
                      true);
-        return false;
+        endSave(false);
+        return;
     }
 
     showFeedback(publish == 1 ? tr("Published") : publish >= 0 ? tr("Unpublished") : tr("Saved"));
-    // An edit that still reached the editor during the call (a screen reader's action is not
-    // an input event the hold sees) stays marked unsaved.
+    // The reply is the record as stored: it is the new base, with no fetch after it. Edits made
+    // while the save was under way stay unsaved.
     doc->markSaved(sent);
+    const FormContent stored = FormContent::fromWire(result.body);
+    if (!stored.sameOnWire(sent))
+        doc->setBase(stored);
     doc->setRevision(revisionOf(result.body));
     doc->setPublication(result.body.value(QLatin1String("published")).toBool(),
                         result.body.value(QLatin1String("token")).toString());
     formDrafts->saved();
-    if (reopen)
-        emit listReloadWanted(id, true);
-    return true;
+    QJsonObject row = result.body;
+    row.insert(QStringLiteral("id"), currentId());
+    list->takeRecord(row);
+    endSave(true);
+}
+
+void FormSession::endSave(bool ok) {
+    saving = false;
+    emit savingChanged(false);
+    const auto done = std::exchange(whenSaved, {});
+    for (const auto& then : done)
+        then(ok);
+    if (saving)
+        return;
+    if (const std::optional<int> again = std::exchange(saveAfter, std::nullopt);
+        again && formIsOurs() && (hasUnsavedEdits() || *again != -1)) {
+        save(*again);
+        return;
+    }
+    if (const QString id = std::exchange(openAfterSave, QString()); !id.isEmpty())
+        openForm(id);
 }
 
 bool FormSession::takeChangesFrom(const QJsonObject& record) {
@@ -317,11 +396,13 @@ bool FormSession::takeChangesFrom(const QJsonObject& record) {
     return true;
 }
 
-bool FormSession::confirmRemovals(int publish) {
+void FormSession::confirmRemovals(int publish, const std::function<void(bool)>& go) {
     const QString id = currentId();
     const qint64 responses = list->responseCount(id);
-    if (responses <= 0)
-        return true;
+    if (responses <= 0) {
+        go(true);
+        return;
+    }
     QSet<QString> kept;
     for (const QuestionContent& question : doc->content().questions)
         kept.insert(question.id);
@@ -330,20 +411,32 @@ bool FormSession::confirmRemovals(int publish) {
         if (!kept.contains(question.id) && !removalsConfirmed.contains(question.id))
             removed.append(question.toWire());
     }
-    if (removed.isEmpty())
-        return true;
+    if (removed.isEmpty()) {
+        go(true);
+        return;
+    }
+    calls->run(Retry::No, this, [this, id] { return client->responses(id); },
+               [this, id, publish, removed, go](const ApiResult& result) {
+                   askAboutRemovals(id, publish, removed, result, go);
+               });
+}
 
-    const ApiResult result = calls->run(Retry::No, [&] { return client->responses(id); });
-    if (currentId() != id || result.unauthorized())
-        return false;
+void FormSession::askAboutRemovals(const QString& id, int publish, const QJsonArray& removed,
+                                   const ApiResult& result, const std::function<void(bool)>& go) {
+    if (currentId() != id || result.unauthorized()) {
+        go(false);
+        return;
+    }
     // The save could not go through either: it waits, and asks once the service is back.
     if (result.unreachable()) {
         waitForService(publish);
-        return false;
+        go(false);
+        return;
     }
     serviceIsBack();
     const std::optional<ResponseTable> table =
         result.ok() ? takeResponsesReply(result.raw, removed) : std::nullopt;
+    const qint64 responses = list->responseCount(id);
 
     QString question;
     if (!table) {
@@ -368,7 +461,8 @@ bool FormSession::confirmRemovals(int publish) {
         if (answered.isEmpty()) {
             for (const QJsonValue& gone : std::as_const(removed))
                 removalsConfirmed.insert(gone.toObject().value(QLatin1String("id")).toString());
-            return true;
+            go(true);
+            return;
         }
         question = answered.size() == 1
                        ? answered.first() + QLatin1Char(' ') +
@@ -381,49 +475,54 @@ bool FormSession::confirmRemovals(int publish) {
 
     if (!prompts->confirmRemovals(question) || currentId() != id) {
         tellNotSaved(tr("Not saved. Your edits are kept."), false);
-        return false;
+        go(false);
+        return;
     }
     for (const QJsonValue& gone : std::as_const(removed))
         removalsConfirmed.insert(gone.toObject().value(QLatin1String("id")).toString());
-    return true;
+    go(true);
 }
 
 bool FormSession::hasUnsavedEdits() const {
     return doc->isModified();
 }
 
-bool FormSession::readyToLeaveForm(bool* saved) {
-    if (pendingPublish) {
-        if (saved)
-            *saved = false;
-        return settlePendingSave();
+void FormSession::whenReadyToLeave(const std::function<void(bool saved)>& go) {
+    // Left once the save has answered: it may have failed, and its edits are asked about then.
+    if (saving) {
+        whenSaved.push_back([this, go](bool) { whenReadyToLeave(go); });
+        return;
     }
-    return settleUnsavedEdits(saved);
+    if (pendingPublish) {
+        if (settlePendingSave())
+            go(false);
+        return;
+    }
+    settleUnsavedEdits(go);
 }
 
-bool FormSession::settleUnsavedEdits(bool* saved) {
-    if (saved)
-        *saved = false;
+void FormSession::settleUnsavedEdits(const std::function<void(bool saved)>& go) {
     // Whatever is answered, the edits are on disk first (or their stale draft gone).
     formDrafts->sync();
-    if (!hasUnsavedEdits())
-        return true;
-    switch (prompts->askUnsavedEdits(shownTitle())) {
-    case FormPrompts::Unsaved::Save: {
-        ServiceCallScope call(calls);
-        if (!call || !saveHeld(-1, false))
-            return false;
-        if (saved)
-            *saved = true;
-        return true;
+    if (!hasUnsavedEdits()) {
+        go(false);
+        return;
     }
+    switch (prompts->askUnsavedEdits(shownTitle())) {
+    case FormPrompts::Unsaved::Save:
+        if (formIsOurs())
+            startSave(-1, [go](bool ok) {
+                if (ok)
+                    go(true);
+            });
+        return;
     case FormPrompts::Unsaved::Discard:
         formDrafts->discard();
-        return true;
+        go(false);
+        return;
     case FormPrompts::Unsaved::Cancel:
-        break;
+        return;
     }
-    return false;
 }
 
 void FormSession::waitForService(int publish) {
@@ -463,25 +562,77 @@ void FormSession::retryWhenDue() {
         reconnect->reset();
         return;
     }
-    // Never in the middle of another call or of a question to the user.
-    if (calls->underWay() || prompts->asking()) {
+    // Never beside a save or open of the user's, nor behind a question to the user.
+    if (sendingKept || saving || opening || prompts->asking()) {
         reconnect->failed();
         return;
     }
-    ServiceCallScope call(calls);
-    if (!call) {
-        reconnect->failed();
+    sendKeptSaves();
+}
+
+void FormSession::sendKeptSaves() {
+    if (keptSaves.empty()) {
+        afterKeptSaves();
         return;
     }
-    while (!keptSaves.empty()) {
-        if (!sendKeptSave())
+    sendingKept = true;
+    const KeptSave kept = keptSaves.front();
+    const QString title = titleOrUntitled(kept.content.title);
+    const auto answered = [this, kept, title](const ApiResult& result, bool changedThere) {
+        if (result.unreachable()) {
+            sendingKept = false;
+            reconnect->failed();
             return;
+        }
+        // The one sent, unless a newer waiting save of that form replaced it meanwhile.
+        if (!keptSaves.empty() && keptSaves.front().id == kept.id &&
+            keptSaves.front().content == kept.content)
+            keptSaves.erase(keptSaves.begin());
+        noteWaiting();
+        if (changedThere || result.changedElsewhere()) {
+            showFailure(tr("“%1” changed on the service meanwhile and was not saved. Open it to "
+                           "merge your edits, kept in its draft.")
+                            .arg(title));
+        } else if (result.ok()) {
+            showFeedback(tr("Saved “%1”").arg(title));
+            QJsonObject row = result.body;
+            row.insert(QStringLiteral("id"), kept.id);
+            list->takeRecord(row);
+        } else {
+            showFailure(tr("Couldn't save “%1”. Your edits are kept in its draft.").arg(title));
+        }
+        sendKeptSaves();
+    };
+    const auto send = [this, kept, title, answered] {
+        calls->run(
+            Retry::No, this,
+            [this, kept, title] {
+                return client->saveForm(kept.id, title, kept.content.description,
+                                        kept.content.fieldsToWire(), kept.publish, kept.revision);
+            },
+            [answered](const ApiResult& result) { answered(result, false); });
+    };
+    if (!kept.revision.isEmpty()) {
+        send();
+        return;
     }
-    if (reopen) {
+    calls->run(Retry::No, this, [this, kept] { return client->getForm(kept.id); },
+               [kept, send, answered](const ApiResult& result) {
+                   if (result.ok() && FormContent::fromWire(result.body).sameOnWire(kept.base))
+                       send();
+                   else
+                       answered(result, result.ok());
+               });
+}
+
+void FormSession::afterKeptSaves() {
+    sendingKept = false;
+    if (!pendingPublish && openWhenBack.isEmpty())
+        reconnect->reset();
+    if (!openWhenBack.isEmpty() && !doc->isOpen()) {
         // The pane that couldn't open the form opens it now, unless the user went elsewhere.
-        const QString id = openWhenBack;
-        if (!open(id) || !pendingPublish)
-            return;
+        open(openWhenBack);
+        return;
     }
     if (!pendingPublish)
         return;
@@ -489,43 +640,7 @@ void FormSession::retryWhenDue() {
         serviceIsBack();
         return;
     }
-    saveHeld(*pendingPublish, true);
-}
-
-bool FormSession::sendKeptSave() {
-    const KeptSave kept = keptSaves.front();
-    const QString title = titleOrUntitled(kept.content.title);
-    ApiResult result;
-    bool changedThere = false;
-    if (kept.revision.isEmpty()) {
-        result = calls->run(Retry::No, [&] { return client->getForm(kept.id); });
-        changedThere = result.ok() && !FormContent::fromWire(result.body).sameOnWire(kept.base);
-    }
-    if (!kept.revision.isEmpty() || (result.ok() && !changedThere)) {
-        result = calls->run(Retry::No, [&] {
-            return client->saveForm(kept.id, title, kept.content.description,
-                                    kept.content.fieldsToWire(), kept.publish, kept.revision);
-        });
-    }
-    if (result.unreachable()) {
-        reconnect->failed();
-        return false;
-    }
-    keptSaves.erase(keptSaves.begin());
-    noteWaiting();
-    if (!pendingPublish && keptSaves.empty())
-        reconnect->reset();
-    if (changedThere || result.changedElsewhere()) {
-        showFailure(tr("“%1” changed on the service meanwhile and was not saved. Open it to "
-                       "merge your edits, kept in its draft.")
-                        .arg(title));
-    } else if (result.ok()) {
-        showFeedback(tr("Saved “%1”").arg(title));
-        emit listReloadWanted(currentId(), false);
-    } else {
-        showFailure(tr("Couldn't save “%1”. Your edits are kept in its draft.").arg(title));
-    }
-    return true;
+    startSave(*pendingPublish, nullptr);
 }
 
 bool FormSession::settlePendingSave() {
@@ -558,21 +673,28 @@ bool FormSession::settlePendingSave() {
     return false;
 }
 
-bool FormSession::readyToQuit() {
-    if (leftToDrafts)
-        return true;
+void FormSession::whenReadyToQuit(const std::function<void()>& go) {
+    const auto thenGo = [go](bool) { go(); };
+    if (leftToDrafts) {
+        go();
+        return;
+    }
     const int waiting = int(keptSaves.size()) + (pendingPublish ? 1 : 0);
-    if (waiting == 0)
-        return settleUnsavedEdits(nullptr);
+    if (waiting == 0) {
+        settleUnsavedEdits(thenGo);
+        return;
+    }
     if (!prompts->askStopWaiting(waiting))
-        return false;
+        return;
     const bool openFormWaits = pendingPublish.has_value();
     formDrafts->flush();
     keptSaves.clear();
     serviceIsBack();
-    if (!openFormWaits)
-        return settleUnsavedEdits(nullptr);
+    if (!openFormWaits) {
+        settleUnsavedEdits(thenGo);
+        return;
+    }
     // The open form's edits stay in its draft: nothing more to ask before the window goes.
     leftToDrafts = true;
-    return true;
+    go();
 }

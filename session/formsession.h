@@ -7,12 +7,15 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+class ApiCall;
 class ApiClient;
 class FormDocument;
 class FormHistory;
@@ -53,28 +56,36 @@ public:
     // Closes the open form (deleted, or not to be shown any more).
     void forget();
 
-    // Opens form id for the user: asks about the open form's edits first; once they were saved
-    // on the way, the list is reloaded to show the title just saved.
+    // Opens form id for the user: once a save under way has ended, and after asking about the
+    // open form's edits (saved on the way when the user says so).
     void openForm(const QString& id);
-    // Opens form id, with the caller holding the service call. After a failure other than a 401
-    // nothing is open (openFailed).
-    bool open(const QString& id);
-    // Saves the open form, holding the call itself; publish as for ApiClient::saveForm.
-    void save(int publish);
-    // Sends the document, with the caller holding the service call. On success the list is
-    // reloaded and the form re-opened when reopen is set. On failure every edit stays, and so do
-    // the published state and the link. A form changed on the service since it was opened or
-    // saved is merged first, never overwritten; a service that can't be reached leaves the save
+    // Opens form id; an open still under way is dropped for it. After a failure other than a
+    // 401 nothing is open (openFailed).
+    void open(const QString& id);
+    // Opens form id from the record the service just answered with (a form made or copied): no
+    // fetch.
+    void openRecord(const QString& id, const QJsonObject& record);
+    // Saves the open form; publish as for ApiClient::saveForm. The document goes as it is now:
+    // edits made while the save is under way stay unsaved and go with the next one. A save asked
+    // for while one is under way follows it. On failure every edit stays, and so do the
+    // published state and the link. A form changed on the service since it was opened or saved
+    // is merged first, never overwritten; a service that can't be reached leaves the save
     // waiting, tried again on its own.
-    bool saveHeld(int publish, bool reopen);
+    void save(int publish);
+    // A save of the open form is under way.
+    bool isSaving() const { return saving; }
+    // The form being opened, or waiting to be opened once a save has ended; empty when none.
+    QString openingId() const;
 
     bool hasUnsavedEdits() const;
-    // Before the open form is left: asks about a waiting save or unsaved edits. True when the
-    // caller may go on; saved (when given) tells whether the edits were saved on the way.
-    bool readyToLeaveForm(bool* saved = nullptr);
+    // Before the open form is left: waits for a save under way, then asks about a waiting save
+    // or unsaved edits. go runs once the caller may go on (saved: the edits were saved on the
+    // way); never when the user chose to stay or the save on the way failed.
+    void whenReadyToLeave(const std::function<void(bool saved)>& go);
     // Before the window closes or the account signs out: waiting saves can wait no longer, so
-    // the user is asked (their drafts stay), then about unsaved edits as ever.
-    bool readyToQuit();
+    // the user is asked (their drafts stay), then about unsaved edits as ever; go runs when the
+    // window may go.
+    void whenReadyToQuit(const std::function<void()>& go);
     // The user chose to leave waiting edits in their drafts: the window goes without asking more.
     bool leftInDrafts() const { return leftToDrafts; }
     // A save of the open form waits for the service.
@@ -109,28 +120,42 @@ signals:
     void offlineChanged(bool offline);
     // The forms whose saves wait for the service (the open form's included).
     void waitingChanged(const QStringList& ids);
+    // A save of the open form started (true) or ended.
+    void savingChanged(bool saving);
     // Whether the open form is known to be the signed-in account's changed.
     void confirmedChanged(bool confirmed);
-    // The list should load again (the caller holds the call); selectId is opened when open is
-    // set, else only made current.
-    void listReloadWanted(const QString& selectId, bool open);
 
 private:
     // FormDrafts::Host.
-    ApiResult whoIsSignedIn() override;
     void showFeedback(const QString& text) override;
     void showFailure(const QString& text) override;
     bool askToRestore(const QDateTime& takenAt, bool changedSince) override;
     void tellDamaged(const QString& text) override;
 
+    // Puts a record of form id into the document.
+    void take(const QString& id, const QJsonObject& record);
+    // A save from its start: the removals are confirmed, then the rounds go. done (may be empty)
+    // gets whether the form was saved.
+    void startSave(int publish, const std::function<void(bool)>& done);
+    // One round of a save: with a service that keeps no revision the record is fetched and
+    // compared first; then the document goes with the revision it is based on.
+    void saveRound(const QString& id, int publish, int round);
+    void sendSave(const QString& id, int publish, int round);
+    // The service answered the save's last round (settled: not a form that kept changing).
+    void finishSave(int publish, const ApiResult& result, bool settled, const FormContent& sent);
+    // The save is over; what waited for it goes on.
+    void endSave(bool ok);
     // Merges the service's record of the open form, changed since its base, into the document,
     // asking the user about conflicts; false when the user cancelled.
     bool takeChangesFrom(const QJsonObject& record);
     // Before a save that drops questions of a form with responses: counts each removed
-    // question's answers and asks about those that have some. False when the user cancelled (or
-    // the save now waits for the service); removals once confirmed are not asked about again.
-    bool confirmRemovals(int publish);
-    bool settleUnsavedEdits(bool* saved);
+    // question's answers and asks about those that have some. go gets false when the user
+    // cancelled (or the save now waits for the service); removals once confirmed are not asked
+    // about again.
+    void confirmRemovals(int publish, const std::function<void(bool)>& go);
+    void askAboutRemovals(const QString& id, int publish, const QJsonArray& removed, const ApiResult& result,
+                          const std::function<void(bool)>& go);
+    void settleUnsavedEdits(const std::function<void(bool saved)>& go);
 
     // A failed save waits for the service and is sent again on its own; one whose form was left
     // is kept and sent as it was.
@@ -142,9 +167,10 @@ private:
     // The forms whose saves wait for the service changed.
     void noteWaiting();
     void retryWhenDue();
-    // Sends the first waiting save of a form the user left; false while the service still can't
-    // be reached.
-    bool sendKeptSave();
+    // Sends the waiting saves of forms the user left, one after another, then what waits for
+    // the open form; stops while the service still can't be reached.
+    void sendKeptSaves();
+    void afterKeptSaves();
     // Before the open form is left while its save waits: Save when back, Discard or Cancel.
     bool settlePendingSave();
 
@@ -175,4 +201,15 @@ private:
     // A form that couldn't be opened while the service couldn't be reached: opened when it is
     // back.
     QString openWhenBack;
+    // The open under way, dropped when another form is asked for.
+    QPointer<ApiCall> opening;
+    QString openingFor;
+    bool saving = false;
+    // What waits for the save under way: another save (its publish argument), the callers.
+    std::optional<int> saveAfter;
+    std::vector<std::function<void(bool)>> whenSaved;
+    // The form to open once the save under way has ended (the last one asked for).
+    QString openAfterSave;
+    // The kept saves are being sent.
+    bool sendingKept = false;
 };

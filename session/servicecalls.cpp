@@ -1,55 +1,62 @@
 #include "session/servicecalls.h"
 
-#include <optional>
+#include <QPointer>
+
+#include <utility>
 
 ServiceCalls::ServiceCalls(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("serviceCalls"));
 }
 
-bool ServiceCalls::begin() {
-    if (busy)
-        return false;
-    busy = true;
-    emit heldChanged(true);
-    return true;
-}
-
-void ServiceCalls::end() {
-    if (!busy)
-        return;
-    busy = false;
-    emit heldChanged(false);
-}
-
-ApiResult ServiceCalls::run(Retry retry, const std::function<ApiResult()>& call) {
-    // Every action checks the guard before it starts, so a held guard here is the caller's own.
-    std::optional<ServiceCallScope> scope;
-    if (!busy) {
-        scope.emplace(this);
-        if (!*scope) {
-            ApiResult refused;
-            refused.failure = ApiResult::Failure::Refused;
-            return refused;
+ApiCall* ServiceCalls::run(Retry retry, QObject* context, const Start& start, const Done& done) {
+    ApiCall* call = start();
+    QPointer<QObject> guard(context);
+    call->then(context, [this, retry, guard, start, done](const ApiResult& result) {
+        if (!result.unauthorized()) {
+            done(result);
+            return;
         }
-    }
-    ApiResult result = call();
-    if (result.unauthorized() && signInAgain() == SignIn::SignedIn && retry == Retry::Yes)
-        result = call();
-    return result;
+        signInAgain([retry, guard, start, done, result](SignIn outcome) {
+            if (!guard)
+                return;
+            if (outcome == SignIn::SignedIn && retry == Retry::Yes)
+                start()->then(guard, done);
+            else
+                done(result);
+        });
+    });
+    return call;
 }
 
-ServiceCalls::SignIn ServiceCalls::signInAgain() {
-    if (signingIn || !askToSignIn)
-        return SignIn::Cancelled;
-    signingIn = true;
-    const bool signedIn = askToSignIn();
-    signingIn = false;
-    if (!signedIn)
-        return SignIn::Cancelled;
-    emit signedInAgain();
-    // The list may have changed while the session was gone, or belong to another account now.
-    std::optional<ServiceCallScope> scope;
-    if (!busy)
-        scope.emplace(this);
-    return !reloadAfterSignIn || reloadAfterSignIn() ? SignIn::SignedIn : SignIn::Unconfirmed;
+void ServiceCalls::signInAgain(const std::function<void(SignIn)>& done) {
+    waitingForSignIn.append(done);
+    // The first asker's sign-in answers everyone who meets the expiry meanwhile.
+    if (waitingForSignIn.size() > 1)
+        return;
+    // Asked from the event loop, never inside the caller's own stack of a reply.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!askToSignIn || !askToSignIn()) {
+                endSignIn(SignIn::Cancelled);
+                return;
+            }
+            emit signedInAgain();
+            // The list may have changed while the session was gone, or belong to another
+            // account now.
+            if (!reloadAfterSignIn) {
+                endSignIn(SignIn::SignedIn);
+                return;
+            }
+            reloadAfterSignIn([this](bool confirmed) {
+                endSignIn(confirmed ? SignIn::SignedIn : SignIn::Unconfirmed);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void ServiceCalls::endSignIn(SignIn outcome) {
+    const QList<std::function<void(SignIn)>> waiting = std::exchange(waitingForSignIn, {});
+    for (const auto& done : waiting)
+        done(outcome);
 }

@@ -1,7 +1,7 @@
 #include "signin/logindialog.h"
 #include "signin/signinnotkept.h"
 
-#include "service/blockingsend.h"
+#include "service/apicall.h"
 #include "service/replyjudgement.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
@@ -12,10 +12,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkRequest>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
@@ -95,16 +93,16 @@ void LoginDialog::doLogin() {
 
     const QJsonObject body{{QStringLiteral("email"), emailEdit->text().trimmed()},
                            {QStringLiteral("password"), passwordEdit->text()}};
-    QNetworkRequest request = Session::plainReq(
-        QUrl(Session::apiBase() + QStringLiteral("/api/auth/native-login"), QUrl::TolerantMode));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const RawReply reply =
-        blockingSend("POST", request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    (new ApiCall("POST", QStringLiteral("/api/auth/native-login"),
+                 QJsonDocument(body).toJson(QJsonDocument::Compact), Expect::Object, {},
+                 ApiCall::Token::Left))
+        ->then(this, [this](const ApiResult& answer) { signInAnswered(answer); });
+}
 
+void LoginDialog::signInAnswered(const ApiResult& answer) {
     if (closedWhileWaiting())
         return;
 
-    const ApiResult answer = judgeReply(reply.error, reply.status, reply.body, Expect::Object);
     const QString token = answer.body.value(QLatin1String("token")).toString();
     if (answer.ok() && !token.isEmpty()) {
         const bool remembered = storeToken(token);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/apiresult.h"
 #include "service/tokenstore.h"
 
 #include <QDialog>
@@ -27,6 +28,7 @@ public:
     static inline std::function<bool(const QString&)> storeToken = TokenStore::save;
 
 private:
+    void signInAnswered(const ApiResult& answer);
     bool closedWhileWaiting();
     // The line under the fields; hidden while empty, so it leaves no gap above the button.
     void showMessage(const QString& text);

@@ -139,11 +139,6 @@ QList<QWidget*> EditorHeader::formActions() const {
     return {responses, publish, duplicate, remove, copyLink};
 }
 
-QList<QWidget*> EditorHeader::heldParts() const {
-    // Of the header, the parts one acts on; its labels keep their colours.
-    return {historyButtons, shareRow};
-}
-
 void EditorHeader::renderStatus(bool published, const QString& link) {
     statusBadge->setText(published ? tr("Live") : tr("Draft"));
     statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));

@@ -34,8 +34,6 @@ public:
     QPushButton* copyLinkButton() const { return copyLink; }
     // The buttons that act on the open form.
     QList<QWidget*> formActions() const;
-    // What holds back while a call waits, besides the form's actions.
-    QList<QWidget*> heldParts() const;
 
 private:
     void showTone(bool failure);

@@ -120,7 +120,7 @@ void EditorHistory::redo() {
 
 void EditorHistory::travel(void (QUndoStack::*move)()) {
     // Nothing to change when no form is open.
-    if (held || !document->isOpen())
+    if (!document->isOpen())
         return;
     travelling = true;
     (stack->*move)();

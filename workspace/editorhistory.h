@@ -38,8 +38,6 @@ public:
     void replaceContent(const FormContent& content, const QString& what) override;
 
     void clear() override;
-    // While a service call waits the history is held like the rows: undo and redo do nothing.
-    void setHeld(bool held) { this->held = held; }
     void undo();
     void redo();
 
@@ -55,7 +53,6 @@ private:
     QUndoStack* stack;
     QAction* undoAction;
     QAction* redoAction;
-    bool held = false;
     // Set while undo or redo runs: the focus moving with it ends no run.
     bool travelling = false;
     // The next typing starts a new step even in the field typed in last.

@@ -6,11 +6,10 @@
 #include "style/buttonstyles.h"
 #include "style/colors.h"
 #include "workspace/actionbar.h"
-#include "workspace/callhold.h"
+#include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
 #include "workspace/formeditor.h"
-#include "workspace/inputhold.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
 
@@ -34,9 +33,9 @@ constexpr int kEditorMargin = 16;
 
 } // namespace
 
-EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallHold* hold,
+EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallNotices* notices,
                        const ApiClient* api, QWidget* window)
-    : QStackedWidget(window), session(session), callHold(hold), api(api), history(history) {
+    : QStackedWidget(window), session(session), api(api), history(history) {
     setObjectName(QStringLiteral("editorStack"));
     wheelGuard = new WheelGuard(this);
     placeholder = new QLabel(this);
@@ -74,8 +73,8 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallHold* h
     connect(session, &FormSession::feedback, editorHeader, &EditorHeader::showFeedback);
     connect(session, &FormSession::feedbackCleared, editorHeader, &EditorHeader::clearFeedback);
     connect(session, &FormSession::confirmedChanged, this, &EditorPane::enableFormActions);
-    connect(hold, &CallHold::holdChanged, this, &EditorPane::hold);
-    hold->tellUnreachable = [this](const QString& what) {
+    connect(session, &FormSession::savingChanged, this, &EditorPane::enableFormActions);
+    notices->tellUnreachable = [this](const QString& what) {
         // The feedback line shows only with a form open.
         if (!editorShown())
             return false;
@@ -139,7 +138,6 @@ QWidget* EditorPane::buildPage() {
     auto* fieldsLayout = new QVBoxLayout(fieldsBox);
     fieldsLayout->setContentsMargins(0, 8, 0, 0);
     layout->addWidget(fieldsBox);
-    rowsHold = new InputHold(fieldsBox);
 
     QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", page);
     addButton->setStyleSheet(ButtonStyles::coloured(Colors::kBrand));
@@ -192,41 +190,23 @@ void EditorPane::renderStatus() {
     editorHeader->renderStatus(document->isPublished(), api->shareUrl(document->shareToken()));
 }
 
-void EditorPane::hold(bool held) {
-    // The focus leaves the editor for the call (it comes back when the call ends): a disabled
-    // control would hand it on along the tab chain, scrolling the page to wherever that leads.
-    QWidget* focused = QApplication::focusWidget();
-    if (held && focused && page->isAncestorOf(focused))
-        focused->clearFocus();
-    // The question rows are held as a whole, since disabling each of their controls costs time
-    // in the number of questions; the editor's other parts are disabled (the form actions stay
-    // off while they are off).
-    rowsHold->hold(held);
-    history->setHeld(held);
-    auto parts = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    parts << editorHeader->heldParts();
-    for (QWidget* part : std::as_const(parts)) {
-        if (part != fieldsBox && part != saveButton)
-            part->setEnabled(!held);
-    }
-    enableFormActions(actionsOn);
-}
-
-void EditorPane::enableFormActions(bool enable) {
-    actionsOn = enable;
-    const bool on = enable && !callHold->held();
+void EditorPane::enableFormActions() {
+    const bool on = session->isConfirmed();
     for (QWidget* action : editorHeader->formActions())
         action->setEnabled(on);
     saveButton->setEnabled(on);
     save->setEnabled(on);
+    // Deleting the form while it is being saved would race the save; it waits for the answer.
+    QPushButton* remove = editorHeader->deleteButton();
+    const bool saving = session->isSaving();
+    remove->setEnabled(on && !saving);
+    remove->setToolTip(saving ? tr("Wait until the save has finished") : QString());
 }
 
 EditorPane::Spot EditorPane::currentSpot() const {
     Spot spot;
     spot.scroll = scroll->verticalScrollBar()->value();
-    // While a call is held the focus is parked; the widget it comes back to is the one that counts.
-    const QWidget* focused =
-        callHold->held() ? callHold->focusAfterCall() : QApplication::focusWidget();
+    const QWidget* focused = QApplication::focusWidget();
     if (!focused || !page->isAncestorOf(focused))
         return spot;
     spot.widgetName = focused->objectName();
@@ -241,12 +221,8 @@ void EditorPane::returnToSpot(const Spot& spot) {
     } else if (!spot.widgetName.isEmpty()) {
         target = page->findChild<QWidget*>(spot.widgetName);
     }
-    if (target) {
-        if (callHold->held())
-            callHold->setFocusAfterCall(target); // focused when the call ends
-        else
-            target->setFocus();
-    }
+    if (target)
+        target->setFocus();
     // The scroll range follows the page's new layout.
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

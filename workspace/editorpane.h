@@ -4,12 +4,11 @@
 #include <QString>
 
 class ApiClient;
-class CallHold;
+class CallNotices;
 class EditorHeader;
 class EditorHistory;
 class FormEditor;
 class FormSession;
-class InputHold;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -23,8 +22,8 @@ class WheelGuard;
 class EditorPane : public QStackedWidget {
     Q_OBJECT
 public:
-    EditorPane(FormSession* session, EditorHistory* history, CallHold* hold, const ApiClient* api,
-               QWidget* window);
+    EditorPane(FormSession* session, EditorHistory* history, CallNotices* notices,
+               const ApiClient* api, QWidget* window);
 
     EditorHeader* header() const { return editorHeader; }
     FormEditor* editor() const { return formEditor; }
@@ -54,15 +53,11 @@ private:
     QWidget* buildEditor(EditorHistory* history);
     QWidget* buildPage();
     void renderStatus();
-    // While a call waits, everything that could start another call, or change what the call is
-    // about, is held back.
-    void hold(bool held);
     // The form's actions: off while the editor shows a form that is no longer the signed-in
-    // account's.
-    void enableFormActions(bool enable);
+    // account's; Delete also while the form is being saved.
+    void enableFormActions();
 
     FormSession* session;
-    CallHold* callHold;
     const ApiClient* api;
     QLabel* placeholder;
     EditorHeader* editorHeader = nullptr;
@@ -74,9 +69,7 @@ private:
     QPushButton* saveButton = nullptr;
     QAction* save = nullptr;
     WheelGuard* wheelGuard;
-    InputHold* rowsHold = nullptr; // the question rows' input while a call waits
     FormEditor* formEditor = nullptr;
     EditorHistory* history;
     Spot kept;
-    bool actionsOn = true;
 };

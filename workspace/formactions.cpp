@@ -5,7 +5,7 @@
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
 #include "workspace/actionbar.h"
-#include "workspace/callhold.h"
+#include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorpane.h"
 #include "workspace/formlistpanel.h"
@@ -34,35 +34,39 @@ QString newFormId(const ApiResult& created) {
 } // namespace
 
 FormActions::FormActions(FormSession* session, FormListPanel* listPanel, EditorPane* pane,
-                         CallHold* hold, WindowPrompts* prompts, QObject* parent)
-    : QObject(parent), session(session), listPanel(listPanel), pane(pane), callHold(hold),
+                         CallNotices* notices, WindowPrompts* prompts, QObject* parent)
+    : QObject(parent), session(session), listPanel(listPanel), pane(pane), notices(notices),
       prompts(prompts) {
     setObjectName(QStringLiteral("formActions"));
 }
 
 void FormActions::createForm() {
-    if (callHold->held() || !session->readyToLeaveForm())
-        return;
-    QString newId;
-    {
-        ServiceCallScope call(callHold->calls());
-        if (!call)
+    session->whenReadyToLeave([this](bool) {
+        if (creating)
             return;
-        const ApiResult created = callHold->run(tr("Couldn't create the form."), Retry::No, [&] {
-            return withNewId(session->api()->createForm(tr("Untitled form")));
-        });
-        if (!created.ok())
-            return;
-        newId = newFormId(created);
-        listPanel->load(newId, true);
-    }
-    // Ready to be named: typing replaces the title.
-    if (session->currentId() == newId)
-        pane->focusTitle();
+        creating = true;
+        notices->run(
+            tr("Couldn't create the form."), Retry::No, this,
+            [this] { return session->api()->createForm(tr("Untitled form")); },
+            [this](const ApiResult& reply) {
+                creating = false;
+                const ApiResult created = withNewId(reply);
+                if (reply.ok() && !created.ok())
+                    notices->tell(tr("Couldn't create the form."), created);
+                if (!created.ok())
+                    return;
+                // The reply is the new form's record: listed and opened from it, no fetch.
+                const QString id = newFormId(created);
+                session->listModel()->takeRecord(created.body);
+                session->openRecord(id, created.body);
+                // Ready to be named: typing replaces the title.
+                pane->focusTitle();
+            });
+    });
 }
 
 void FormActions::togglePublish() {
-    if (!session->formIsOurs() || callHold->held())
+    if (!session->formIsOurs())
         return;
     const bool published = session->document()->isPublished();
     if (published &&
@@ -70,14 +74,15 @@ void FormActions::togglePublish() {
             tr("Unpublish “%1”? Its link stops taking responses.").arg(session->shownTitle())))
         return;
     session->save(published ? 0 : 1);
-    // The keys go on from the button, whatever the question and the call did with the focus.
+    // The keys go on from the button, whatever the question did with the focus.
     EditorHeader* header = pane->header();
     if (pane->editorShown())
         header->actionBar()->focusTargetFor(header->publishButton())->setFocus();
 }
 
 void FormActions::deleteForm() {
-    if (callHold->held() || !session->formIsOurs())
+    // Deleting the form while it is being saved would race the save.
+    if (deleting || !session->formIsOurs() || session->isSaving())
         return;
     const QString id = session->currentId();
     const qint64 responses = session->listModel()->responseCount(id);
@@ -89,68 +94,92 @@ void FormActions::deleteForm() {
                                          : tr("Delete “%1” and its %n responses?", nullptr,
                                               FormListModel::pluralCount(responses)))
                              .arg(title);
-    if (!prompts->confirm(question))
+    if (!prompts->confirm(question) || session->currentId() != id || session->isSaving())
         return;
-    {
-        ServiceCallScope call(callHold->calls());
-        if (!call || session->currentId() != id)
-            return;
-        const ApiResult result = callHold->run(tr("Couldn't delete the form."), Retry::No,
-                                               [&] { return session->api()->deleteForm(id); });
-        if (!result.ok() || session->currentId() != id)
-            return;
-        closeDeletedForm();
-        pane->showPlaceholder(
-            tr("Deleted “%1”. Select a form on the left, or create a new one.").arg(title));
-    }
-    // The form's buttons are gone: the keyboard goes on from the list.
-    listPanel->focusList();
-}
-
-void FormActions::closeDeletedForm() {
-    session->forget();
-    pane->showPlaceholder(QString());
-    listPanel->load(QString(), false);
+    deleting = true;
+    notices->run(tr("Couldn't delete the form."), Retry::No, this,
+                 [this, id] { return session->api()->deleteForm(id); },
+                 [this, id, title](const ApiResult& result) {
+                     deleting = false;
+                     if (!result.ok())
+                         return;
+                     // Gone from the service: its row goes here, with no reload.
+                     session->listModel()->removeForm(id);
+                     if (session->currentId() != id)
+                         return;
+                     session->forget();
+                     pane->showPlaceholder(
+                         tr("Deleted “%1”. Select a form on the left, or create a new one.")
+                             .arg(title));
+                     listPanel->selectRow(QString());
+                     // The form's buttons are gone: the keyboard goes on from the list.
+                     listPanel->focusList();
+                 });
 }
 
 void FormActions::duplicateForm() {
-    if (callHold->held() || !session->formIsOurs())
+    if (duplicating || !session->formIsOurs())
         return;
-    ServiceCallScope call(callHold->calls());
-    if (!call)
-        return;
-    ApiClient* api = session->api();
+    duplicating = true;
     const QString sourceId = session->currentId();
     // The copy carries the form as it stands, saved or not.
     const FormContent source = session->document()->content();
     const QString title = source.title + tr(" (copy)");
-    const QString failed = tr("Couldn't duplicate the form.");
+    notices->run(
+        tr("Couldn't duplicate the form."), Retry::No, this,
+        [this, title] { return session->api()->createForm(title); },
+        [this, sourceId, title, source](const ApiResult& reply) {
+            const ApiResult created = withNewId(reply);
+            if (reply.ok() && !created.ok())
+                notices->tell(tr("Couldn't duplicate the form."), created);
+            if (!created.ok()) {
+                duplicating = false;
+                return;
+            }
+            fillCopy(sourceId, newFormId(created), title, source);
+        });
+}
 
-    const ApiResult created =
-        callHold->run(failed, Retry::No, [&] { return withNewId(api->createForm(title)); });
-    if (!created.ok())
-        return;
-    const QString copyId = newFormId(created);
-    const ApiResult saved = callHold->run(QString(), Retry::No, [&] {
-        return api->saveForm(copyId, title, source.description, source.fieldsToWire(), 0);
-    });
-    if (saved.ok()) {
-        listPanel->load(copyId, true);
-        if (session->currentId() == copyId)
-            session->tell(tr("Duplicated as “%1”").arg(title));
-        return;
-    }
-    // The copy holds its title only. After a 401 it is left alone: the sign-in may now be
-    // another account's, which must not be sent anything about it.
-    const bool removed =
-        !saved.unauthorized() &&
-        callHold->run(QString(), Retry::No, [&] { return api->deleteForm(copyId); }).ok();
-    if (!saved.unauthorized())
-        listPanel->load(sourceId, false);
-    callHold->tell(
-        removed ? failed
-                : tr("Couldn't duplicate the form. An empty copy named “%1” was left.").arg(title),
-        saved);
+void FormActions::fillCopy(const QString& sourceId, const QString& copyId, const QString& title,
+                           const FormContent& source) {
+    ApiClient* api = session->api();
+    const QString failed = tr("Couldn't duplicate the form.");
+    notices->calls()->run(
+        Retry::No, this,
+        [api, copyId, title, source] {
+            return api->saveForm(copyId, title, source.description, source.fieldsToWire(), 0);
+        },
+        [this, api, sourceId, copyId, title, failed](const ApiResult& saved) {
+            if (saved.ok()) {
+                duplicating = false;
+                // The reply is the copy as stored: listed and opened from it, no fetch.
+                QJsonObject record = saved.body;
+                record.insert(QStringLiteral("id"), copyId);
+                session->listModel()->takeRecord(record);
+                // The form left keeps its unsaved edits in its draft, as on any open.
+                session->openRecord(copyId, record);
+                session->tell(tr("Duplicated as “%1”").arg(title));
+                return;
+            }
+            // The copy holds its title only. After a 401 it is left alone: the sign-in may now
+            // be another account's, which must not be sent anything about it.
+            if (saved.unauthorized()) {
+                duplicating = false;
+                return;
+            }
+            notices->calls()->run(
+                Retry::No, this, [api, copyId] { return api->deleteForm(copyId); },
+                [this, sourceId, title, failed, saved](const ApiResult& removed) {
+                    duplicating = false;
+                    notices->tell(removed.ok() ? failed
+                                               : tr("Couldn't duplicate the form. An empty copy "
+                                                    "named “%1” was left.")
+                                                     .arg(title),
+                                  saved);
+                    if (!removed.ok())
+                        listPanel->load(sourceId, false);
+                });
+        });
 }
 
 void FormActions::copyLink() {

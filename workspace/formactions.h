@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class CallHold;
+struct FormContent;
+
+class CallNotices;
 class EditorPane;
 class FormListModel;
 class FormListPanel;
@@ -15,8 +17,8 @@ class WindowPrompts;
 class FormActions : public QObject {
     Q_OBJECT
 public:
-    FormActions(FormSession* session, FormListPanel* listPanel, EditorPane* pane, CallHold* hold,
-                WindowPrompts* prompts, QObject* parent);
+    FormActions(FormSession* session, FormListPanel* listPanel, EditorPane* pane,
+                CallNotices* notices, WindowPrompts* prompts, QObject* parent);
 
     void createForm();
     void togglePublish();
@@ -25,12 +27,16 @@ public:
     void copyLink();
 
 private:
-    // Closes the open form after it was deleted, and reloads the list.
-    void closeDeletedForm();
+    void fillCopy(const QString& sourceId, const QString& copyId, const QString& title,
+                  const FormContent& source);
 
     FormSession* session;
     FormListPanel* listPanel;
     EditorPane* pane;
-    CallHold* callHold;
+    CallNotices* notices;
+    // Each action runs once at a time: pressed again while it is under way, it does nothing.
+    bool creating = false;
+    bool duplicating = false;
+    bool deleting = false;
     WindowPrompts* prompts;
 };

@@ -6,7 +6,7 @@
 #include "session/formsession.h"
 #include "style/buttonstyles.h"
 #include "style/colors.h"
-#include "workspace/callhold.h"
+#include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/textlength.h"
 
@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -45,9 +47,9 @@ QString withShortcut(const QString& text, const QAction* action) {
 
 } // namespace
 
-FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHold* hold,
+FormListPanel::FormListPanel(FormListModel* model, FormSession* session, ServiceCalls* calls,
                              QWidget* parent)
-    : QWidget(parent), model(model), session(session), callHold(hold) {
+    : QWidget(parent), model(model), session(session), calls(calls) {
     setObjectName(QStringLiteral("formListPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -73,10 +75,7 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHol
     filterRow->addWidget(listFilter, 1);
     reload = new QAction(tr("Reload the list"), this);
     reload->setShortcut(QKeySequence::Refresh);
-    connect(reload, &QAction::triggered, this, [this] {
-        if (!callHold->held())
-            retry();
-    });
+    connect(reload, &QAction::triggered, this, &FormListPanel::retry);
     refreshButton = new QToolButton(this);
     refreshButton->setObjectName(QStringLiteral("refreshListButton"));
     refreshButton->setText(QStringLiteral("↻"));
@@ -148,10 +147,21 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHol
         const QString id = this->model->idAt(list->currentIndex().row());
         if (id.isEmpty())
             return;
-        if (id != this->session->currentId())
-            openCurrentRow();
-        if (id == this->session->currentId())
+        if (id == this->session->currentId()) {
             emit deleteRequested();
+            return;
+        }
+        // Asked about once it is open.
+        deleteWhenOpened = id;
+        openCurrentRow();
+    });
+    connect(session, &FormSession::opened, this, [this] {
+        if (std::exchange(deleteWhenOpened, QString()) == this->session->currentId())
+            emit deleteRequested();
+    });
+    connect(session, &FormSession::openFailed, this, [this] {
+        deleteWhenOpened.clear();
+        selectRow(this->session->currentId());
     });
     list->addAction(deleteRow);
     layout->addWidget(list, 1);
@@ -160,68 +170,62 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHol
 
     reconnect = new ReconnectSchedule(this);
     connect(reconnect, &ReconnectSchedule::retryDue, this, [this] {
-        if (callHold->held() || QApplication::activeModalWidget())
+        if (QApplication::activeModalWidget())
             reconnect->failed();
         else
             retry();
     });
-    connect(hold, &CallHold::holdChanged, this, &FormListPanel::hold);
 }
 
 void FormListPanel::setRetryIntervals(ReconnectSchedule::Intervals intervals) {
     reconnect->setIntervals(intervals);
 }
 
-void FormListPanel::hold(bool held) {
-    newButton->setEnabled(!held);
-    list->setEnabled(!held);
-    retryButton->setEnabled(!held);
-    refreshButton->setEnabled(!held);
-}
-
 void FormListPanel::refresh(const QString& selectId) {
-    if (callHold->held())
-        return;
-    // Opening a form drops what the editor holds.
-    if (!selectId.isEmpty() && !session->readyToLeaveForm()) {
-        selectRow(session->currentId());
+    if (selectId.isEmpty()) {
+        load(QString(), true);
         return;
     }
-    ServiceCallScope call(callHold->calls());
-    if (!call)
-        return;
-    load(selectId, true);
+    // Opening a form drops what the editor holds; until the user has answered, the list stays on
+    // the form that is open.
+    selectRow(session->currentId());
+    session->whenReadyToLeave([this, selectId](bool) { load(selectId, true); });
 }
 
 void FormListPanel::retry() {
-    ServiceCallScope call(callHold->calls());
-    if (!call)
-        return;
     load(session->currentId(), false);
 }
 
-bool FormListPanel::load(const QString& selectId, bool open, bool maySignIn) {
-    const ApiResult result = session->api()->listForms();
+void FormListPanel::load(const QString& selectId, bool open, bool maySignIn,
+                         const std::function<void(bool)>& done) {
+    // The newest request wins: what an older one would select is no longer wanted.
+    if (loading)
+        loading->cancel();
+    loading = session->api()->listForms()->then(
+        this, [this, selectId, open, maySignIn, done](const ApiResult& result) {
+            loading = nullptr;
+            const bool loaded = listAnswered(result, selectId, open, maySignIn);
+            if (done)
+                done(loaded);
+        });
+}
+
+bool FormListPanel::listAnswered(const ApiResult& result, const QString& selectId, bool open,
+                                 bool maySignIn) {
     const QJsonValue forms = result.body.value(QLatin1String("forms"));
     if (!result.ok() || !forms.isArray()) {
         // The list comes back on its own once the service answers again.
         if (result.unreachable())
             reconnect->failed();
-        // Signed in again, the list has been reloaded for that account; cancelled, it still
-        // failed.
-        if (result.unauthorized() && maySignIn &&
-            callHold->calls()->signInAgain() != ServiceCalls::SignIn::Cancelled)
+        // Signed in again, the list is reloaded for that account; cancelled, it still failed.
+        if (result.unauthorized() && maySignIn) {
+            calls->signInAgain([this, selectId, open](ServiceCalls::SignIn outcome) {
+                if (outcome == ServiceCalls::SignIn::Cancelled)
+                    showLoadFailed(selectId, open, true);
+            });
             return false;
-        // A reload that fails keeps the forms already shown, so the user can still switch
-        // between them; after signing in again they may be another account's, so they go.
-        if (maySignIn && model->rowCount() > 0) {
-            showMessage(tr("Couldn't refresh the list."), true);
-        } else {
-            model->clear();
-            showMessage(tr("Couldn't load your forms."), true);
         }
-        if (open && !selectId.isEmpty())
-            session->open(selectId);
+        showLoadFailed(selectId, open, maySignIn);
         return false;
     }
 
@@ -243,35 +247,48 @@ bool FormListPanel::load(const QString& selectId, bool open, bool maySignIn) {
         if (listed)
             session->open(selectId);
         // An id that is not listed leaves no row current and the editor as it is.
-        selectRow(listed ? session->currentId() : QString());
+        selectRow(listed ? selectId : QString());
     } else {
         selectRow(selectId);
     }
     return true;
 }
 
-bool FormListPanel::reloadAfterSignIn() {
+void FormListPanel::showLoadFailed(const QString& selectId, bool open, bool keepRows) {
+    // A reload that fails keeps the forms already shown, so the user can still switch between
+    // them; after signing in again they may be another account's, so they go.
+    if (keepRows && model->rowCount() > 0) {
+        showMessage(tr("Couldn't refresh the list."), true);
+    } else {
+        model->clear();
+        showMessage(tr("Couldn't load your forms."), true);
+    }
+    if (open && !selectId.isEmpty())
+        session->open(selectId);
+}
+
+void FormListPanel::reloadAfterSignIn(const std::function<void(bool)>& done) {
     const QString openId = session->currentId();
-    if (!load(openId, false, false)) {
+    load(openId, false, false, [this, openId, done](bool loaded) {
+        if (loaded) {
+            done(session->confirmListed());
+            return;
+        }
         // Nothing is sent for the open form until a list shows it is this account's.
         if (!openId.isEmpty())
             session->unconfirm(tr("Couldn't check that this form is in the account now "
                                   "signed in. Reload the list to go on."));
-        return openId.isEmpty();
-    }
-    return session->confirmListed();
+        done(openId.isEmpty());
+    });
 }
 
 void FormListPanel::reloadIfStale() {
-    if (callHold->held() || !loaded.isValid() || loaded.elapsed() < staleAfter.count() ||
+    if (loading || !loaded.isValid() || loaded.elapsed() < staleAfter.count() ||
         QApplication::activeModalWidget())
         return;
     // Once per staleness, even when this reload fails.
     loaded.start();
-    QTimer::singleShot(0, this, [this] {
-        if (!callHold->held())
-            retry();
-    });
+    QTimer::singleShot(0, this, [this] { retry(); });
 }
 
 void FormListPanel::showMessage(const QString& text, bool offerRetry) {
@@ -312,8 +329,10 @@ void FormListPanel::openCurrentRow() {
     if (id == session->currentId())
         return;
     emit openRequested(id);
-    // A cancelled, refused or failed open leaves the list on the form that is really open.
-    selectRow(session->currentId());
+    // A cancelled or refused open leaves the list on the form that is really open; one under way
+    // keeps the row the user chose.
+    if (session->openingId() != id)
+        selectRow(session->currentId());
 }
 
 void FormListPanel::filter(const QString& text) {

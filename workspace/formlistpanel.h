@@ -3,11 +3,15 @@
 #include "service/reconnectschedule.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
-class CallHold;
+class ApiCall;
+class ServiceCalls;
+struct ApiResult;
 class FormListModel;
 class FormSession;
 class QAction;
@@ -25,19 +29,22 @@ class QToolButton;
 class FormListPanel : public QWidget {
     Q_OBJECT
 public:
-    FormListPanel(FormListModel* model, FormSession* session, CallHold* hold, QWidget* parent);
+    FormListPanel(FormListModel* model, FormSession* session, ServiceCalls* calls,
+                  QWidget* parent);
 
     // Reloads the list and opens form selectId (after asking about the open form's edits).
     void refresh(const QString& selectId);
     // Reloads the list, keeping the open form's row current.
     void retry();
-    // Reloads the list with the caller holding the service call. When open is set, the form
+    // Reloads the list; a reload under way is dropped for it. When open is set, the form
     // selectId is opened (also when the list itself could not be loaded); otherwise its row, if
-    // listed, is made current without opening it. False when the list didn't load.
-    bool load(const QString& selectId, bool open, bool maySignIn = true);
-    // After signing in again (with the call held): reloads the list for the account now signed
-    // in. False unless the open form (if any) is in it.
-    bool reloadAfterSignIn();
+    // listed, is made current without opening it. done (may be empty) gets whether the list
+    // loaded.
+    void load(const QString& selectId, bool open, bool maySignIn = true,
+              const std::function<void(bool)>& done = {});
+    // After signing in again: reloads the list for the account now signed in; done gets false
+    // unless the open form (if any) is in it.
+    void reloadAfterSignIn(const std::function<void(bool)>& done);
     // Coming back to the window after a while: the counts may have changed meanwhile.
     void reloadIfStale();
     // Makes the row of form id current without opening it; no row when id is empty or not listed.
@@ -62,13 +69,17 @@ private:
     // Opens the form of the list's current row unless it is already open.
     void openCurrentRow();
     void filter(const QString& text);
+    bool listAnswered(const ApiResult& result, const QString& selectId, bool open,
+                      bool maySignIn);
+    // keepRows: a list already shown stays (not after signing in again).
+    void showLoadFailed(const QString& selectId, bool open, bool keepRows);
     // text empty: the list itself is shown.
     void showMessage(const QString& text, bool offerRetry);
-    void hold(bool held);
 
     FormListModel* model;
     FormSession* session;
-    CallHold* callHold;
+    ServiceCalls* calls;
+    QPointer<ApiCall> loading;
     QPushButton* newButton;
     QLineEdit* listFilter;
     QToolButton* refreshButton;
@@ -82,4 +93,5 @@ private:
     QAction* reload;
     ReconnectSchedule* reconnect; // after the list failed to load
     bool selecting = false;       // a row made current by the panel, not the user
+    QString deleteWhenOpened;     // Delete pressed on a row whose form was not open yet
 };

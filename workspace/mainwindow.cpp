@@ -6,7 +6,7 @@
 #include "session/formsession.h"
 #include "session/servicecalls.h"
 #include "style/colors.h"
-#include "workspace/callhold.h"
+#include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
 #include "workspace/editorpane.h"
@@ -24,6 +24,8 @@
 #include <QSplitter>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 // The window's size when it first opens: roomy, yet never larger than nine tenths of the screen.
@@ -37,8 +39,8 @@ QSize firstSize(const QScreen* screen) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), calls(new ServiceCalls(this)), callHold(new CallHold(calls, this)),
-      prompts(this, calls), listModel(new FormListModel(this)),
+    : QMainWindow(parent), calls(new ServiceCalls(this)), notices(new CallNotices(calls, this)),
+      prompts(this), listModel(new FormListModel(this)),
       session(new FormSession(&api, calls, listModel, this)) {
     // "[*]" is where the unsaved-edits mark shows.
     setWindowTitle(tr("Vellora[*]"));
@@ -66,30 +68,28 @@ MainWindow::MainWindow(QWidget* parent)
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     setCentralWidget(splitter);
-    listPanel = new FormListPanel(listModel, session, callHold, splitter);
+    listPanel = new FormListPanel(listModel, session, calls, splitter);
     splitter->addWidget(listPanel);
-    editorPane = new EditorPane(session, history, callHold, &api, this);
+    editorPane = new EditorPane(session, history, notices, &api, this);
     splitter->addWidget(editorPane);
     splitter->setSizes({260, 820});
-    actions = new FormActions(session, listPanel, editorPane, callHold, &prompts, this);
-    responses = new ResponsesOpener(session, editorPane, callHold, this);
+    actions = new FormActions(session, listPanel, editorPane, notices, &prompts, this);
+    responses = new ResponsesOpener(session, editorPane, notices, this);
 
     // The parts meet here.
     connect(listPanel, &FormListPanel::openRequested, session, &FormSession::openForm);
-    connect(session, &FormSession::listReloadWanted, listPanel,
-            [this](const QString& id, bool open) { listPanel->load(id, open); });
     connect(session, &FormSession::opened, listPanel,
             [this] { listPanel->selectRow(session->currentId()); });
     // Saves waiting for the service show in the list and in the header, whichever form is open.
     connect(session, &FormSession::waitingChanged, listModel, &FormListModel::setWaiting);
     connect(session, &FormSession::waitingChanged, editorPane->header(),
             [this](const QStringList& ids) { editorPane->header()->setOffline(!ids.isEmpty()); });
-    calls->reloadAfterSignIn = [this] { return listPanel->reloadAfterSignIn(); };
+    calls->reloadAfterSignIn = [this](const std::function<void(bool)>& done) {
+        listPanel->reloadAfterSignIn(done);
+    };
     // The account may be another one now: the menu's header follows it.
     connect(calls, &ServiceCalls::signedInAgain, this,
             [this] { ProfileMenu::refreshAccount(this, accountButton); });
-    connect(callHold, &CallHold::holdChanged, this,
-            [this](bool hold) { ProfileMenu::holdServiceEntries(accountButton, hold); });
     EditorHeader* header = editorPane->header();
     connect(header->responsesButton(), &QPushButton::clicked, responses, &ResponsesOpener::show);
     connect(header->publishButton(), &QPushButton::clicked, actions, &FormActions::togglePublish);
@@ -101,8 +101,6 @@ MainWindow::MainWindow(QWidget* parent)
     auto* newAction = new QAction(tr("+ New form"), this);
     newAction->setShortcut(QKeySequence::New);
     connect(newAction, &QAction::triggered, actions, &FormActions::createForm);
-    connect(callHold, &CallHold::holdChanged, newAction,
-            [newAction](bool hold) { newAction->setEnabled(!hold); });
     QPushButton* newFormButton = listPanel->newFormButton();
     connect(newFormButton, &QPushButton::clicked, newAction, &QAction::trigger);
     newFormButton->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -117,6 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     addActions({editorPane->saveAction(), newAction, listPanel->reloadAction(), quitAction});
 
+    // The list and the account (asked for by the account button above) go out side by side.
     refresh(QString());
     // Signed in, the user starts from the forms, not from the account menu.
     listPanel->focusList();
@@ -161,36 +160,51 @@ void MainWindow::setRetryIntervals(ReconnectSchedule::Intervals intervals) {
     listPanel->setRetryIntervals(intervals);
 }
 
-bool MainWindow::readyToSignOut() {
-    if (calls->underWay()) {
-        callHold->tellToWait();
-        return false;
+void MainWindow::whenReadyToSignOut(const std::function<void()>& go) {
+    if (session->isSaving()) {
+        notices->tellToWait();
+        return;
     }
-    if (!session->readyToQuit())
-        return false;
-    // Signing out closes this window next; the edits the user chose to drop are not asked about
-    // a second time.
-    FormDocument* document = session->document();
-    if (session->hasUnsavedEdits() && !session->leftInDrafts())
-        document->markSaved(document->content());
-    return true;
+    session->whenReadyToQuit([this, go] {
+        // Signing out closes this window next; the edits the user chose to drop are not asked
+        // about a second time.
+        FormDocument* document = session->document();
+        if (session->hasUnsavedEdits() && !session->leftInDrafts())
+            document->markSaved(document->content());
+        mayClose = true;
+        go();
+    });
 }
 
-bool MainWindow::signInAfterExpiry() {
-    // A call of the window's own is waiting: it meets the expired sign-in itself.
-    if (calls->underWay())
-        return false;
-    return calls->signInAgain() != ServiceCalls::SignIn::Cancelled;
+void MainWindow::signInAfterExpiry(const std::function<void(bool signedIn)>& done) {
+    calls->signInAgain(
+        [done](ServiceCalls::SignIn outcome) { done(outcome != ServiceCalls::SignIn::Cancelled); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing while a call waits would end the program under it.
-    if (calls->underWay()) {
-        event->ignore();
-        callHold->tellToWait();
+    if (mayClose) {
+        event->accept();
         return;
     }
-    if (session->readyToQuit())
+    // Closing while a save is under way would end the program under it.
+    if (session->isSaving()) {
+        event->ignore();
+        notices->tellToWait();
+        return;
+    }
+    // Answered at once unless a save goes on the way; then the window closes once it is done.
+    auto answeredNow = std::make_shared<bool>(true);
+    auto ready = std::make_shared<bool>(false);
+    session->whenReadyToQuit([this, answeredNow, ready] {
+        if (*answeredNow) {
+            *ready = true;
+            return;
+        }
+        mayClose = true;
+        close();
+    });
+    *answeredNow = false;
+    if (*ready)
         event->accept();
     else
         event->ignore();

@@ -9,7 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
-class CallHold;
+class CallNotices;
 class EditorHistory;
 class EditorPane;
 class FormActions;
@@ -42,11 +42,11 @@ public:
     // When a save or the list is tried again while the service can't be reached.
     void setRetryIntervals(ReconnectSchedule::Intervals intervals);
 
-    // Asks to save unsaved edits first; false when the user cancelled, or when a call still waits
-    // (the user is told to wait).
-    bool readyToSignOut() override;
+    // Asks to save unsaved edits first; go never runs when the user cancelled, or while a save is
+    // under way (the user is told to wait).
+    void whenReadyToSignOut(const std::function<void()>& go) override;
     // The account menu's requests met an expired sign-in: signs in again the window's way.
-    bool signInAfterExpiry() override;
+    void signInAfterExpiry(const std::function<void(bool signedIn)>& done) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +55,7 @@ protected:
 private:
     ApiClient api;
     ServiceCalls* calls;
-    CallHold* callHold;
+    CallNotices* notices;
     WindowPrompts prompts;
     FormListModel* listModel;
     FormSession* session;
@@ -65,4 +65,6 @@ private:
     FormActions* actions;
     ResponsesOpener* responses;
     QWidget* accountButton;
+    // The user's questions about closing were answered: the next close goes.
+    bool mayClose = false;
 };

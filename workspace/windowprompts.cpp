@@ -1,8 +1,6 @@
 #include "workspace/windowprompts.h"
 
-#include "session/servicecalls.h"
 #include "workspace/mergedialog.h"
-#include "workspace/plaincursor.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -33,16 +31,11 @@ bool askSafely(QWidget* parent, QMessageBox::Icon icon, const QString& question,
 
 } // namespace
 
-bool WindowPrompts::held() const {
-    return calls->underWay();
-}
-
 bool WindowPrompts::asking() const {
     return QApplication::activeModalWidget() != nullptr;
 }
 
 bool WindowPrompts::confirmRemovals(const QString& question) {
-    const PlainCursor cursor(held());
     return askSafely(window, QMessageBox::Warning, question, QMessageBox::Save, QMessageBox::Cancel,
                      "removeAnsweredBox");
 }
@@ -50,7 +43,6 @@ bool WindowPrompts::confirmRemovals(const QString& question) {
 std::optional<QList<MergeChoice>>
 WindowPrompts::resolveConflicts(const QList<MergeConflict>& conflicts) {
     MergeDialog dialog(conflicts, window);
-    const PlainCursor cursor(held());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choices();
@@ -117,7 +109,6 @@ bool WindowPrompts::askStopWaiting(int waiting) {
 }
 
 bool WindowPrompts::askRestoreDraft(const QDateTime& takenAt, bool changedSince) {
-    const PlainCursor cursor(held());
     QMessageBox box(QMessageBox::Question, tr("Vellora"),
                     tr("Restore unsaved changes from %1?").arg(localWhen(takenAt)),
                     QMessageBox::NoButton, window);
@@ -138,7 +129,6 @@ bool WindowPrompts::askRestoreDraft(const QDateTime& takenAt, bool changedSince)
 }
 
 void WindowPrompts::tellDamagedDraft(const QString& text) {
-    const PlainCursor cursor(held());
     QMessageBox box(QMessageBox::Warning, tr("Vellora"), text, QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("damagedDraftBox"));
     box.setTextFormat(Qt::PlainText);

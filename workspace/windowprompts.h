@@ -4,16 +4,14 @@
 
 #include <QCoreApplication>
 
-class ServiceCalls;
 class QWidget;
 
-// The session's questions as the window's boxes, over window; while a call holds the window the
-// cursor is plain for the question.
+// The session's questions as the window's boxes, over window.
 class WindowPrompts : public FormPrompts {
     Q_DECLARE_TR_FUNCTIONS(WindowPrompts)
 
 public:
-    WindowPrompts(QWidget* window, const ServiceCalls* calls) : window(window), calls(calls) {}
+    explicit WindowPrompts(QWidget* window) : window(window) {}
 
     bool confirmRemovals(const QString& question) override;
     std::optional<QList<MergeChoice>>
@@ -30,8 +28,5 @@ public:
     bool confirm(const QString& question);
 
 private:
-    bool held() const;
-
     QWidget* window;
-    const ServiceCalls* calls;
 };

@@ -1,4 +1,5 @@
 // A window killed while editing leaves a draft on disk that the next window restores exactly.
+#include "callresult.h"
 #include "devservice.h"
 #include "modalanswers.h"
 
@@ -31,7 +32,7 @@ private slots:
 
     void killedWhileEditingRestoresExactly() {
         ApiClient api;
-        const ApiResult created = api.createForm("Trip");
+        const ApiResult created = resultOf(api.createForm("Trip"));
         QVERIFY(created.ok());
         const QString id = created.body.value("id").toString();
         const QJsonArray fields{QJsonObject{{"id", "q1"},
@@ -44,7 +45,7 @@ private slots:
                                             {"label", "Name"},
                                             {"required", false},
                                             {"options", QJsonArray{}}}};
-        QVERIFY(api.saveForm(id, "Trip", "Plans for June", fields, -1).ok());
+        QVERIFY(resultOf(api.saveForm(id, "Trip", "Plans for June", fields, -1)).ok());
 
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

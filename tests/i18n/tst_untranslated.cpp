@@ -1,6 +1,7 @@
 // Every text a person reads in Vellora's windows comes from the catalogue. A pseudo-translation
 // (built from the sources: every text wrapped in [‼ … ‼]) is installed, and each window is walked
 // for texts that were not wrapped; only data from the service may show as it is.
+#include "callresult.h"
 #include "devservice.h"
 #include "modalanswers.h"
 #include "untranslated.h"
@@ -85,7 +86,7 @@ void TestUntranslated::initTestCase() {
 
     // A published form with one question of each type, and two responses.
     ApiClient api;
-    const ApiResult created = api.createForm("Zephyr quiz");
+    const ApiResult created = resultOf(api.createForm("Zephyr quiz"));
     QVERIFY2(created.ok(), qPrintable(created.reason()));
     formId = created.body.value("id").toString();
     QJsonArray fields;
@@ -121,7 +122,7 @@ void TestUntranslated::initTestCase() {
         answers.insert(id, answer);
         otherAnswers.insert(id, other);
     }
-    const ApiResult saved = api.saveForm(formId, "Zephyr quiz", "Quokka notes", fields, 1);
+    const ApiResult saved = resultOf(api.saveForm(formId, "Zephyr quiz", "Quokka notes", fields, 1));
     QVERIFY2(saved.ok(), qPrintable(saved.reason()));
     const QString shareToken = saved.body.value("token").toString();
     QNetworkAccessManager network;
@@ -143,7 +144,7 @@ void TestUntranslated::initTestCase() {
             // The service's own words when a sign-in is refused.
             "Incorrect email or password."};
     // When each response arrived, as the service wrote it.
-    const ApiResult responses = api.responses(formId);
+    const ApiResult responses = resultOf(api.responses(formId));
     QVERIFY2(responses.ok(), qPrintable(responses.reason()));
     const QJsonArray records =
         QJsonDocument::fromJson(responses.raw).object().value("responses").toArray();

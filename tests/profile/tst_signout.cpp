@@ -22,9 +22,10 @@ namespace {
 class GuardedWindow : public QWidget, public SignOutGuard {
 public:
     explicit GuardedWindow(bool ready) : ready(ready) {}
-    bool readyToSignOut() override {
+    void whenReadyToSignOut(const std::function<void()>& go) override {
         ++asked;
-        return ready;
+        if (ready)
+            go();
     }
     bool ready;
     int asked = 0;

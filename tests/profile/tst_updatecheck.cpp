@@ -27,11 +27,11 @@ QString offer(const QString& version) {
 class SigningInWindow : public QWidget, public ExpiredSignIn {
 public:
     explicit SigningInWindow(bool signIn) : signIn(signIn) {}
-    bool signInAfterExpiry() override {
+    void signInAfterExpiry(const std::function<void(bool)>& done) override {
         ++asked;
         if (signIn)
             Session::token = QStringLiteral("fresh");
-        return signIn;
+        done(signIn);
     }
     const bool signIn;
     int asked = 0;

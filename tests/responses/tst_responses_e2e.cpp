@@ -1,5 +1,6 @@
 // A response submitted on the development service's public fill endpoint shows in the responses
 // window of the real main window and in the exported file.
+#include "callresult.h"
 #include "devservice.h"
 #include "modalanswer.h"
 #include "responsestesting.h"
@@ -46,7 +47,7 @@ void TestResponsesJourney::initTestCase() {
 void TestResponsesJourney::submittedResponseShowsAndExports() {
     // A published form with three questions.
     ApiClient api;
-    const ApiResult created = api.createForm("Team survey");
+    const ApiResult created = resultOf(api.createForm("Team survey"));
     QVERIFY2(created.ok(), qPrintable(created.reason()));
     const QString id = created.body.value("id").toString();
     const QJsonArray fields = jsonArray(R"([
@@ -54,7 +55,7 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
         {"id":"e4f5a6b","type":"checkbox","label":"Colours","required":false,
          "options":["Red","Blue","Green"]},
         {"id":"c7d8e9f","type":"rating","label":"Stars","required":false,"options":[]}])");
-    const ApiResult saved = api.saveForm(id, "Team survey", QString(), fields, 1);
+    const ApiResult saved = resultOf(api.saveForm(id, "Team survey", QString(), fields, 1));
     QVERIFY2(saved.ok(), qPrintable(saved.reason()));
     const QString shareToken = saved.body.value("token").toString();
     QVERIFY(!shareToken.isEmpty());

@@ -58,6 +58,12 @@
 
 namespace {
 
+// A refresher whose table is there at once.
+ResponsesDialog::Refresher answeredAtOnce(std::function<std::optional<ResponseTable>()> table) {
+    return [table](const ResponsesDialog::Refreshed& done) { done(table()); };
+}
+
+
 const char* const kQuestions = R"([
     {"id":"c","type":"checkbox","label":"Colours & <i>shades</i>","options":["Red","Blue"]},
     {"id":"r","type":"rating","label":"Stars"},
@@ -560,11 +566,11 @@ void TestResponsesDialog::refreshKeepsPageFilterAndScroll() {
                                      {"answers", QJsonObject{{"0", r % 2 ? "odd" : "even"}}}});
     auto dialog = openDialog(questions, responses);
     int refreshes = 0;
-    dialog->setRefresher([&] {
+    dialog->setRefresher(answeredAtOnce([&] {
         ++refreshes;
         responses.append(QJsonObject{{"at", "new"}, {"answers", QJsonObject{{"0", "odd"}}}});
         return std::optional<ResponseTable>(tableOf(questions, responses));
-    });
+    }));
     auto* table = child<QTableView>(dialog.get(), "responsesTable");
     auto* summary = child<QScrollArea>(dialog.get(), "summaryPage");
     QScrollBar* bar = individual ? table->verticalScrollBar() : summary->verticalScrollBar();
@@ -861,13 +867,13 @@ void TestResponsesDialog::responsesFetchedReportsTheCount() {
     QTRY_COMPARE(fetched.size(), 1);
     QCOMPARE(fetched.at(0).at(0).toInt(), 4);
     responses.append(QJsonObject{{"at", "2026-12-14T10:00:00Z"}});
-    dialog.setRefresher(
-        [&] { return std::optional<ResponseTable>(tableOf(questions, responses)); });
+    dialog.setRefresher(answeredAtOnce(
+        [&] { return std::optional<ResponseTable>(tableOf(questions, responses)); }));
     dialog.refresh();
     QCOMPARE(fetched.size(), 2);
     QCOMPARE(fetched.at(1).at(0).toInt(), 5);
     // A refresh that fetched nothing says nothing.
-    dialog.setRefresher([] { return std::optional<ResponseTable>(); });
+    dialog.setRefresher(answeredAtOnce([] { return std::optional<ResponseTable>(); }));
     dialog.refresh();
     QCOMPARE(fetched.size(), 2);
 }
@@ -941,9 +947,9 @@ void TestResponsesDialog::emptyFormShowsHowToGetResponses() {
         QVERIFY(child<QLabel>(&dialog, "linkCopiedLabel")->isVisible());
     }
 
-    dialog.setRefresher([&] {
+    dialog.setRefresher(answeredAtOnce([&] {
         return std::optional<ResponseTable>(tableOf(questions, jsonArray(kTimedResponses)));
-    });
+    }));
     dialog.refresh();
     QVERIFY(!child<QWidget>(&dialog, "emptyPanel")->isVisible());
     QVERIFY(child<QWidget>(&dialog, "responsesStack")->isVisible());
@@ -1025,7 +1031,7 @@ void TestResponsesDialog::fitsASmallScreen() {
 // The first focus shows where it is, and no button wears the default frame: Enter presses none.
 void TestResponsesDialog::firstFocusShowsAndEnterPressesNothing() {
     auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
-    dialog->setRefresher([] { return std::optional<ResponseTable>(); });
+    dialog->setRefresher(answeredAtOnce([] { return std::optional<ResponseTable>(); }));
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     auto* summary = child<QRadioButton>(dialog.get(), "summaryRadio");

@@ -1,3 +1,4 @@
+#include "callresult.h"
 #include "fakeserver.h"
 #include "service/apiclient.h"
 #include "service/session.h"
@@ -49,9 +50,9 @@ private slots:
         server.becomeService();
         server.on("GET", "/api/forms", Reply::json(R"({"forms":[]})"));
         ApiClient api;
-        QVERIFY(api.listForms().ok());
+        QVERIFY(resultOf(api.listForms()).ok());
         Session::token = QStringLiteral("tök");
-        QVERIFY(api.listForms().ok());
+        QVERIFY(resultOf(api.listForms()).ok());
         QCOMPARE(server.requests().size(), 2);
         QVERIFY(!server.requests()[0].hasHeader("Authorization"));
         QCOMPARE(server.requests()[1].header("Authorization"), QByteArray("Bearer t\xc3\xb6k"));
@@ -64,16 +65,16 @@ private slots:
         server.otherwise([](const FakeServer::Request&) { return Reply::json(R"({"id":"n"})"); });
         ApiClient api;
         const QJsonArray fields{QJsonObject{{"id", "q1"}}};
-        api.me();
-        api.listForms();
-        api.getForm("f1");
-        api.createForm("T");
-        api.saveForm("f1", "T", "D", fields, -1);
-        api.saveForm("f1", "T", "D", fields, 1);
-        api.saveForm("f1", "T", "D", fields, 0);
-        api.saveForm("f1", "T", "D", fields, 7);
-        api.deleteForm("f1");
-        api.responses("f1");
+        resultOf(api.me());
+        resultOf(api.listForms());
+        resultOf(api.getForm("f1"));
+        resultOf(api.createForm("T"));
+        resultOf(api.saveForm("f1", "T", "D", fields, -1));
+        resultOf(api.saveForm("f1", "T", "D", fields, 1));
+        resultOf(api.saveForm("f1", "T", "D", fields, 0));
+        resultOf(api.saveForm("f1", "T", "D", fields, 7));
+        resultOf(api.deleteForm("f1"));
+        resultOf(api.responses("f1"));
 
         const QList<FakeServer::Request>& r = server.requests();
         QCOMPARE(r.size(), 10);
@@ -141,7 +142,7 @@ private slots:
         server.becomeService();
         server.on("GET", "/api/forms", reply);
         Session::transferTimeoutMs = 300;
-        const ApiResult result = ApiClient().listForms();
+        const ApiResult result = resultOf(ApiClient().listForms());
         QCOMPARE(result.failure, failure);
         QCOMPARE(result.ok(), failure == Failure::None);
         QCOMPARE(result.status, status);
@@ -195,13 +196,13 @@ private slots:
         server.otherwise([reply](const FakeServer::Request&) { return reply; });
         ApiClient api;
         const QHash<QString, std::function<ApiResult()>> calls{
-            {"me", [&] { return api.me(); }},
-            {"list", [&] { return api.listForms(); }},
-            {"get", [&] { return api.getForm("f"); }},
-            {"create", [&] { return api.createForm("T"); }},
-            {"save", [&] { return api.saveForm("f", "T", "", {}, -1); }},
-            {"delete", [&] { return api.deleteForm("f"); }},
-            {"responses", [&] { return api.responses("f"); }},
+            {"me", [&] { return resultOf(api.me()); }},
+            {"list", [&] { return resultOf(api.listForms()); }},
+            {"get", [&] { return resultOf(api.getForm("f")); }},
+            {"create", [&] { return resultOf(api.createForm("T")); }},
+            {"save", [&] { return resultOf(api.saveForm("f", "T", "", {}, -1)); }},
+            {"delete", [&] { return resultOf(api.deleteForm("f")); }},
+            {"responses", [&] { return resultOf(api.responses("f")); }},
         };
         const ApiResult result = calls.value(call)();
         QCOMPARE(result.failure, failure);
@@ -215,7 +216,7 @@ private slots:
         const quint16 port = probe.serverPort();
         probe.close();
         qputenv("TOVRANE_API", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
-        const ApiResult result = ApiClient().getForm("x");
+        const ApiResult result = resultOf(ApiClient().getForm("x"));
         QCOMPARE(result.failure, Failure::Network);
         QVERIFY(result.body.isEmpty());
     }
@@ -274,8 +275,8 @@ private slots:
             // .invalid never resolves.
             qputenv("TOVRANE_API", "http://vellora-test.invalid");
         }
-        const ApiResult result = ApiClient().saveForm(target == "unsafe id" ? ".." : "f", "T", "",
-                                                      QJsonArray(), -1, "r1");
+        const ApiResult result = resultOf(ApiClient().saveForm(target == "unsafe id" ? ".." : "f", "T", "",
+                                                      QJsonArray(), -1, "r1"));
         QCOMPARE(result.failure, failure);
         QCOMPARE(result.unreachable(), unreachable);
         QCOMPARE(result.changedElsewhere(), changedElsewhere);
@@ -296,12 +297,12 @@ private slots:
         server.becomeService();
         server.otherwise([](const FakeServer::Request&) { return Reply::json(R"({"id":"f"})"); });
         ApiClient api;
-        QVERIFY(api.saveForm("f", "T", "D", QJsonArray(), -1, revision).ok());
-        QVERIFY(api.saveForm("f", "T", "D", QJsonArray(), 1, revision).ok());
+        QVERIFY(resultOf(api.saveForm("f", "T", "D", QJsonArray(), -1, revision)).ok());
+        QVERIFY(resultOf(api.saveForm("f", "T", "D", QJsonArray(), 1, revision)).ok());
         // Nothing else carries it.
-        api.getForm("f");
-        api.createForm("T");
-        api.deleteForm("f");
+        resultOf(api.getForm("f"));
+        resultOf(api.createForm("T"));
+        resultOf(api.deleteForm("f"));
         const QList<FakeServer::Request>& requests = server.requests();
         QCOMPARE(requests.size(), 5);
         for (int i = 0; i < requests.size(); ++i) {
@@ -318,8 +319,8 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        QCOMPARE(api.saveForm("f", "T", "", {}, -1, "r1\rX-Evil: 1").failure, Failure::Refused);
-        QCOMPARE(api.saveForm("f", "T", "", {}, -1, "r1\nX").failure, Failure::Refused);
+        QCOMPARE(resultOf(api.saveForm("f", "T", "", {}, -1, "r1\rX-Evil: 1")).failure, Failure::Refused);
+        QCOMPARE(resultOf(api.saveForm("f", "T", "", {}, -1, "r1\nX")).failure, Failure::Refused);
         QVERIFY(server.requests().isEmpty());
     }
 
@@ -334,7 +335,7 @@ private slots:
                                                      "label":"Name","required":true,
                                                      "options":[]}]}})",
                               412));
-        const ApiResult result = ApiClient().saveForm("f", "Mine", "", {}, -1, "r1");
+        const ApiResult result = resultOf(ApiClient().saveForm("f", "Mine", "", {}, -1, "r1"));
         QCOMPARE(server.requests().value(0).header("If-Match"), QByteArray("r1"));
         QVERIFY(!result.ok());
         QCOMPARE(result.failure, Failure::Http);
@@ -373,9 +374,9 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        api.deleteForm(id);
-        api.getForm(id);
-        api.responses(id);
+        resultOf(api.deleteForm(id));
+        resultOf(api.getForm(id));
+        resultOf(api.responses(id));
         QCOMPARE(server.requests().size(), 3);
         QCOMPARE(server.requests()[0].method, QByteArray("DELETE"));
         QCOMPARE(server.requests()[0].path, path);
@@ -394,8 +395,8 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        const QList<ApiResult> results = {api.getForm(id), api.deleteForm(id), api.responses(id),
-                                          api.saveForm(id, "T", "", QJsonArray(), -1)};
+        const QList<ApiResult> results = {resultOf(api.getForm(id)), resultOf(api.deleteForm(id)), resultOf(api.responses(id)),
+                                          resultOf(api.saveForm(id, "T", "", QJsonArray(), -1))};
         for (const ApiResult& result : results)
             QCOMPARE(result.failure, Failure::Refused);
         QVERIFY(server.requests().isEmpty());
@@ -415,7 +416,7 @@ private slots:
         server.on("GET", "/api/forms", Reply::redirect(elsewhere.url() + "/api/forms"));
         elsewhere.on("GET", "/api/forms", Reply::json(R"({"forms":[]})"));
         Session::token = QStringLiteral("secret-token");
-        const ApiResult result = ApiClient().listForms();
+        const ApiResult result = resultOf(ApiClient().listForms());
         QVERIFY(!result.ok());
         QVERIFY(elsewhere.requests().isEmpty());
     }
@@ -423,7 +424,7 @@ private slots:
     void unknownMethodIsGet() {
         FakeServer server;
         server.becomeService();
-        ApiClient().reqObj("PATCH", "/api/me", nullptr);
+        resultOf(ApiClient().reqObj("PATCH", "/api/me", nullptr));
         QCOMPARE(server.requests().value(0).method, QByteArray("GET"));
     }
 };

@@ -1,10 +1,12 @@
 #include "document/formdocument.h"
+#include "service/apicall.h"
 #include "service/apiclient.h"
 #include "service/session.h"
 #include "session/formlistmodel.h"
 #include "session/formprompts.h"
 #include "session/formsession.h"
 #include "session/servicecalls.h"
+#include "support/callresult.h"
 #include "support/formspeer.h"
 
 #include <QJsonDocument>
@@ -90,8 +92,15 @@ struct Fixture {
         session.setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(40)});
         QObject::connect(&session, &FormSession::feedback,
                          [this](const QString& text, bool) { feedback << text; });
-        list.setForms(api.listForms().body.value("forms").toArray());
-        QVERIFY(session.open("f1"));
+        list.setForms(resultOf(api.listForms()).body.value("forms").toArray());
+        session.open("f1");
+        QVERIFY(settled());
+        QCOMPARE(session.currentId(), QString("f1"));
+    }
+    // Waits until no call is under way and no save is.
+    bool settled() {
+        return QTest::qWaitFor([this] { return ApiCall::running() == 0 && !session.isSaving(); },
+                               5000);
     }
     FormDocument& document() { return *session.document(); }
     int puts() const { return peer.server.requestsTo("PUT", "/api/forms/f1").size(); }
@@ -113,28 +122,74 @@ private slots:
         QCOMPARE(f.document().questionCount(), 2);
         QVERIFY(f.session.formIsOurs());
 
-        QSignalSpy reload(&f.session, &FormSession::listReloadWanted);
         f.document().setText(FormDocument::Text::Title, -1, "Survey, edited");
         QVERIFY(f.session.hasUnsavedEdits());
+        f.peer.server.clearRequests();
         f.session.save(-1);
+        QVERIFY(f.session.isSaving());
+        QVERIFY(f.settled());
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Survey, edited"));
         QVERIFY(!f.session.hasUnsavedEdits());
         QCOMPARE(f.feedback.last(), QString("Saved"));
-        QCOMPARE(reload.size(), 1);
-        QCOMPARE(reload.first().at(0).toString(), QString("f1"));
+        // The reply is the stored record: nothing is fetched after it, and the list row follows.
+        QCOMPARE(f.peer.server.requests().size(), 1);
+        QCOMPARE(f.list.titleAt(f.list.rowOf("f1")), QString("Survey, edited"));
+        QCOMPARE(f.document().revision(), f.peer.form("f1").value("revision").toString());
         QVERIFY(f.prompts.asked.isEmpty());
-        QVERIFY(!f.calls.underWay());
+    }
+
+    // A save sends the document as it was: what is typed meanwhile stays unsaved and goes with
+    // the next save; a save asked for meanwhile follows the first.
+    void editsDuringASaveGoWithTheNext() {
+        Fixture f;
+        f.peer.server.clearRequests();
+        f.document().setText(FormDocument::Text::Title, -1, "First");
+        f.session.save(-1);
+        f.document().setText(FormDocument::Text::Title, -1, "Second");
+        f.session.save(-1);
+        QVERIFY(f.settled());
+        const auto puts = f.peer.server.requestsTo("PUT", "/api/forms/f1");
+        QCOMPARE(puts.size(), 2);
+        QCOMPARE(puts[0].json().value("title").toString(), QString("First"));
+        QCOMPARE(puts[1].json().value("title").toString(), QString("Second"));
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Second"));
+        QVERIFY(!f.session.hasUnsavedEdits());
+
+        // Typed while the only save is under way: still unsaved once it is done.
+        f.document().setText(FormDocument::Text::Title, -1, "Third");
+        f.session.save(-1);
+        f.document().setText(FormDocument::Text::Title, -1, "Fourth");
+        QVERIFY(f.settled());
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Third"));
+        QVERIFY(f.session.hasUnsavedEdits());
+    }
+
+    // Asking for another form drops an open still under way: only the last one asked for opens.
+    void anotherOpenDropsThePendingOne() {
+        Fixture f;
+        f.peer.addForm("f2", "Second", 0, kFields);
+        f.peer.addForm("f3", "Third", 0, kFields);
+        f.peer.server.on("GET", "/api/forms/f2", FakeServer::Reply::never());
+        f.session.open("f2");
+        QTRY_COMPARE(f.peer.server.requestsTo("GET", "/api/forms/f2").size(), 1);
+        f.session.open("f3");
+        QCOMPARE(f.session.openingId(), QString("f3"));
+        QVERIFY(f.settled());
+        QCOMPARE(f.session.currentId(), QString("f3"));
+        QCOMPARE(f.document().content().title, QString("Third"));
     }
 
     void openFailureLeavesNothingOpen() {
         Fixture f;
         QSignalSpy failed(&f.session, &FormSession::openFailed);
         f.peer.server.on("GET", "/api/forms/f1", failing("500"));
-        QVERIFY(!f.session.open("f1"));
+        f.session.open("f1");
+        QVERIFY(f.settled());
         QCOMPARE(failed.size(), 1);
         QVERIFY(f.session.currentId().isEmpty());
         // Nothing open: a save sends nothing.
         f.session.save(-1);
+        QVERIFY(f.settled());
         QCOMPARE(f.puts(), 0);
     }
 
@@ -143,6 +198,7 @@ private slots:
         f.document().setText(FormDocument::Text::Title, -1, "Mine");
         f.peer.changeForm("f1", {{"description", "From elsewhere"}});
         f.session.save(-1);
+        QVERIFY(f.settled());
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Mine"));
         QCOMPARE(f.peer.form("f1").value("description").toString(), QString("From elsewhere"));
         QCOMPARE(f.document().content().description, QString("From elsewhere"));
@@ -167,6 +223,7 @@ private slots:
         f.document().setText(FormDocument::Text::Title, -1, "Mine");
         f.peer.changeForm("f1", {{"title", "Theirs"}});
         f.session.save(-1);
+        QVERIFY(f.settled());
         QCOMPARE(f.prompts.asked, QStringList{"conflicts: 1"});
         QCOMPARE(f.peer.form("f1").value("title").toString(), stored);
         if (!choices) {
@@ -196,6 +253,7 @@ private slots:
         f.prompts.saveAnyway = saveAnyway;
         f.document().removeQuestion(1);
         f.session.save(-1);
+        QVERIFY(f.settled());
         const QString age = "“Age” has 2 answers. Saving removes the question and its answers "
                             "stop showing. Save anyway?";
         QCOMPARE(f.prompts.asked, QStringList{age});
@@ -209,6 +267,7 @@ private slots:
         });
         f.prompts.saveAnyway = true;
         f.session.save(-1);
+        QVERIFY(f.settled());
         const QStringList askedTimes = saveAnyway ? QStringList{age} : QStringList{age, age};
         QCOMPARE(f.prompts.asked, askedTimes);
         QCOMPARE(f.peer.form("f1").value("fields").toArray().size(), 1);
@@ -221,6 +280,7 @@ private slots:
         f.peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
         f.document().setText(FormDocument::Text::Title, -1, "Written offline");
         f.session.save(1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.saveWaits(), 3000);
         QCOMPARE(offline.size(), 1);
         QCOMPARE(offline.last().at(0).toBool(), true);
         QVERIFY(f.session.saveWaits());
@@ -241,14 +301,15 @@ private slots:
     void waitingSaveKeptWhenTheFormIsLeft() {
         Fixture f;
         f.peer.addForm("f2", "Other", 0, kFields);
-        f.list.setForms(f.api.listForms().body.value("forms").toArray());
+        f.list.setForms(resultOf(f.api.listForms()).body.value("forms").toArray());
         f.peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
         f.document().setText(FormDocument::Text::Title, -1, "Kept");
         f.session.save(-1);
-        QVERIFY(f.session.saveWaits());
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.saveWaits(), 3000);
 
         f.prompts.waiting = FormPrompts::Waiting::SaveWhenBack;
         f.session.openForm("f2");
+        QVERIFY(f.settled());
         QCOMPARE(f.prompts.asked, QStringList{"waiting: Kept"});
         QCOMPARE(f.session.currentId(), QString("f2"));
         QVERIFY(!f.session.saveWaits());

@@ -1,10 +1,11 @@
 #include "devservice.h"
 
-#include "service/blockingsend.h"
-
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
 #include <QUrl>
@@ -122,6 +123,14 @@ QString DevService::signIn(const QString& email, const QString& password) const 
     request.setTransferTimeout(10000);
     const QJsonObject body{{QStringLiteral("email"), email},
                            {QStringLiteral("password"), password}};
-    const RawReply reply = blockingSend("POST", request, QJsonDocument(body).toJson());
-    return QJsonDocument::fromJson(reply.body).object().value(QLatin1String("token")).toString();
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
+    return QJsonDocument::fromJson(reply->readAll())
+        .object()
+        .value(QLatin1String("token"))
+        .toString();
 }

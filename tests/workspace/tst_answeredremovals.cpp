@@ -62,6 +62,7 @@ private slots:
                        FakeServer::Reply::raw(kResponses, 200, "application/json"));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         for (int row : removedRows)
             removeRow(*window, row);
         const QJsonArray edited = fieldsOf(*window);
@@ -102,6 +103,7 @@ private slots:
         peer.server.on("PUT", "/api/forms/f1", failing("500 with detail"));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         removeRow(*window, 1);
         answerBox(QMessageBox::Save);
         click(*window, "saveButton");
@@ -131,6 +133,7 @@ private slots:
                                               "application/json"));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         if (removedRow >= 0)
             removeRow(*window, removedRow);
         else
@@ -148,6 +151,7 @@ private slots:
         peer.server.on("GET", "/api/forms/f1/responses", failing("500 with detail"));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         removeRow(*window, 1);
         SeenBox seen;
         answerBox(QMessageBox::Cancel, &seen);

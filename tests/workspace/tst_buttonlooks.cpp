@@ -48,6 +48,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         LoginDialog signIn(window.get());
         auto* button = window->findChild<QPushButton*>(name);
         if (!button)

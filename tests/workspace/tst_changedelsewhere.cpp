@@ -55,6 +55,7 @@ std::unique_ptr<MainWindow> openWithQuickRetries() {
     auto window = showWindow();
     window->setRetryIntervals({std::chrono::milliseconds(20), std::chrono::milliseconds(80)});
     window->refresh("f1");
+    settle(*window);
     return window;
 }
 
@@ -105,11 +106,13 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.changeForm("f1", {{"fields", withLabel(kFields, 1, "Age in years")}});
 
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         // A dialog here would wait for an answer that never comes.
         window->save(-1);
+        settle(*window);
 
         const QJsonObject sent = lastPut(peer.server, "/api/forms/f1");
         QCOMPARE(sent["title"].toString(), QString("Staff survey"));
@@ -138,6 +141,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.changeForm("f1", {{"fields", withLabel(kFields, 1, "Your age")}});
         retype(rowAt(*window, 1).labelEdit, "Age in full years");
 
@@ -159,6 +163,7 @@ private slots:
                 QTest::mouseClick(save, Qt::LeftButton);
         });
         window->save(-1);
+        settle(*window);
         QVERIFY(!modalAnswersPending());
         QCOMPARE(dialogTitle, QString("Form changed on the service"));
         QCOMPARE(putsWhileAsked, 0);
@@ -182,10 +187,12 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.changeForm("f1", {{"fields", withLabel(kFields, 0, "Full name")}});
         peer.server.clearRequests();
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        settle(*window);
 
         const auto sent = peer.server.requestsTo("PUT", "/api/forms/f1");
         QCOMPARE(sent.size(), 2);
@@ -208,6 +215,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->refresh("f1");
+        settle(*window);
         QJsonArray added = kFields;
         added.prepend(QJsonObject{{"id", "q0"},
                                   {"type", "short_text"},
@@ -220,6 +228,7 @@ private slots:
         age->setFocus();
         QTest::keyClicks(age, " now");
         window->save(-1);
+        settle(*window);
         QCOMPARE(feedback(*window), QString("Saved"));
         QCOMPARE(rowCount(*window), 3);
         QWidget* focused = QApplication::focusWidget();
@@ -235,6 +244,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         bool keepChanging = false;
         peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
             if (keepChanging)
@@ -247,6 +257,7 @@ private slots:
         peer.changeForm("f1", {{"fields", withLabel(kFields, 0, "Full name")}});
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        settle(*window);
         QCOMPARE(feedback(*window), QString("Saved"));
         QCOMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
         QCOMPARE(peer.form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
@@ -255,6 +266,7 @@ private slots:
         keepChanging = true;
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey 2");
         window->save(-1);
+        settle(*window);
         QCOMPARE(feedback(*window), QString("Not saved: the form keeps changing on the service. "
                                             "Your edits are kept; save again in a moment."));
         QVERIFY(window->isWindowModified());
@@ -270,6 +282,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         int looks = 0;
         peer.server.on("GET", "/api/forms/f1", [&](const FakeServer::Request& request) {
             peer.changeForm("f1", {{"description", QStringLiteral("Look %1").arg(++looks)}});
@@ -277,6 +290,7 @@ private slots:
         });
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        settle(*window);
         QCOMPARE(feedback(*window), QString("Not saved: the form keeps changing on the service. "
                                             "Your edits are kept; save again in a moment."));
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
@@ -294,6 +308,7 @@ private slots:
         dropSavesWhile(peer, down);
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->doPublishToggle();
+        settle(*window);
 
         auto* status = window->findChild<QLabel*>("offlineStatus");
         QCOMPARE(feedback(*window), QString("Offline — your changes are kept and will be saved "
@@ -305,6 +320,7 @@ private slots:
         QTest::keyClicks(window->findChild<QLineEdit*>("titleEdit"), "!");
         // A plain save meanwhile does not drop the publish asked for.
         window->save(-1);
+        settle(*window);
 
         down = false;
         QTRY_COMPARE(peer.form("f1")["title"].toString(), QString("Staff survey!"));
@@ -327,6 +343,7 @@ private slots:
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        settle(*window);
         QVERIFY(!window->findChild<QLabel*>("offlineStatus")->isVisible());
         QVERIFY(!feedback(*window).startsWith("Offline"));
         QVERIFY(window->isWindowModified());
@@ -342,6 +359,7 @@ private slots:
         dropSavesWhile(peer, down);
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        settle(*window);
 
         QString asked;
         whenModal([&asked](QWidget* modal) {

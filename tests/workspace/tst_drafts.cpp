@@ -135,6 +135,7 @@ private slots:
         setUp(peer, kAnn);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         const QString path = storeOf(kAnn).pathFor("f1");
         QVERIFY(!QFile::exists(path));
 
@@ -177,6 +178,7 @@ private slots:
         setUp(peer, kAnn);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         const QString path = storeOf(kAnn).pathFor("f1");
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         typeAtEnd(title, "");
@@ -219,6 +221,7 @@ private slots:
         SeenPrompt seen;
         answerPrompt(answer, &seen);
         window->refresh("f1");
+        settle(*window);
         QVERIFY(seen.shown);
         const QLocale locale;
         const QDateTime local = draft.takenAt.toLocalTime();
@@ -256,6 +259,7 @@ private slots:
         QVERIFY(store.write(same));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QVERIFY(!window->isWindowModified());
         QVERIFY(!QFile::exists(store.pathFor("f1")));
     }
@@ -275,6 +279,7 @@ private slots:
         SeenBox seen;
         answerBox(QMessageBox::Ok, &seen);
         window->refresh("f1");
+        settle(*window);
         QVERIFY(seen.shown);
         QVERIFY2(seen.text.endsWith(path + ".damaged"), qPrintable(seen.text));
         QVERIFY(QFile::exists(path + ".damaged"));
@@ -298,6 +303,7 @@ private slots:
         QVERIFY(store.write(draft));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QVERIFY(!window->isWindowModified());
         known = true;
         window->refresh(QString()); // the list learns the account; f1 stays open
@@ -328,6 +334,7 @@ private slots:
         setUp(peer, kAnn);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         const QString path = storeOf(kAnn).pathFor("f1");
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         typeAtEnd(title, "!");
@@ -371,6 +378,7 @@ private slots:
         });
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         known = true;
         window->refresh(QString()); // the list learns the account; f1 stays open
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
@@ -433,11 +441,12 @@ private slots:
 
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QTest::keyClicks(child<QLineEdit>(window.get(), "titleEdit"), "!");
         if (saveFails)
             peer.server.on("PUT", "/api/forms/f1", failing("500"));
         answerBox(saveFails ? QMessageBox::Save : QMessageBox::Discard);
-        QCOMPARE(window->readyToSignOut(), !saveFails);
+        QCOMPARE(readyToSignOut(*window), !saveFails);
         QCOMPARE(QFile::exists(store.pathFor("f1")), saveFails);
         QVERIFY(QFile::exists(store.pathFor("f2")));
         if (!saveFails)

@@ -188,6 +188,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->refresh("f1");
+        settle(*window);
         QCOMPARE(shown(*window), kOpened);
     }
     void cleanup() {
@@ -324,6 +325,7 @@ private slots:
             many.append(QJsonObject{{"id", QString("m%1").arg(i)}, {"label", "Question text"}});
         peer->addForm("long", "Long", 0, many);
         window->refresh("long");
+        settle(*window);
         QLineEdit* label = rowAt(*window, 25).labelEdit;
         label->setFocus();
         label->setCursorPosition(9); // "Question |text"
@@ -430,6 +432,7 @@ private slots:
             QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Nameab"));
         });
         window->save(-1);
+        settle(*window);
         disconnect(connection);
         QVERIFY(tried);
         // The save failed: the edit and its history stay.

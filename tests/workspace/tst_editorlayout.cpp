@@ -60,6 +60,7 @@ private slots:
             peer.server.on("PUT", "/api/forms/long", failing("500 with detail"));
         auto window = showWindow();
         window->refresh("long");
+        settle(*window);
         QTRY_VERIFY(!editorOf(*window).isBuilding());
         QScrollBar* bar = child<QScrollArea>(window.get(), "editorScroll")->verticalScrollBar();
         bar->triggerAction(scrolledDown ? QAbstractSlider::SliderToMaximum
@@ -104,6 +105,7 @@ private slots:
         auto window = showWindow();
         window->resize(size);
         window->refresh("f1");
+        settle(*window);
         if (offline) {
             peer.server.on("PUT", "/api/forms/f1", failing("no connection"));
             click(*window, "saveButton");

@@ -48,6 +48,7 @@ private slots:
         peer.addForm("f1", "Survey", 5, kFields, true, "About");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         // Unsaved edits go into the copy, without asking.
         window->findChild<QLineEdit*>("descriptionEdit")->setText("About, edited");
         rowAt(*window, 1).labelEdit->setText("Age in years");
@@ -85,6 +86,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto* list = window->findChild<QListView*>("formList");
@@ -99,6 +101,7 @@ private slots:
         QVERIFY(!peer.hasForm("f2"));
 
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -133,6 +136,7 @@ private slots:
         peer.addForm("f2", "Poll", responses);
         auto window = showWindow();
         window->refresh("f2");
+        settle(*window);
 
         SeenBox seen;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -182,6 +186,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f2");
+        settle(*window);
         peer.server.on("DELETE", "/api/forms/f2", [&](const FakeServer::Request& request) {
             peer.serve(request);
             return reply;
@@ -218,6 +223,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.on("PUT", "/api/forms/new1", failing("500 with detail"));
         if (!removal.isEmpty())
             peer.server.on("DELETE", "/api/forms/new1", failing(removal));
@@ -238,6 +244,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, {}, true);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QGuiApplication::clipboard()->clear();
         click(*window, "copyLinkButton");
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -304,6 +311,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, failing(kind));
 
@@ -343,6 +351,7 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.on("POST", "/api/forms", FakeServer::Reply::json(R"({"title":"x"})", 201));
 
         SeenBox duplicated;

@@ -110,6 +110,7 @@ private slots:
         auto window = showWindow();
 
         window->refresh("f2");
+        settle(*window);
         QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
         QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Poll"));
@@ -118,6 +119,7 @@ private slots:
 
         // An id that is not listed: no row current, the editor keeps what it shows.
         window->refresh("gone");
+        settle(*window);
         QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), -1);
         QCOMPARE(documentOf(*window).id(), QString("f2"));
         QCOMPARE(editorStackIndex(*window), 1);
@@ -135,6 +137,7 @@ private slots:
             peer.addForm(id, QString("Form ") + id);
         auto window = showWindow();
         window->refresh("a");
+        settle(*window);
         QListView* list = child<QListView>(window.get(), "formList");
         list->setFocus();
 
@@ -160,6 +163,7 @@ private slots:
         peer.addForm("c", "Staff party");
         auto window = showWindow();
         window->refresh(QString());
+        settle(*window);
         QListView* list = child<QListView>(window.get(), "formList");
         auto* filter = child<QLineEdit>(window.get(), "listFilter");
         QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(), longTitle);
@@ -220,6 +224,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         auto* list = child<QListView>(window.get(), "formList");
         auto* message = child<QLabel>(window.get(), "listMessage");
 

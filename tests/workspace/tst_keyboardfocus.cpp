@@ -52,6 +52,7 @@ std::unique_ptr<MainWindow> focusInFirstQuestion(FormsPeer& peer, const QString&
     peer.addForm("f1", "Survey", 0, questions(3));
     auto window = showWindow();
     window->refresh("f1");
+    settle(*window);
     activate(*window);
     rowChild<QWidget>(*window, 0, qPrintable(control))->setFocus();
     return window;
@@ -93,6 +94,7 @@ private slots:
         activate(*window);
         if (action != "start") {
             window->refresh("f1");
+            settle(*window);
             rowAt(*window, 0).labelEdit->setFocus();
         }
         if (action == "responses") {
@@ -109,6 +111,7 @@ private slots:
         } else if (action == "publish" || action == "unpublish") {
             if (action == "unpublish") {
                 window->doPublishToggle();
+                settle(*window);
                 answerBox(QMessageBox::Yes);
             }
             QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"), Qt::LeftButton);
@@ -208,8 +211,10 @@ private slots:
         peer.addForm("f2", "Customer feedback", 0, questions(after));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QCOMPARE(rowCount(*window), before);
         window->refresh("f2");
+        settle(*window);
         QCOMPARE(rowCount(*window), after);
         QStringList expected;
         for (int i = 0; i < after; ++i)
@@ -223,6 +228,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, questions(3));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         activate(*window);
         QCOMPARE(moveButtons(*window), QStringList({"-↓", "↑↓", "↑-"}));
         click(*window, "addQuestionButton");
@@ -256,6 +262,7 @@ private slots:
         auto window = showWindow();
         window->resize(900, 600);
         window->refresh("f1");
+        settle(*window);
         activate(*window);
         auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
         QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
@@ -281,6 +288,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, questions(1));
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         auto* publish = child<QPushButton>(window.get(), "publishButton");
         QCOMPARE(publish->accessibleName(), QString("Publish"));
         click(*window, "publishButton");

@@ -74,6 +74,7 @@ class LongFormsTest : public QObject {
         peer->addForm("other", "Other form");
         window = showWindow();
         window->refresh("long");
+        settle(*window);
         QCOMPARE(rowBoxes(*window).size(), count);
     }
 
@@ -169,6 +170,7 @@ private slots:
             label);
         window = showWindow();
         window->refresh("big");
+        settle(*window);
         QVERIFY(!window->isWindowModified());
         QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->text(), title);
 
@@ -184,6 +186,7 @@ private slots:
         peer->addForm("f", "Tabs", 0, questions(3), true);
         window = showWindow();
         window->refresh("f");
+        settle(*window);
         // A move and an add must keep the chain in screen order.
         QTest::mouseClick(inRow<QPushButton>(*window, 2, "moveUpButton"), Qt::LeftButton);
         click(*window, "addQuestionButton");

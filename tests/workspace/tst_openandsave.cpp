@@ -45,6 +45,7 @@ private slots:
         auto window = showWindow();
 
         window->refresh("live");
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("live"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Live one"));
         QCOMPARE(window->findChild<QLineEdit*>("descriptionEdit")->text(), QString("About it"));
@@ -57,6 +58,7 @@ private slots:
         QVERIFY(!window->isWindowModified());
 
         window->refresh("draft");
+        settle(*window);
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QCOMPARE(window->findChild<QPushButton*>("publishButton")->text(), QString("Publish"));
         QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
@@ -64,6 +66,7 @@ private slots:
 
         // A record without "published" is a draft.
         window->openForm("bare");
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("bare"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
         QVERIFY(!window->findChild<QWidget*>("shareRow")->isVisible());
@@ -94,6 +97,7 @@ private slots:
         peer.addForm("f1", "Survey", 4, kFields, startPublished, "About");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, renamed");
         rowAt(*window, 1).labelEdit->setText("Your email");
@@ -150,6 +154,7 @@ private slots:
         peer.addForm("f1", "Survey", 4, kFields, true);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.clearRequests();
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         whenModal([&](QWidget* modal) {
@@ -171,8 +176,10 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->clear();
         window->save(-1);
+        settle(*window);
         QCOMPARE(peer.form("f1").value("title").toString(), QString("Untitled form"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QVERIFY(!window->isWindowModified());
@@ -183,7 +190,9 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->save(-1);
+        settle(*window);
         window->doPublishToggle();
+        settle(*window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keySequence(window.get(), QKeySequence::Save);
@@ -215,6 +224,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields, true);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Edited");
@@ -251,6 +261,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.on("GET", "/api/forms/f2", failing(kind));
 
         QListView* list = window->findChild<QListView*>("formList");
@@ -267,7 +278,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keySequence(window.get(), QKeySequence::Save);
         window->save(-1);
+        settle(*window);
         window->doPublishToggle();
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 0);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f2"), 0);
 

@@ -48,6 +48,7 @@ private slots:
         peer->addForm("f1", "Survey");
         window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QCOMPARE(editorStackIndex(*window), 1);
     }
     void cleanupTestCase() {
@@ -64,6 +65,7 @@ private slots:
             {"id":"q4"}])")
                           .array());
         window->refresh("rows");
+        settle(*window);
         QCOMPARE(rowCount(*window), 4);
 
         QCOMPARE(rowAt(*window, 0).id, QString("q1"));

@@ -82,6 +82,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QListView* list = window->findChild<QListView*>("formList");
         if (action == "retry list") {
             peer.server.on("GET", "/api/forms", failing("500"));
@@ -188,6 +189,7 @@ private slots:
         });
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         peer.server.on(method, path, kExpired);
 
@@ -208,8 +210,11 @@ private slots:
             QVERIFY2(!child<QPushButton>(window.get(), name)->isEnabled(), name);
         QTest::keySequence(window.get(), QKeySequence::Save);
         window->save(-1);
+        settle(*window);
         window->doDelete();
+        settle(*window);
         window->doDuplicate();
+        settle(*window);
         int aboutTheForm = 0;
         for (const auto& request : peer.server.requests())
             aboutTheForm += request.path.startsWith("/api/forms/f1") ? 1 : 0;
@@ -228,12 +233,14 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         // The save is refused, and so is the list right after signing in again.
         peer.server.on("PUT", "/api/forms/f1", kExpired);
         peer.server.on("GET", "/api/forms", kExpired);
 
         answerSignIn("ann@example.com");
         window->save(-1);
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "POST", "/api/auth/native-login"), 1);
         QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
                  QString("Couldn't load your forms."));
@@ -253,14 +260,17 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         peer.server.on("PUT", "/api/forms/f1", kExpired);
         peer.server.on("GET", "/api/forms", FakeServer::Reply::json(QJsonObject{}, 500));
 
         answerSignIn("bob@example.com");
         window->save(-1);
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("f1"));
         QVERIFY(!child<QPushButton>(window.get(), "saveButton")->isEnabled());
         window->save(-1);
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
 
         peer.server.on("GET", "/api/forms", [&](const FakeServer::Request& request) {
@@ -316,6 +326,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, questions);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         const QJsonArray shown = fieldsOf(*window);
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
 
@@ -328,6 +339,7 @@ private slots:
             QCOMPARE(fieldsOf(*window), shown);
         });
         window->save(-1);
+        settle(*window);
         disconnect(connection);
         QVERIFY(given);
         QCOMPARE(fieldsOf(*window), shown);
@@ -343,6 +355,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->setFocus();
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
         peer.server.clearRequests();
@@ -369,12 +382,19 @@ private slots:
                          QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
             // Everything that would call the service is refused meanwhile.
             window->doNew();
+            settle(*window);
             window->doDuplicate();
+            settle(*window);
             window->doDelete();
+            settle(*window);
             window->openForm("f2");
+            settle(*window);
             window->refresh("f2");
+            settle(*window);
             window->save(1);
+            settle(*window);
             window->doPublishToggle();
+            settle(*window);
             QTest::keySequence(window.get(), QKeySequence::New);
             // The account menu's entries that would call the service or sign out wait too.
             for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
@@ -385,7 +405,7 @@ private slots:
             SeenBox signOutWait;
             SeenBox closeWait;
             answerBox(QMessageBox::Ok, &signOutWait);
-            QVERIFY(!window->readyToSignOut());
+            QVERIFY(!readyToSignOut(*window));
             answerBox(QMessageBox::Ok, &closeWait);
             QVERIFY(!window->close());
             for (const SeenBox* told : {&signOutWait, &closeWait})
@@ -393,6 +413,7 @@ private slots:
                                              "again once it has answered."));
         });
         window->save(-1);
+        settle(*window);
         disconnect(connection);
 
         QVERIFY(checked);

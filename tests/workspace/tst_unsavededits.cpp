@@ -35,6 +35,7 @@ private slots:
         auto window = showWindow();
         QVERIFY(window->windowTitle().contains("[*]"));
         window->refresh("f1");
+        settle(*window);
         QVERIFY(!window->isWindowModified());
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey!");
@@ -62,6 +63,7 @@ private slots:
         QVERIFY(window->isWindowModified());
 
         window->save(-1);
+        settle(*window);
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
         QVERIFY(!window->isWindowModified());
     }
@@ -73,6 +75,7 @@ private slots:
         peer.addForm("f1", "Survey", 0, kFields);
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         QTest::mouseClick(rowChild<QPushButton>(*window, 2, "removeButton"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         click(*window, "addQuestionButton");
@@ -100,6 +103,7 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey, edited");
         rowAt(*window, 1).labelEdit->setText("Odd one");
         if (saveFails)
@@ -116,7 +120,7 @@ private slots:
         else if (trigger == "close")
             wentOn = window->close();
         else
-            wentOn = window->readyToSignOut();
+            wentOn = readyToSignOut(*window);
 
         QCOMPARE(seen.title, QString("Vellora"));
         QCOMPARE(seen.text, QString("Save changes to “Survey, edited”?"));
@@ -162,8 +166,10 @@ private slots:
         peer.addForm("f2", "Poll");
         auto window = showWindow();
         window->refresh("f1");
-        QVERIFY(window->readyToSignOut());
+        settle(*window);
+        QVERIFY(readyToSignOut(*window));
         window->refresh("f2");
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("f2"));
         QVERIFY(window->close());
     }
@@ -173,6 +179,7 @@ private slots:
         peer.addForm("f1", "Survey");
         auto window = showWindow();
         window->refresh("f1");
+        settle(*window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->findChild<QLineEdit*>("titleEdit")->setFocus();

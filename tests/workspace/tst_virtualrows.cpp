@@ -82,6 +82,7 @@ private slots:
         // A desktop-sized window, whatever the test screen's size.
         window->resize(1080, 720);
         window->refresh("long");
+        settle(*window);
         // Laid out, with the rows near the view built.
         QTRY_VERIFY(!editorOf(*window).isBuilding());
     }

@@ -1,6 +1,9 @@
 #include "workspacefixture.h"
 
+#include "service/apicall.h"
 #include "service/session.h"
+#include "session/formsession.h"
+#include "session/servicecalls.h"
 #include "service/tokenstore.h"
 #include "signin/logindialog.h"
 
@@ -54,22 +57,46 @@ void turnWheel(QWidget* widget, int notches) {
     QApplication::sendEvent(widget, &event);
 }
 
+bool settle(MainWindow& window, int timeoutMs) {
+    const auto* session = window.findChild<FormSession*>(QStringLiteral("formSession"));
+    const auto* calls = window.findChild<ServiceCalls*>(QStringLiteral("serviceCalls"));
+    const auto idle = [session, calls] {
+        return ApiCall::running() == 0 && !session->isSaving() && !calls->signingIn();
+    };
+    // Twice, with the posted events between: what a finished call queued runs too.
+    if (!QTest::qWaitFor(idle, timeoutMs))
+        return false;
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor(idle, timeoutMs);
+}
+
+bool readyToSignOut(MainWindow& window) {
+    bool ready = false;
+    window.whenReadyToSignOut([&ready] { ready = true; });
+    settle(window);
+    return ready;
+}
+
 std::unique_ptr<MainWindow> showWindow() {
     auto window = std::make_unique<MainWindow>(nullptr);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("window not exposed");
+    if (!settle(*window))
+        qWarning("the window's first calls did not end");
     return window;
 }
 
 void click(MainWindow& window, const char* name) {
     QTest::mouseClick(child<QPushButton>(&window, name), Qt::LeftButton);
+    settle(window);
 }
 
 void clickRow(MainWindow& window, int row) {
     QListView* list = window.findChild<QListView*>("formList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(row, 0)).center());
+    settle(window);
 }
 
 QString listText(MainWindow& window, int row) {

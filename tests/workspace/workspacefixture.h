@@ -32,16 +32,21 @@ int countRequests(const FakeServer& server, const QByteArray& method, const QStr
 QJsonArray numberedQuestions(int count, const std::function<QString(int)>& typeOf,
                              const QString& label = QStringLiteral("Question number %1"));
 
-// A window on the peer, shown and exposed.
+// Waits until the window has no call under way, no save and no sign-in; false after timeoutMs.
+bool settle(MainWindow& window, int timeoutMs = 10000);
+// Asks the window to get ready to sign out and waits for the answer: true when it may.
+bool readyToSignOut(MainWindow& window);
+
+// A window on the peer, shown and exposed, its first calls answered.
 std::unique_ptr<MainWindow> showWindow();
 
 template <typename T> T* child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QLatin1String(name));
 }
 
-// Clicks the window's push button of that object name.
+// Clicks the window's push button of that object name, then settles.
 void click(MainWindow& window, const char* name);
-// Clicks row of the form list, as a user picks a form.
+// Clicks row of the form list, as a user picks a form, then settles.
 void clickRow(MainWindow& window, int row);
 
 // The text of list row i (title, line feed, count line).

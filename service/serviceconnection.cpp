@@ -1,0 +1,110 @@
+#include "service/serviceconnection.h"
+
+#include "service/apicall.h"
+#include "service/session.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+struct Waiter {
+    QPointer<QObject> context;
+    std::function<void(const ApiResult&)> done;
+};
+
+struct Connection {
+    QPointer<QNetworkAccessManager> manager;
+    QString token; // the sign-in the manager was made for
+    QJsonObject account;
+    QPointer<ApiCall> asking;
+    QList<Waiter> waiting;
+};
+
+Connection& connection() {
+    static Connection state;
+    return state;
+}
+
+void askForAccount();
+
+void answerWaiters(const ApiResult& result) {
+    Connection& state = connection();
+    if (result.ok())
+        state.account = result.body;
+    const QList<Waiter> waiting = std::exchange(state.waiting, {});
+    for (const Waiter& waiter : waiting) {
+        if (waiter.context)
+            waiter.done(result);
+    }
+}
+
+void askForAccount() {
+    Connection& state = connection();
+    auto* call = new ApiCall("GET", QStringLiteral("/api/me"), QByteArray(), Expect::Object);
+    state.asking = call;
+    const QString askedFor = Session::token;
+    QObject::connect(call, &ApiCall::finished, [askedFor](const ApiResult& result) {
+        Connection& state = connection();
+        state.asking = nullptr;
+        // Signed in anew meanwhile: the answer is about the account before.
+        if (askedFor != Session::token) {
+            if (!state.waiting.isEmpty())
+                askForAccount();
+            return;
+        }
+        answerWaiters(result);
+    });
+}
+
+} // namespace
+
+QNetworkAccessManager* ServiceConnection::manager() {
+    Connection& state = connection();
+    if (state.manager && state.token == Session::token)
+        return state.manager;
+    if (state.manager)
+        reset();
+    state.manager = new QNetworkAccessManager(QCoreApplication::instance());
+    state.token = Session::token;
+    return state.manager;
+}
+
+void ServiceConnection::reset() {
+    Connection& state = connection();
+    state.account = QJsonObject();
+    if (QNetworkAccessManager* old = state.manager) {
+        state.manager = nullptr;
+        old->clearConnectionCache();
+        old->clearAccessCache();
+        old->deleteLater();
+    }
+}
+
+void ServiceConnection::whenAccountKnown(QObject* context,
+                                         std::function<void(const ApiResult&)> done) {
+    Connection& state = connection();
+    // The account is known for the manager's sign-in only.
+    manager();
+    if (!state.account.isEmpty()) {
+        ApiResult known;
+        known.status = 200;
+        known.body = state.account;
+        QMetaObject::invokeMethod(
+            context, [known, done = std::move(done)] { done(known); }, Qt::QueuedConnection);
+        return;
+    }
+    state.waiting.append(Waiter{context, std::move(done)});
+    if (!state.asking)
+        askForAccount();
+}
+
+QJsonObject ServiceConnection::knownAccount() {
+    Connection& state = connection();
+    return state.token == Session::token ? state.account : QJsonObject();
+}
