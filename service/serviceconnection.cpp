@@ -46,6 +46,8 @@ void answerWaiters(const ApiResult& result) {
 
 void askForAccount() {
     Connection& state = connection();
+    if (state.asking || state.waiting.isEmpty())
+        return;
     auto* call = new ApiCall("GET", QStringLiteral("/api/me"), QByteArray(), Expect::Object);
     state.asking = call;
     const QString askedFor = Session::token;
@@ -62,28 +64,43 @@ void askForAccount() {
     });
 }
 
-} // namespace
-
-QNetworkAccessManager* ServiceConnection::manager() {
-    Connection& state = connection();
-    if (state.manager && state.token == Session::token)
-        return state.manager;
-    if (state.manager)
-        reset();
-    state.manager = new QNetworkAccessManager(QCoreApplication::instance());
-    state.token = Session::token;
-    return state.manager;
-}
-
-void ServiceConnection::reset() {
+// Closes the sign-in's connections and forgets what was learnt of its account; a question about
+// the account still open is dropped (askers still waiting are asked for anew by the caller).
+void dropSignIn() {
     Connection& state = connection();
     state.account = QJsonObject();
+    if (ApiCall* asking = state.asking) {
+        state.asking = nullptr;
+        asking->cancel();
+    }
     if (QNetworkAccessManager* old = state.manager) {
         state.manager = nullptr;
         old->clearConnectionCache();
         old->clearAccessCache();
         old->deleteLater();
     }
+}
+
+} // namespace
+
+QNetworkAccessManager* ServiceConnection::manager() {
+    Connection& state = connection();
+    if (state.manager && state.token == Session::token)
+        return state.manager;
+    const bool renewed = state.manager;
+    if (renewed)
+        dropSignIn();
+    state.manager = new QNetworkAccessManager(QCoreApplication::instance());
+    state.token = Session::token;
+    if (renewed && !state.waiting.isEmpty())
+        QMetaObject::invokeMethod(state.manager, &askForAccount, Qt::QueuedConnection);
+    return state.manager;
+}
+
+void ServiceConnection::reset() {
+    dropSignIn();
+    if (!connection().waiting.isEmpty())
+        askForAccount();
 }
 
 void ServiceConnection::whenAccountKnown(QObject* context,
@@ -100,8 +117,7 @@ void ServiceConnection::whenAccountKnown(QObject* context,
         return;
     }
     state.waiting.append(Waiter{context, std::move(done)});
-    if (!state.asking)
-        askForAccount();
+    askForAccount();
 }
 
 QJsonObject ServiceConnection::knownAccount() {

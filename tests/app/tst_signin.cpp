@@ -130,7 +130,7 @@ private slots:
         server->on("POST", "/api/auth/native-login", reply);
         type("a@b.example", "pw");
         QTest::keyClick(password(), Qt::Key_Return);
-        QCOMPARE(error()->text(), message);
+        QTRY_COMPARE(error()->text(), message);
         QCOMPARE(error()->textFormat(), Qt::PlainText);
         QTRY_VERIFY(button()->isEnabled());
         // One Enter is one attempt, also after a failure re-enabled the button. (The network
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(password()->hasFocus());
         QTest::keyClicks(password(), "wrong");
         QTest::keyClick(password(), Qt::Key_Return);
-        QCOMPARE(error()->text(), QString("Incorrect email or password."));
+        QTRY_COMPARE(error()->text(), QString("Incorrect email or password."));
         QVERIFY(password()->hasFocus());
         QCOMPARE(password()->selectedText(), QString("wrong"));
         QTest::keyClicks(password(), "right");
@@ -185,7 +185,7 @@ private slots:
         if (!hasSecretStore())
             whenShown<QMessageBox>(dialog, [](QMessageBox* box) { box->accept(); });
         QTest::mouseClick(button(), Qt::LeftButton);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!button()->isEnabled());
 
         const FakeServer::Request request = server->requests().value(0);
@@ -215,7 +215,10 @@ private slots:
         });
         type("a@b.example", "pw");
         QTest::mouseClick(button(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // The late answer, once it came, signed nobody in.
+        QTRY_VERIFY(button()->isEnabled());
         QVERIFY(Session::token.isEmpty());
         QVERIFY(TokenStore::load().isEmpty());
     }
@@ -230,6 +233,8 @@ private slots:
         };
         type("a@b.example", "pw");
         QTest::mouseClick(button(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(button()->isEnabled());
         LoginDialog::storeToken = store;
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(Session::token.isEmpty());
@@ -243,7 +248,7 @@ private slots:
                    Reply::redirect(elsewhere.url() + "/api/auth/native-login"));
         type("a@b.example", "pw");
         QTest::mouseClick(button(), Qt::LeftButton);
-        QCOMPARE(error()->text(), QString("Can't reach the server. Check your connection."));
+        QTRY_COMPARE(error()->text(), QString("Can't reach the server. Check your connection."));
         QVERIFY(elsewhere.requests().isEmpty());
     }
 

@@ -1,3 +1,5 @@
+#include "service/apicall.h"
+#include "service/serviceconnection.h"
 #include "fakeserver.h"
 #include "profiletesting.h"
 
@@ -47,11 +49,10 @@ QToolButton* build(QWidget* window) {
 }
 
 // The account reply has been handled once its manager is gone.
-bool waitForAccount(QWidget* window) {
-    return QTest::qWaitFor([window] {
-        return window->findChildren<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly)
-            .isEmpty();
-    });
+bool waitForAccount(QWidget*) {
+    // A known account is handed over from the event loop.
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([] { return ApiCall::running() == 0; });
 }
 
 // A dark system palette, as a desktop in dark mode hands it to the application.
@@ -132,6 +133,8 @@ void TestProfileMenu::init() {
     server.on("GET", "/api/me", FakeServer::Reply::json(R"({"user":{"name":"Ann Lee"}})"));
     server.clearRequests();
     Session::token = QStringLiteral("tok-123");
+    // Each test signs in afresh: no account record is kept from the one before.
+    ServiceConnection::reset();
     storeAccent(QVariant());
     qApp->setStyleSheet(QString());
 }
@@ -715,6 +718,8 @@ void TestProfileMenu::longAccountKeepsTheMenuWidth() {
                                                      R"("plan_label":"Enterprise"})")
                                           .arg(name, email)
                                           .toUtf8()));
+    // Another sign-in: its account is asked for anew.
+    ServiceConnection::reset();
     QWidget longWindow;
     longWindow.show();
     QToolButton* button = build(&longWindow);

@@ -92,8 +92,8 @@ private slots:
             QCOMPARE(r[i].body.isEmpty(), !hasBody);
             if (hasBody) {
                 QCOMPARE(r[i].header("Content-Type"), QByteArray("application/json"));
-                // Indented JSON, as the service has always received it.
-                QCOMPARE(r[i].body, QJsonDocument(r[i].json()).toJson(QJsonDocument::Indented));
+                // Compact JSON: a long form's body carries no indentation.
+                QCOMPARE(r[i].body, QJsonDocument(r[i].json()).toJson(QJsonDocument::Compact));
             }
         }
         QCOMPARE(r[3].json(), (QJsonObject{{"title", "T"}}));
