@@ -45,7 +45,6 @@ void ResponsesFetch::start() {
     }
     reply = ServiceConnection::manager()->get(Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode)));
     connect(reply, &QNetworkReply::readyRead, this, &ResponsesFetch::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &ResponsesFetch::progress);
     connect(reply, &QNetworkReply::finished, this, &ResponsesFetch::onReplyFinished);
 }
 
@@ -75,6 +74,10 @@ void ResponsesFetch::onReadyRead() {
             body.reserve(qsizetype(length) + kReadPadding);
     }
     body.append(reply->readAll());
+    // Told with every piece: Qt's own progress signal is held back while a burst arrives, so a
+    // reply that stalls after one would show nothing of it.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    emit progress(body.size(), length.isValid() ? length.toLongLong() : -1);
 }
 
 void ResponsesFetch::onReplyFinished() {

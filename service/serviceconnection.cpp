@@ -99,8 +99,10 @@ QNetworkAccessManager* ServiceConnection::manager() {
 
 void ServiceConnection::reset() {
     dropSignIn();
-    if (!connection().waiting.isEmpty())
-        askForAccount();
+    // Signed out: nobody is to be asked about.
+    if (Session::token.isEmpty())
+        connection().waiting.clear();
+    askForAccount();
 }
 
 void ServiceConnection::whenAccountKnown(QObject* context,

@@ -536,7 +536,11 @@ void FormSession::waitForService(int publish) {
 }
 
 void FormSession::setOffline(bool offline) {
-    emit offlineChanged(offline);
+    // Said once: each retry that still finds the service away says nothing new.
+    if (offline != offlineShown) {
+        offlineShown = offline;
+        emit offlineChanged(offline);
+    }
     noteWaiting();
 }
 

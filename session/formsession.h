@@ -212,4 +212,5 @@ private:
     QString openAfterSave;
     // The kept saves are being sent.
     bool sendingKept = false;
+    bool offlineShown = false;
 };

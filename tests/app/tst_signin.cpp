@@ -354,7 +354,7 @@ private slots:
             box->accept();
         });
         QTest::mouseClick(button(), Qt::LeftButton);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QTRY_COMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(told.contains("will not be remembered"));
         QCOMPARE(Session::token, QString("mem"));
         QVERIFY(!settingsHoldToken());

@@ -248,7 +248,7 @@ void TestUntranslated::failureBox() {
     });
     window.findChild<QPushButton*>("deleteButton")->click();
     QTRY_COMPARE(walked, 1);
-    QVERIFY(!window.findChild<QLabel*>("feedbackLabel")->text().isEmpty());
+    QTRY_VERIFY(!window.findChild<QLabel*>("feedbackLabel")->text().isEmpty());
     VERIFY_NONE_ESCAPED(confirmation);
     VERIFY_TRANSLATED(&window);
 

@@ -1,3 +1,4 @@
+#include "service/apicall.h"
 #include "fakeserver.h"
 #include "profiletesting.h"
 
@@ -99,7 +100,7 @@ void TestSignOut::signOut() {
     auto* button = qobject_cast<QToolButton*>(
         ProfileMenu::makeButton(window.get(), kSettingsApp, "forms", "0.1.0"));
     QVERIFY(server.waitForRequests(1));
-    QTRY_VERIFY(window->findChildren<QNetworkAccessManager*>().isEmpty());
+    QTRY_COMPARE(ApiCall::running(), 0);
     server.clearRequests();
 
     QList<AtRestart> restarts;

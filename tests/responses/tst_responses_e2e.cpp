@@ -118,9 +118,8 @@ void TestResponsesJourney::submittedResponseShowsAndExports() {
         dialog->accept();
     });
     window.findChild<QPushButton*>("responsesButton")->click();
+    QTRY_VERIFY(answer.answered());
     ResponsesDialog::pathChooser = nullptr;
-
-    QVERIFY(answer.answered());
     QCOMPARE(header, QStringLiteral("<b>1 response</b>"));
     QCOMPARE(bullet, QStringLiteral("• <b>Ann</b> \"A\""));
     QCOMPARE(cells.size(), 4);

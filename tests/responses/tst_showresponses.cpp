@@ -5,6 +5,7 @@
 
 #include "document/formdocument.h"
 #include "responses/responsesdialog.h"
+#include "responses/responsesfetch.h"
 #include "service/apiclient.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
@@ -164,7 +165,7 @@ void TestShowResponses::opensWithTheEditorsQuestions() {
         dialog->reject();
     });
     pressResponses();
-    QVERIFY(answer.answered());
+    QTRY_VERIFY(answer.answered());
     QCOMPARE(seen.title, QStringLiteral("Responses — Team survey"));
     QCOMPARE(seen.header, QStringLiteral("<b>2 responses</b>"));
     QCOMPARE(seen.groups, QStringList({"Your name", "Stars"}));
@@ -228,7 +229,7 @@ void TestShowResponses::failedFetchIsReported() {
     ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
 
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QVERIFY2(!opened.answered(), "a responses window opened after a failed fetch");
     QCOMPARE(title, QStringLiteral("Vellora"));
     QVERIFY(plain);
@@ -257,8 +258,8 @@ void TestShowResponses::expiredSessionSignsInAndFetchesAgain() {
     });
     pressResponses();
 
-    QVERIFY(signIn.answered());
-    QVERIFY(opened.answered());
+    QTRY_VERIFY(signIn.answered());
+    QTRY_VERIFY(opened.answered());
     QCOMPARE(header, QStringLiteral("<b>2 responses</b>"));
     const auto fetches = server->requestsTo("GET", kResponsesPath);
     QCOMPARE(fetches.size(), 2);
@@ -273,7 +274,9 @@ void TestShowResponses::cancelledSignInShowsNothing() {
     ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
 
-    QVERIFY(signIn.answered());
+    QTRY_VERIFY(signIn.answered());
+    // The cancelled sign-in ends the fetch: nothing more comes.
+    QTRY_VERIFY(window->findChildren<ResponsesFetch*>().isEmpty());
     QVERIFY(!box.answered());
     QVERIFY(!opened.answered());
     QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
@@ -291,9 +294,9 @@ void TestShowResponses::secondCallWhileWaitingDoesNothing() {
     ModalAnswer<QMessageBox> timedOut([](QMessageBox* box) { box->accept(); });
     pressResponses();
 
-    QVERIFY(secondReturned);
+    QTRY_VERIFY(secondReturned);
     QCOMPARE(requestsDuringSecond, 1);
-    QVERIFY(timedOut.answered());
+    QTRY_VERIFY(timedOut.answered());
     QCOMPARE(server->requestsTo("GET", kResponsesPath).size(), 1);
 }
 
@@ -302,32 +305,34 @@ void TestShowResponses::secondCallWhileWaitingDoesNothing() {
 void TestShowResponses::slowReplyShowsProgressAndCancels() {
     const QByteArray body = R"({"responses":[)" + QByteArray(2000000, ' ') + "]}";
     server->on("GET", kResponsesPath, FakeServer::Reply::partial(body, 1000000));
+    // Silent for longer than the progress takes to show.
+    Session::transferTimeoutMs = 10000;
     {
         QString label;
-        ModalAnswer<QProgressDialog> progress([&](QProgressDialog* dialog) {
-            // Wait for the bytes that were sent to be counted.
-            QTRY_VERIFY(dialog->value() >= 490);
-            label = dialog->labelText();
-            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
-        });
         ModalAnswer<QMessageBox> box([](QMessageBox* message) { message->accept(); });
         ModalAnswer<ResponsesDialog> opened([](ResponsesDialog* dialog) { dialog->reject(); });
         pressResponses();
-
-        QVERIFY(progress.answered());
+        // Not modal: the main window stays usable while it loads.
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY((progress = window->findChild<QProgressDialog*>()) && progress->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        // Wait for the bytes that were sent to be counted.
+        QTRY_VERIFY(progress->value() >= 490);
+        label = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!window->findChild<QProgressDialog*>());
         QVERIFY2(
             label.startsWith(QStringLiteral("Received ")) &&
                 label.endsWith(QStringLiteral(" of ") + QLocale().formattedDataSize(body.size())),
             qPrintable(label));
         QVERIFY(!box.answered());
         QVERIFY(!opened.answered());
-        QVERIFY(!window->findChild<QProgressDialog*>());
     }
     // The window takes the next call at once.
     server->on("GET", kResponsesPath, FakeServer::Reply::json(kTwoResponses));
     ModalAnswer<ResponsesDialog> second([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
-    QVERIFY(second.answered());
+    QTRY_VERIFY(second.answered());
 }
 
 // "Refresh" in the window fetches the responses again, signing in again on a 401.
@@ -346,13 +351,14 @@ void TestShowResponses::refreshFetchesAgain() {
         auto* count = dialog->findChild<QLabel*>(QStringLiteral("countLabel"));
         headers << count->text();
         dialog->findChild<QPushButton*>(QStringLiteral("refreshButton"))->click();
+        QTRY_COMPARE(count->text(), QStringLiteral("<b>2 responses</b>"));
         headers << count->text();
         dialog->reject();
     });
     pressResponses();
 
-    QVERIFY(opened.answered());
-    QVERIFY(signIn.answered());
+    QTRY_VERIFY(opened.answered());
+    QTRY_VERIFY(signIn.answered());
     QCOMPARE(headers, QStringList({"<b>0 responses</b>", "<b>2 responses</b>"}));
     QCOMPARE(calls, 3);
 }
@@ -368,7 +374,7 @@ void TestShowResponses::listCountFollowsTheFetch() {
              QStringLiteral("Team survey\n2 responses"));
     ModalAnswer<ResponsesDialog> answer([](ResponsesDialog* dialog) { dialog->reject(); });
     pressResponses();
-    QVERIFY(answer.answered());
+    QTRY_VERIFY(answer.answered());
     QCOMPARE(list->model()->index(0, 0).data().toString(),
              QStringLiteral("Team survey\n3 responses"));
     // Delete goes by the same count.
@@ -378,7 +384,7 @@ void TestShowResponses::listCountFollowsTheFetch() {
         box->reject();
     });
     window->doDelete();
-    QVERIFY(deleteAnswer.answered());
+    QTRY_VERIFY(deleteAnswer.answered());
     QCOMPARE(asked, QStringLiteral("Delete “Team survey” and its 3 responses?"));
 }
 
@@ -392,7 +398,7 @@ void TestShowResponses::noResponsesOffersTheFormsLink() {
         dialog->reject();
     });
     pressResponses();
-    QVERIFY(answer.answered());
+    QTRY_VERIFY(answer.answered());
     QCOMPARE(link, ApiClient().shareUrl(QStringLiteral("tok")));
 }
 

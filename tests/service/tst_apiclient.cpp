@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -419,6 +420,72 @@ private slots:
         const ApiResult result = resultOf(ApiClient().listForms());
         QVERIFY(!result.ok());
         QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    // Every call of one sign-in goes over one kept connection; another sign-in never reuses it.
+    void oneConnectionPerSignIn() {
+        FakeServer server;
+        server.becomeService();
+        server.otherwise([](const FakeServer::Request&) {
+            return Reply::json(R"({"id":"f","forms":[]})");
+        });
+        ApiClient api;
+        Session::token = QStringLiteral("first");
+        QVERIFY(resultOf(api.listForms()).ok());
+        QVERIFY(resultOf(api.me()).ok());
+        QVERIFY(resultOf(api.saveForm("f", "T", "", {}, -1)).ok());
+        QVERIFY(resultOf(api.getForm("f")).ok());
+        QCOMPARE(server.connectionCount(), 1);
+
+        Session::token = QStringLiteral("second");
+        QVERIFY(resultOf(api.listForms()).ok());
+        QCOMPARE(server.connectionCount(), 2);
+        QCOMPARE(server.requests().last().connection, 2);
+        QCOMPARE(server.requests().last().header("Authorization"), QByteArray("Bearer second"));
+    }
+
+    // The deadline is about silence: a reply that keeps arriving for longer is read whole, one
+    // that stops is ended as out of reach.
+    void deadlineIsSilenceNotLength_data() {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("unreachable"); // no status at all came
+        const QByteArray forms = R"({"forms":[)" + QByteArray(200, ' ') + "]}";
+        QTest::newRow("trickling for three deadlines")
+            << Reply::trickle(forms, 10, 40) << true << false;
+        QTest::newRow("silent") << Reply::never() << false << true;
+        QTest::newRow("stops half way") << Reply::partial(forms, 100) << false << false;
+    }
+    void deadlineIsSilenceNotLength() {
+        QFETCH(Reply, reply);
+        QFETCH(bool, ok);
+        QFETCH(bool, unreachable);
+        Session::transferTimeoutMs = 300;
+        FakeServer server;
+        server.becomeService();
+        server.on("GET", "/api/forms", reply);
+        const ApiResult result = resultOf(ApiClient().listForms(), 10000);
+        QCOMPARE(result.ok(), ok);
+        if (!ok)
+            QCOMPARE(result.failure, Failure::Timeout);
+        QCOMPARE(result.unreachable(), unreachable);
+        QCOMPARE(ApiCall::running(), 0);
+    }
+
+    // A cancelled call says nothing more, and sends nothing more.
+    void cancelledCallNeverFinishes() {
+        FakeServer server;
+        server.becomeService();
+        server.on("GET", "/api/forms", Reply::never());
+        ApiCall* call = ApiClient().listForms();
+        bool finished = false;
+        QObject::connect(call, &ApiCall::finished, [&finished] { finished = true; });
+        QVERIFY(server.waitForRequests(1));
+        QPointer<ApiCall> gone(call);
+        call->cancel();
+        QTRY_VERIFY(!gone);
+        QVERIFY(!finished);
+        QCOMPARE(ApiCall::running(), 0);
     }
 
     void unknownMethodIsGet() {

@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -66,6 +69,14 @@ FakeServer::Reply FakeServer::Reply::partial(const QByteArray& body, qsizetype s
     Reply reply = raw(body, 200, "application/json");
     reply.mode = Mode::Partial;
     reply.sent = sent;
+    return reply;
+}
+
+FakeServer::Reply FakeServer::Reply::trickle(const QByteArray& body, qsizetype piece, int everyMs) {
+    Reply reply = raw(body, 200, "application/json");
+    reply.mode = Mode::Trickle;
+    reply.sent = piece;
+    reply.everyMs = everyMs;
     return reply;
 }
 
@@ -138,9 +149,11 @@ bool FakeServer::waitForRequests(int count, int timeoutMs) {
 void FakeServer::onNewConnection() {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
         socket->setParent(this);
+        connectionOf.insert(socket, ++accepted);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             buffers.remove(socket);
+            connectionOf.remove(socket);
             socket->deleteLater();
         });
     }
@@ -168,6 +181,7 @@ void FakeServer::onReadyRead(QTcpSocket* socket) {
         if (buffer.size() < headerEnd + 4 + length)
             return;
         request.body = buffer.mid(headerEnd + 4, length);
+        request.connection = connectionOf.value(socket);
         buffer.remove(0, headerEnd + 4 + length);
         received.append(request);
         answer(socket, request);
@@ -188,6 +202,7 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
         return;
     case Reply::Mode::Answer:
     case Reply::Mode::Partial:
+    case Reply::Mode::Trickle:
         break;
     }
     QByteArray head =
@@ -197,6 +212,19 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    socket->write(head +
-                  (reply.mode == Reply::Mode::Partial ? reply.body.left(reply.sent) : reply.body));
+    if (reply.mode != Reply::Mode::Trickle) {
+        socket->write(head + (reply.mode == Reply::Mode::Partial ? reply.body.left(reply.sent)
+                                                                 : reply.body));
+        return;
+    }
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    auto rest = std::make_shared<QByteArray>(reply.body);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, rest, piece = reply.sent] {
+        socket->write(rest->left(piece));
+        rest->remove(0, piece);
+        if (rest->isEmpty())
+            timer->deleteLater();
+    });
+    timer->start(reply.everyMs);
 }

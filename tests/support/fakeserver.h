@@ -23,6 +23,7 @@ public:
         QString path;                          // with the query, exactly as sent
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
+        int connection = 0; // which connection carried it: 1 for the first accepted, and so on
 
         QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
         bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
@@ -32,14 +33,16 @@ public:
 
     struct Reply {
         // Partial: the head (with the whole body's length) and the first `sent` bytes of the
-        // body, then nothing more.
-        enum class Mode { Answer, NeverAnswer, Close, Partial };
+        // body, then nothing more. Trickle: the head, then the body `sent` bytes at a time, one
+        // piece every `everyMs`.
+        enum class Mode { Answer, NeverAnswer, Close, Partial, Trickle };
         Mode mode = Mode::Answer;
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers; // further response headers
         qsizetype sent = 0;                           // Partial: body bytes sent
+        int everyMs = 0;                              // Trickle: between pieces
 
         static Reply redirect(const QString& location, int status = 307);
 
@@ -50,6 +53,7 @@ public:
         static Reply never() { return Reply{Mode::NeverAnswer, 0, {}, {}, {}}; }
         static Reply close() { return Reply{Mode::Close, 0, {}, {}, {}}; }
         static Reply partial(const QByteArray& body, qsizetype sent);
+        static Reply trickle(const QByteArray& body, qsizetype piece, int everyMs);
     };
 
     using Handler = std::function<Reply(const Request&)>;
@@ -69,6 +73,8 @@ public:
     void otherwise(const Handler& handler);
 
     const QList<Request>& requests() const { return received; }
+    // Connections accepted so far.
+    int connectionCount() const { return accepted; }
     // Requests whose method and path match (path with query, exact).
     QList<Request> requestsTo(const QByteArray& method, const QString& path) const;
     void clearRequests() { received.clear(); }
@@ -88,6 +94,8 @@ private:
     Handler fallback;
     QList<Request> received;
     QHash<QTcpSocket*, QByteArray> buffers;
+    QHash<QTcpSocket*, int> connectionOf;
+    int accepted = 0;
     QByteArray previousApi;
     bool hadPreviousApi = false;
     bool changedApi = false;
