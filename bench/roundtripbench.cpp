@@ -633,10 +633,11 @@ public:
         wake.setTimerType(Qt::PreciseTimer);
     }
 
-    // Nothing carried, nothing waiting, nothing for the quiet time.
-    bool settled(const RelayFigures& f) const {
+    // Nothing carried, nothing waiting, nothing for the quiet time, counted from since at the
+    // earliest: an action's requests may reach the relay a while after it started.
+    bool settled(const RelayFigures& f, qint64 since = 0) const {
         return f.inFlight() <= 0 && f.chunksWaiting == 0 &&
-               nowNs() - f.lastActivityNs >= qint64(options.quietMs) * kMs;
+               nowNs() - std::max(f.lastActivityNs, since) >= qint64(options.quietMs) * kMs;
     }
 
     // Until the relay is settled and the editor (when given) builds no more rows.
@@ -676,7 +677,7 @@ public:
                 doneAt = -1;
             else if (doneAt < 0 || f.lastDeliveryNs > doneAt)
                 doneAt = checkAt;
-            if (doneAt >= 0 && settled(f))
+            if (doneAt >= 0 && settled(f, start))
                 break;
             if (deadline.hasExpired()) {
                 outcome.error = QStringLiteral("not done within %1 s (%2 requests in flight)")
@@ -697,6 +698,9 @@ public:
         const QStringList unexpected = modals->takeUnexpected();
         if (outcome.error.isEmpty() && !unexpected.isEmpty())
             outcome.error = QStringLiteral("unexpected question: ") + unexpected.join(" | ");
+        // Every action asks the service something: none seen means the wait ended too soon.
+        if (outcome.error.isEmpty() && outcome.requests == 0)
+            outcome.error = QStringLiteral("no request reached the relay");
         if (outcome.error.isEmpty() && after.framingLost)
             outcome.error = QStringLiteral("the relay could not follow the HTTP messages");
         if (options.log) {
