@@ -11,8 +11,8 @@
 // trip, as a TCP handshake costs on a real network; without it a connection costs nothing but
 // shows in the count. --log prints every connection, request and answer of each measured action.
 //
-// Each run (R runs, default 7, after one warm-up run) signs nothing in anew (the token comes from
-// the service's sign-in once) and drives a new MainWindow through:
+// The token comes from the service's sign-in, once. Each run (R, default 7, after one warm-up run)
+// drives a new MainWindow through:
 //   start       the window made and shown until the list and the account header are filled;
 //   open        a form of nine questions opened;
 //   save        its description edited, then saved;
@@ -20,19 +20,21 @@
 //   new         "+ New form": the new form open and in the list;
 //   duplicate   the form of nine questions (opened first, not timed) duplicated: the copy open
 //               and in the list;
-//   delete      the copy deleted, counted from the answer to the question;
+//   delete      the copy deleted, counted from the "Yes" to the question;
 //   save 2000   a form of 2,000 questions (opened first, not timed) edited and saved.
 // An action is done when what it changes shows (the document, the list, the account header) and
 // the relay carries nothing: no request without its whole answer delivered, no byte waiting, and
-// nothing for Q ms (default 150). Its time runs from its start to the first moment its change was
-// seen with no answer delivered after it, so the quiet wait is not counted, and a call that
-// returns at once is timed as well as one that waits.
+// nothing for Q ms (default 150) counted from the action's start at the earliest. Its time runs
+// from its start to the first moment its change was seen with no answer delivered after it, so
+// the quiet wait is not counted, and a call that returns at once is timed as well as one that
+// waits.
 //
 // The floor is the round trips an action needs × 2·D: start 1 (the list and the account in
-// parallel), open 1, save 1, publish 1, new 1, duplicate 2, delete 1, save 2000 1 plus the time its
-// one request takes sent straight to the service (its bytes at loopback speed and the service's
-// own work, which no client avoids). Each figure is the median of the runs. Exits 0 when every
-// action takes at most 1.3× its floor, 1 when one is over, 2 when an action could not be measured.
+// parallel; 2 with --connect-rtt, its first connections being new), open 1, save 1, publish 1,
+// new 1, duplicate 2, delete 1, save 2000 1 plus the time the same save takes sent straight to the
+// service on a kept connection (its bytes at loopback speed and the service's own work, which no
+// client avoids). Each figure is the median of the runs. Exits 0 when every action takes at most
+// 1.3× its floor, 1 when one is over, 2 when an action could not be measured.
 #include "devservice.h"
 
 #include "document/formdocument.h"
@@ -259,7 +261,8 @@ private:
         QTcpSocket* to = nullptr;
         std::deque<Chunk> queue;
         QTimer timer;
-        bool closed = false; // the close has been passed on
+        bool closing = false; // the close is queued
+        bool closed = false;  // the close has been passed on
         explicit Way(bool responses) : stream(responses) {}
         MessageStream stream;
     };
@@ -279,6 +282,7 @@ private:
     std::deque<QByteArray> methods;
     int requests = 0;
     int answered = 0;
+    bool serviceConnected = false;
     bool finished = false;
 };
 
@@ -321,8 +325,12 @@ public:
         const QMutexLocker lock(&mutex);
         return counts;
     }
+    struct Event {
+        qint64 atNs;
+        QString what;
+    };
     // The log from entry from on.
-    QStringList events(int from) const {
+    QList<Event> events(int from) const {
         const QMutexLocker lock(&mutex);
         return log.mid(from);
     }
@@ -334,10 +342,7 @@ public:
         change(counts);
         counts.lastActivityNs = at;
         if (!what.isEmpty()) {
-            log.append(QStringLiteral("%1 ms  #%2 %3")
-                           .arg(double(at) / kMs, 10, 'f', 1)
-                           .arg(id)
-                           .arg(QString::fromUtf8(what)));
+            log.append(Event{at, QStringLiteral("#%1 %2").arg(id).arg(QString::fromUtf8(what))});
             counts.eventCount = int(log.size());
         }
     }
@@ -353,7 +358,7 @@ private:
     QList<QPointer<Pipe>> pipes;
     mutable QMutex mutex;
     RelayFigures counts;
-    QStringList log;
+    QList<Event> log;
 };
 
 Pipe::Pipe(Relay* relay, QTcpSocket* client, int id)
@@ -376,13 +381,13 @@ Pipe::Pipe(Relay* relay, QTcpSocket* client, int id)
         });
     }
     connect(service, &QTcpSocket::connected, this, [this] {
+        serviceConnected = true;
         service->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         flush(up);
     });
     connect(service, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         // The service could not be reached: the client sees its connection close.
-        if (service->state() == QAbstractSocket::UnconnectedState && !down.closed &&
-            down.queue.empty())
+        if (!serviceConnected && service->state() == QAbstractSocket::UnconnectedState)
             enqueue(down, QByteArray(), true);
         // What the client sent meanwhile goes nowhere.
         flush(up);
@@ -412,6 +417,9 @@ void Pipe::read(Way& way) {
 }
 
 void Pipe::enqueue(Way& way, QByteArray bytes, bool close) {
+    if (way.closing)
+        return;
+    way.closing = close;
     qint64 due = nowNs() + relay->delay();
     // As over TCP: the first bytes leave once the handshake's round trip is over.
     if (&way == &up && relay->chargesConnect())
@@ -450,22 +458,23 @@ void Pipe::flush(Way& way) {
                 way.to->disconnectFromHost();
             continue;
         }
+        // Stamped before the write: the client can't have seen the bytes earlier.
+        const qint64 delivered = nowNs();
         if (open)
             way.to->write(chunk.bytes);
         if (&way == &down) {
-            // An answer counts when its last byte reached the client.
             const QList<QByteArray> ended = down.stream.feed(chunk.bytes, &methods);
             const bool lost = down.stream.lost();
-            answered += int(ended.size());
-            for (const QByteArray& line : ended)
-                relay->note(id, "← " + line, [](RelayFigures& f) { ++f.answered; });
-            const qint64 delivered = nowNs();
             relay->note(id, QByteArray(), [&](RelayFigures& f) {
                 --f.chunksWaiting;
                 f.bytesDown += chunk.bytes.size();
                 f.lastDeliveryNs = delivered;
                 f.framingLost = f.framingLost || lost;
             });
+            // An answer counts when its last byte reached the client.
+            answered += int(ended.size());
+            for (const QByteArray& line : ended)
+                relay->note(id, "← " + line, [](RelayFigures& f) { ++f.answered; });
         } else {
             relay->note(id, QByteArray(), [](RelayFigures& f) { --f.chunksWaiting; });
         }
@@ -704,9 +713,12 @@ public:
         if (outcome.error.isEmpty() && after.framingLost)
             outcome.error = QStringLiteral("the relay could not follow the HTTP messages");
         if (options.log) {
-            std::printf("  %s:\n", qPrintable(name));
-            for (const QString& line : relay->events(before.eventCount))
-                std::printf("    %s\n", qPrintable(line));
+            std::printf("  %s: %.1f ms, %d requests, %d new connections%s\n", qPrintable(name),
+                        outcome.ms, outcome.requests, outcome.connections,
+                        qPrintable(outcome.error.isEmpty() ? QString() : " — " + outcome.error));
+            for (const Relay::Event& event : relay->events(before.eventCount))
+                std::printf("    %+8.1f ms  %s\n", double(event.atNs - start) / kMs,
+                            qPrintable(event.what));
         }
         return outcome;
     }
