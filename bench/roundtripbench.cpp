@@ -781,6 +781,8 @@ void quieterMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char** argv) {
     benchClock.start();
+    // Each line shows as it is printed, also into a pipe, and in order with the errors.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     defaultHandler = qInstallMessageHandler(quieterMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
