@@ -39,6 +39,8 @@
 
 #include "document/formdocument.h"
 #include "service/questiontypes.h"
+#include "service/apicall.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
@@ -654,7 +656,9 @@ public:
         wake.start();
         const QDeadlineTimer deadline(kWaitMs);
         bool idle = false;
-        while (!(idle = settled(relay->figures()) && !(editor && editor->isBuilding())) &&
+        // No call of the client's under way either: one just started may not be on the wire yet.
+        while (!(idle = ApiCall::running() == 0 && settled(relay->figures()) &&
+                        !(editor && editor->isBuilding())) &&
                !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake.stop();
@@ -914,6 +918,8 @@ int main(int argc, char** argv) {
         one[0] = bench.measure(
             kActions[0].name,
             [&] {
+                // A start is a new sign-in: its account and its connections are new too.
+                ServiceConnection::reset();
                 window = std::make_unique<MainWindow>();
                 window->resize(1080, 720);
                 window->show();
