@@ -25,7 +25,8 @@ QuestionContent q(const QString& id, const QString& label, const QString& type =
     return question;
 }
 
-// The title, question 1's options and question 3 (removed here, edited there) conflict.
+// The title, question 1's option "Advert" (renamed on both sides) and question 3 (removed here,
+// edited there) conflict; the option added there merges.
 QList<MergeConflict> customerFeedback() {
     FormContent base;
     base.title = "Customer feedback";
@@ -39,7 +40,7 @@ QList<MergeConflict> customerFeedback() {
     mine.questions.removeLast();
     FormContent theirs = base;
     theirs.title = "Customer feedback (spring)";
-    theirs.questions[0].optionsText = "Search\nFriend\nAdvert\nNewsletter";
+    theirs.questions[0].optionsText = "Search\nColleague\nFriend\nNewsletter";
     theirs.questions[2].label = "Order number (if you have one)";
     return FormMerge(base, mine, theirs).conflicts();
 }
@@ -172,8 +173,13 @@ private slots:
                 .repeated(12);
         const QString unbroken = QString("x").repeated(300);
         QList<MergeConflict> conflicts = customerFeedback();
-        conflicts.append(MergeConflict{
-            MergeConflict::Subject::Description, {}, 0, "Description", sentence, unbroken});
+        MergeConflict description;
+        description.subject = MergeConflict::Subject::Description;
+        description.what = "Description";
+        description.mine = sentence;
+        description.theirs = unbroken;
+        description.base = sentence.left(100);
+        conflicts.append(description);
         MergeDialog dialog(conflicts);
         showActive(dialog);
         auto* scroll = child<QScrollArea>(&dialog, "conflictScroll");
