@@ -153,6 +153,7 @@ MergeConflict conflict(Subject subject, const QString& questionId, int number, c
     found.mine = mine;
     found.theirs = theirs;
     found.base = base;
+    found.how = FormMerge::tr("You and the service changed it differently.");
     return found;
 }
 
@@ -261,6 +262,11 @@ QStringList mergeOptions(const QStringList& base, const QStringList& mine,
             mineText, theirsText, option);
         found.option = option;
         found.keepsBoth = keepsBoth;
+        found.how = keepsBoth
+                        ? FormMerge::tr("You and the service renamed this option differently.")
+                    : mineText == removed
+                        ? FormMerge::tr("You removed this option; it was renamed on the service.")
+                        : FormMerge::tr("You renamed this option; it was removed on the service.");
         return decider.choose(found);
     };
 
@@ -338,8 +344,11 @@ QuestionContent mergeQuestion(const QuestionContent* base, const QuestionContent
                               const QuestionContent& theirs, int number, Decider& decider) {
     const auto describe = [&](Subject subject, const char* what, const QString& mineText,
                               const QString& theirsText, const QString& baseText) {
-        return conflict(subject, mine.id, number, FormMerge::tr(what).arg(number), mineText,
-                        theirsText, baseText);
+        MergeConflict found = conflict(subject, mine.id, number, FormMerge::tr(what).arg(number),
+                                       mineText, theirsText, baseText);
+        if (!base)
+            found.how = FormMerge::tr("You and the service both added this question, differently.");
+        return found;
     };
     QuestionContent merged = mine;
 
@@ -482,12 +491,14 @@ FormContent FormMerge::run(const QList<MergeChoice>& choices,
         if (held.sameOnWire(*b)) // removed on the other side, untouched here
             continue;
         // Removed on one side, changed on the other.
-        const bool takeTheirs = decider.takeTheirs(
-            {true, false},
-            conflict(Subject::QuestionRemoval, held.id, number,
-                     FormMerge::tr("Question %1").arg(number),
-                     m ? questionShown(*m) : FormMerge::tr("Removed"),
-                     t ? questionShown(*t) : FormMerge::tr("Removed"), questionShown(*b)));
+        MergeConflict removal = conflict(
+            Subject::QuestionRemoval, held.id, number, FormMerge::tr("Question %1").arg(number),
+            m ? questionShown(*m) : FormMerge::tr("Removed"),
+            t ? questionShown(*t) : FormMerge::tr("Removed"), questionShown(*b));
+        removal.how =
+            m ? FormMerge::tr("You changed this question; it was removed on the service.")
+              : FormMerge::tr("You removed this question; it was changed on the service.");
+        const bool takeTheirs = decider.takeTheirs({true, false}, removal);
         if (m ? !takeTheirs : takeTheirs)
             kept.insert(key, held);
     }

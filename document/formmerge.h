@@ -40,6 +40,9 @@ struct MergeConflict {
     // Whether MergeChoice::Both applies: both sides put a text of their own in place of one option,
     // and keeping both keeps mine's and theirs' texts as two options, in that order.
     bool keepsBoth = false;
+    // How each side changed it, a sentence to show: "You removed this option; it was renamed on
+    // the service."
+    QString how;
 };
 
 // Both is taken as Mine for a conflict that doesn't keep both.

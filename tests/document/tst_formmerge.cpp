@@ -481,6 +481,8 @@ private slots:
         QTest::addColumn<QString>("mineText");
         QTest::addColumn<QString>("theirsText");
         QTest::addColumn<QString>("baseText");
+        QTest::addColumn<QString>("how");
+        const QString both = "You and the service changed it differently.";
 
         const QuestionContent first = q("q1", "Name");
         const QuestionContent colour = q("q2", "Colour", "choice", "Red\nBlue");
@@ -488,33 +490,34 @@ private slots:
             << form("T", {}) << form("", {}) << form("U", {}) << 0 << "Title"
             << "(empty)"
             << "U"
-            << "T";
+            << "T" << both;
         QTest::newRow("description") << form("T", {}, "D") << form("T", {}, "Mine")
                                      << form("T", {}, "Theirs") << 0 << "Description"
                                      << "Mine"
                                      << "Theirs"
-                                     << "D";
+                                     << "D" << both;
         QTest::newRow("description added") << form("T", {}) << form("T", {}, "Mine")
                                            << form("T", {}, "Theirs") << 0 << "Description"
                                            << "Mine"
                                            << "Theirs"
-                                           << "(empty)";
+                                           << "(empty)" << both;
         QTest::newRow("text") << form("T", {first, colour}) << form("T", {first, q("q2", "Hue")})
                               << form("T", {first, q("q2", "Shade")}) << 2 << "Question 2's text"
                               << "Hue"
                               << "Shade"
-                              << "Colour";
+                              << "Colour" << both;
         QTest::newRow("type") << form("T", {first}) << form("T", {q("q1", "Name", "date")})
                               << form("T", {q("q1", "Name", "email")}) << 1 << "Question 1's type"
                               << "Date"
                               << "Email"
-                              << "Short answer";
+                              << "Short answer" << both;
         QTest::newRow("required") << form("T", {}) << form("T", {required(q("n", "N"))})
                                   << form("T", {q("n", "N")}) << 1 << "Question 1: required"
                                   << "Required"
                                   << "Optional"
                                   // Both added the question.
-                                  << "";
+                                  << ""
+                                  << "You and the service both added this question, differently.";
         // Emptied there (saved as its default), the other option renamed here: the renamed one
         // conflicts with its removal, the one left alone here goes.
         QTest::newRow("option renamed here, removed there")
@@ -524,7 +527,8 @@ private slots:
             << "Question 2's option “Blue”"
             << "Pink"
             << "Removed"
-            << "Blue";
+            << "Blue"
+            << "You renamed this option; it was removed on the service.";
         QTest::newRow("option renamed on both sides")
             << form("T", {first, colour})
             << form("T", {first, q("q2", "Colour", "choice", "Red\nNavy")})
@@ -532,26 +536,29 @@ private slots:
             << "Question 2's option “Blue”"
             << "Navy"
             << "Sky blue"
-            << "Blue";
+            << "Blue"
+            << "You and the service renamed this option differently.";
         QTest::newRow("type and options")
             << form("T", {colour}) << form("T", {q("q2", "Colour", "long_text", "Red\nBlue")})
             << form("T", {q("q2", "Colour", "dropdown", "Red\nGreen")}) << 1
             << "Question 1's type and options"
             << "Paragraph"
             << "Dropdown with the options:\nRed\nGreen"
-            << "Multiple choice with the options:\nRed\nBlue";
+            << "Multiple choice with the options:\nRed\nBlue" << both;
         QTest::newRow("removed here")
             << form("T", {first, colour}) << form("T", {first})
             << form("T", {first, q("q2", "", "choice", "Red")}) << 2 << "Question 2"
             << "Removed"
             << "“(empty)” (Multiple choice)"
-            << "“Colour” (Multiple choice)";
+            << "“Colour” (Multiple choice)"
+            << "You removed this question; it was changed on the service.";
         QTest::newRow("removed there: mine's place")
             << form("T", {first, colour}) << form("T", {q("q2", "Hue", "choice", "Red\nBlue")})
             << form("T", {first}) << 1 << "Question 1"
             << "“Hue” (Multiple choice)"
             << "Removed"
-            << "“Colour” (Multiple choice)";
+            << "“Colour” (Multiple choice)"
+            << "You changed this question; it was removed on the service.";
     }
     void displayTexts() {
         QFETCH(FormContent, base);
@@ -569,6 +576,8 @@ private slots:
         QCOMPARE(conflicts[0].mine, mineText);
         QCOMPARE(conflicts[0].theirs, theirsText);
         QCOMPARE(conflicts[0].base, baseText);
+        QFETCH(QString, how);
+        QCOMPARE(conflicts[0].how, how);
     }
 };
 
