@@ -59,8 +59,9 @@ QColor markTint(const QPalette& palette) {
 }
 
 // pieces as rich text: the user's text escaped, changed pieces in changedStyle. Lines and spaces
-// stay as they are.
-QString marked(const QList<WordPiece>& pieces, const QString& changedStyle) {
+// stay as they are. Each line runs in its own text's direction unless one is given.
+QString marked(const QList<WordPiece>& pieces, const QString& changedStyle,
+               const QString& direction = QString()) {
     QString html;
     for (const WordPiece& piece : pieces) {
         const QString text = breakable(piece.text).toHtmlEscaped();
@@ -68,7 +69,9 @@ QString marked(const QList<WordPiece>& pieces, const QString& changedStyle) {
                     ? QStringLiteral("<span style=\"%1\">%2</span>").arg(changedStyle, text)
                     : text;
     }
-    return QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">%1</p>").arg(html);
+    const QString dir =
+        direction.isEmpty() ? QString() : QStringLiteral(" dir=\"%1\"").arg(direction);
+    return QStringLiteral("<p%1 style=\"white-space:pre-wrap; margin:0\">%2</p>").arg(dir, html);
 }
 
 QList<WordPiece> unmarked(const QString& text) {
@@ -92,7 +95,8 @@ MergeDialog::MergeDialog(const QList<MergeConflict>& conflicts, QWidget* parent)
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* legend = new QLabel(
-        tr("Words a side added or changed are in bold; words it took out are struck through."),
+        tr("Words a side added or changed are in bold; words it took out are struck through "
+           "in “Before”."),
         this);
     legend->setObjectName(QStringLiteral("mergeLegend"));
     legend->setWordWrap(true);
@@ -232,7 +236,10 @@ QWidget* MergeDialog::conflictBox(const MergeConflict& conflict, int index) {
         const QString both = tr("“%1” and “%2”, as two options");
         choice.both->setAccessibleDescription(both.arg(conflict.mine, conflict.theirs));
         QLabel* bothValue =
-            valueLabel(marked(unmarked(both.arg(conflict.mine, conflict.theirs)), added),
+            // A sentence of the dialog's language, the two texts in it.
+            valueLabel(marked(unmarked(both.arg(conflict.mine, conflict.theirs)), added,
+                              layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl")
+                                                                   : QStringLiteral("ltr")),
                        name + QStringLiteral("BothValue"), choice.both);
         bothValue->setAccessibleName(tr("Both: %1").arg(both.arg(conflict.mine, conflict.theirs)));
         grid->addWidget(choice.both, 3, 0, Qt::AlignTop);
