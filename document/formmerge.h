@@ -62,8 +62,12 @@ enum class MergeChoice { Mine, Theirs, Both };
 // (once when both added it), one removed on one side and left alone on the other is removed, one
 // renamed on one side takes the new text. Only the same option renamed differently on both
 // sides, or removed on one and renamed on the other, is a conflict (QuestionOption), about that
-// option alone. When one side's type hides the options and the other changed them, the type and
-// the options conflict as one (QuestionType).
+// option alone. Options are plain texts, so a rename is read off the place: an option gone from a
+// side with a new one in its place, between the same unchanged neighbours (a run of several gone
+// and as many new pair one by one), is renamed; a moved option keeps its text and is no rename;
+// anything else gone was removed, anything else new added. The merge never holds more copies of
+// a text than one side does. When one side's type hides the options and the other changed them,
+// the type and the options conflict as one (QuestionType).
 //
 // Order: the side that reordered the questions it shares with the base gives the order (mine when
 // both did, or neither); a question only the other side holds goes right after the question it
@@ -75,11 +79,13 @@ class FormMerge {
 public:
     FormMerge(const FormContent& base, const FormContent& mine, const FormContent& theirs);
 
-    // Title, description, then questions in mine's order, then questions only theirs still holds.
+    // Title, description, then questions in mine's order, then questions only theirs still holds;
+    // within a question its text, required, type, then its options in the base's order.
     const QList<MergeConflict>& conflicts() const { return found; }
     // The merge with every conflict resolved to mine.
     FormContent merged() const;
-    // The merge with conflict i resolved to choices[i]; missing choices mean mine.
+    // The merge with conflict i resolved to choices[i]; missing choices mean mine, and so does
+    // Both for a conflict that doesn't keep both.
     FormContent resolved(const QList<MergeChoice>& choices) const;
 
 private:
