@@ -433,7 +433,10 @@ private slots:
 
         MergeDialog dialog(customerFeedback());
         showActive(dialog);
-        render(dialog, QString("merge-dialog-%1").arg(QTest::currentDataTag()).replace(", ", "-"));
+        render(dialog, QString("merge-dialog-%1")
+                           .arg(QTest::currentDataTag())
+                           .replace(", ", "-")
+                           .replace(" ", "-"));
         const QColor text = dialog.palette().color(QPalette::WindowText);
         auto* scroll = child<QScrollArea>(&dialog, "conflictScroll");
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
