@@ -117,9 +117,19 @@ HttpReply FormsEndpoints::create(qint64 ownerId, const QByteArray& body) {
     return jsonReply(FormStore::record(*form), 201);
 }
 
-HttpReply FormsEndpoints::get(qint64 ownerId, const QString& id) {
+HttpReply FormsEndpoints::get(qint64 ownerId, const QString& id,
+                              const std::optional<QByteArray>& ifNoneMatch) {
     const auto form = m_store.find(ownerId, id);
-    return form ? jsonReply(FormStore::record(*form)) : notFound();
+    if (!form)
+        return notFound();
+    const QString revision = FormStore::revisionText(*form);
+    HttpReply reply;
+    if (ifNoneMatch && revisionMatches(*ifNoneMatch, revision, Comparison::Weak))
+        reply.status = 304;
+    else
+        reply = jsonReply(FormStore::record(*form));
+    reply.addHeader("ETag", '"' + revision.toUtf8() + '"');
+    return reply;
 }
 
 HttpReply FormsEndpoints::save(qint64 ownerId, const QString& id, const QByteArray& body,
@@ -149,11 +159,14 @@ HttpReply FormsEndpoints::save(qint64 ownerId, const QString& id, const QByteArr
     return storeFailed();
 }
 
-bool FormsEndpoints::revisionMatches(const QByteArray& ifMatch, const QString& revision) {
-    for (const QByteArray& listed : ifMatch.split(',')) {
+bool FormsEndpoints::revisionMatches(const QByteArray& header, const QString& revision,
+                                     Comparison comparison) {
+    for (const QByteArray& listed : header.split(',')) {
         QByteArray tag = listed.trimmed();
         if (tag == "*")
             return true;
+        if (comparison == Comparison::Weak && tag.startsWith("W/"))
+            tag = tag.mid(2);
         if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
             tag = tag.mid(1, tag.size() - 2);
         if (tag == revision.toUtf8())

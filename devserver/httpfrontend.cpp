@@ -213,6 +213,7 @@ private:
         call.query = QUrlQuery(url);
         call.authorization = m_head.values("authorization").value_or(QByteArray());
         call.ifMatch = m_head.values("if-match");
+        call.ifNoneMatch = m_head.values("if-none-match");
         call.body = std::exchange(m_body, QByteArray());
         const HttpReply reply = m_api.handle(call);
 

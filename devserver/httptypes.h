@@ -20,6 +20,7 @@ struct HttpCall {
     // The raw If-Match header (several joined with ", "); no value when none was sent, an empty
     // one when it was sent empty.
     std::optional<QByteArray> ifMatch;
+    std::optional<QByteArray> ifNoneMatch; // the same for If-None-Match
     QByteArray body;
 };
 

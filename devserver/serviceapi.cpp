@@ -92,7 +92,9 @@ std::vector<ServiceApi::Route> ServiceApi::routes() {
         {{"api", "forms", nullptr},
          "GET",
          account,
-         [this](const HttpCall& call, Account a) { return m_forms.get(a->id, call.segments[2]); }},
+         [this](const HttpCall& call, Account a) {
+             return m_forms.get(a->id, call.segments[2], call.ifNoneMatch);
+         }},
         {{"api", "forms", nullptr},
          "PUT",
          account,

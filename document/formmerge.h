@@ -16,9 +16,11 @@ struct MergeConflict {
         // too, the type and the options as one (the values name both).
         QuestionType,
         QuestionRequired,
-        QuestionOptions,
         // Removed on one side, changed on the other.
         QuestionRemoval,
+        // One option of a question: renamed differently on both sides (keepsBoth), or removed on
+        // one side and renamed on the other. Other option changes combine.
+        QuestionOption,
     };
 
     Subject subject = Subject::Title;
@@ -30,9 +32,21 @@ struct MergeConflict {
     QString what;
     QString mine;
     QString theirs;
+    // The base's value, as the others are shown; empty when the base doesn't hold the thing (a
+    // question both sides added with one id).
+    QString base;
+    // For QuestionOption, the option's text in the base; empty otherwise.
+    QString option;
+    // Whether MergeChoice::Both applies: both sides put a text of their own in place of one option,
+    // and keeping both keeps mine's and theirs' texts as two options, in that order.
+    bool keepsBoth = false;
+    // How each side changed it, a sentence to show: "You removed this option; it was renamed on
+    // the service."
+    QString how;
 };
 
-enum class MergeChoice { Mine, Theirs };
+// Both is taken as Mine for a conflict that doesn't keep both.
+enum class MergeChoice { Mine, Theirs, Both };
 
 // A three-way merge of the open form: base (what was opened or last saved), mine (the editor's
 // content) and theirs (the service's record now), matching questions by id.
@@ -44,20 +58,34 @@ enum class MergeChoice { Mine, Theirs };
 // never a silent loss. Questions are compared as they would be saved (sameOnWire): options hidden
 // by the type, or untrimmed, are no change. Where mine wins, mine's options text is kept as typed.
 //
+// Options changed on both sides merge one by one, by text: an option added on either side is kept
+// (once when both added it), one removed on one side and left alone on the other is removed, one
+// renamed on one side takes the new text. Only the same option renamed differently on both
+// sides, or removed on one and renamed on the other, is a conflict (QuestionOption), about that
+// option alone. Options are plain texts, so a rename is read off the place: an option gone from a
+// side with a new one in its place, between the same unchanged neighbours (a run of several gone
+// and as many new pair one by one), is renamed; a moved option keeps its text and is no rename;
+// anything else gone was removed, anything else new added. The merge never holds more copies of
+// a text than one side does. When one side's type hides the options and the other changed them,
+// the type and the options conflict as one (QuestionType).
+//
 // Order: the side that reordered the questions it shares with the base gives the order (mine when
 // both did, or neither); a question only the other side holds goes right after the question it
-// follows there (first when it follows none). Order alone is never a conflict.
+// follows there (first when it follows none). Order alone is never a conflict. A question's
+// options are ordered the same way, an option renamed keeping its place.
 class FormMerge {
     Q_DECLARE_TR_FUNCTIONS(FormMerge)
 
 public:
     FormMerge(const FormContent& base, const FormContent& mine, const FormContent& theirs);
 
-    // Title, description, then questions in mine's order, then questions only theirs still holds.
+    // Title, description, then questions in mine's order, then questions only theirs still holds;
+    // within a question its text, required, type, then its options in the base's order.
     const QList<MergeConflict>& conflicts() const { return found; }
     // The merge with every conflict resolved to mine.
     FormContent merged() const;
-    // The merge with conflict i resolved to choices[i]; missing choices mean mine.
+    // The merge with conflict i resolved to choices[i]; missing choices mean mine, and so does
+    // Both for a conflict that doesn't keep both.
     FormContent resolved(const QList<MergeChoice>& choices) const;
 
 private:

@@ -525,10 +525,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>نوع السؤال %1</translation>
     </message>
     <message>
-        <source>Question %1&apos;s options</source>
-        <translation>خيارات السؤال %1</translation>
-    </message>
-    <message>
         <source>Title</source>
         <translation>العنوان</translation>
     </message>
@@ -543,6 +539,38 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Removed</source>
         <translation>محذوف</translation>
+    </message>
+    <message>
+        <source>You and the service changed it differently.</source>
+        <translation>تغيّر هنا وفي الخدمة بشكل مختلف.</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s option “%2”</source>
+        <translation>الخيار «%2» في السؤال %1</translation>
+    </message>
+    <message>
+        <source>You and the service renamed this option differently.</source>
+        <translation>أُعيدت تسمية هذا الخيار هنا وفي الخدمة بشكل مختلف.</translation>
+    </message>
+    <message>
+        <source>You removed this option; it was renamed on the service.</source>
+        <translation>حُذف هذا الخيار هنا، وأُعيدت تسميته في الخدمة.</translation>
+    </message>
+    <message>
+        <source>You renamed this option; it was removed on the service.</source>
+        <translation>أُعيدت تسمية هذا الخيار هنا، وحُذف في الخدمة.</translation>
+    </message>
+    <message>
+        <source>You and the service both added this question, differently.</source>
+        <translation>أُضيف هذا السؤال هنا وفي الخدمة بشكل مختلف.</translation>
+    </message>
+    <message>
+        <source>You changed this question; it was removed on the service.</source>
+        <translation>تغيّر هذا السؤال هنا، وحُذف في الخدمة.</translation>
+    </message>
+    <message>
+        <source>You removed this question; it was changed on the service.</source>
+        <translation>حُذف هذا السؤال هنا، وتغيّر في الخدمة.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +795,58 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>%1: use the service&apos;s</source>
         <translation>%1: اعتماد نسخة الخدمة</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>التعارضات</translation>
+    </message>
+    <message>
+        <source>Save or cancel the merge</source>
+        <translation>حفظ الدمج أو إلغاؤه</translation>
+    </message>
+    <message>
+        <source>(added on both sides)</source>
+        <translation>(أُضيف في الطرفين)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>%1: before</source>
+        <translation>%1: قبل</translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation>قبل: %1</translation>
+    </message>
+    <message>
+        <source>Mine: %1</source>
+        <translation>نسختي: %1</translation>
+    </message>
+    <message>
+        <source>The service&apos;s: %1</source>
+        <translation>نسخة الخدمة: %1</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>الإبقاء على الاثنين</translation>
+    </message>
+    <message>
+        <source>%1: keep both</source>
+        <translation>%1: الإبقاء على الاثنين</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2”, as two options</source>
+        <translation>«%1» و«%2» كخيارين منفصلين</translation>
+    </message>
+    <message>
+        <source>Both: %1</source>
+        <translation>الاثنان: %1</translation>
+    </message>
+    <message>
+        <source>Words a side added or changed are in bold; words it took out are struck through in “Before”.</source>
+        <translation>الكلمات التي أضافها أحد الطرفين أو غيّرها بخط عريض، والكلمات التي حذفها مشطوبة في «قبل».</translation>
     </message>
 </context>
 <context>

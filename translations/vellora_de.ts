@@ -509,10 +509,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Typ von Frage %1</translation>
     </message>
     <message>
-        <source>Question %1&apos;s options</source>
-        <translation>Optionen von Frage %1</translation>
-    </message>
-    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -527,6 +523,38 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Removed</source>
         <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>You and the service changed it differently.</source>
+        <translation>Sie und der Dienst haben es unterschiedlich geändert.</translation>
+    </message>
+    <message>
+        <source>Question %1&apos;s option “%2”</source>
+        <translation>Option „%2“ von Frage %1</translation>
+    </message>
+    <message>
+        <source>You and the service renamed this option differently.</source>
+        <translation>Sie und der Dienst haben diese Option unterschiedlich umbenannt.</translation>
+    </message>
+    <message>
+        <source>You removed this option; it was renamed on the service.</source>
+        <translation>Sie haben diese Option entfernt; im Dienst wurde sie umbenannt.</translation>
+    </message>
+    <message>
+        <source>You renamed this option; it was removed on the service.</source>
+        <translation>Sie haben diese Option umbenannt; im Dienst wurde sie entfernt.</translation>
+    </message>
+    <message>
+        <source>You and the service both added this question, differently.</source>
+        <translation>Sie und der Dienst haben diese Frage jeweils unterschiedlich hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>You changed this question; it was removed on the service.</source>
+        <translation>Sie haben diese Frage geändert; im Dienst wurde sie entfernt.</translation>
+    </message>
+    <message>
+        <source>You removed this question; it was changed on the service.</source>
+        <translation>Sie haben diese Frage entfernt; im Dienst wurde sie geändert.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +763,58 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>%1: use the service&apos;s</source>
         <translation>%1: Fassung des Dienstes übernehmen</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>Save or cancel the merge</source>
+        <translation>Zusammenführung speichern oder abbrechen</translation>
+    </message>
+    <message>
+        <source>(added on both sides)</source>
+        <translation>(auf beiden Seiten hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>%1: before</source>
+        <translation>%1: vorher</translation>
+    </message>
+    <message>
+        <source>Before: %1</source>
+        <translation>Vorher: %1</translation>
+    </message>
+    <message>
+        <source>Mine: %1</source>
+        <translation>Meine Fassung: %1</translation>
+    </message>
+    <message>
+        <source>The service&apos;s: %1</source>
+        <translation>Fassung des Dienstes: %1</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>%1: keep both</source>
+        <translation>%1: beide behalten</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2”, as two options</source>
+        <translation>„%1“ und „%2“ als zwei Optionen</translation>
+    </message>
+    <message>
+        <source>Both: %1</source>
+        <translation>Beide: %1</translation>
+    </message>
+    <message>
+        <source>Words a side added or changed are in bold; words it took out are struck through in “Before”.</source>
+        <translation>Wörter, die eine Seite hinzugefügt oder geändert hat, sind fett; Wörter, die sie entfernt hat, sind unter „Vorher“ durchgestrichen.</translation>
     </message>
 </context>
 <context>

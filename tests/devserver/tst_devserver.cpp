@@ -152,6 +152,10 @@ private slots:
     void responsesAreNotChangesOfTheForm();
     void saveHonoursIfMatch_data();
     void saveHonoursIfMatch();
+    void getHonoursIfNoneMatch_data();
+    void getHonoursIfNoneMatch();
+    void notModifiedUntilChanged();
+    void notModifiedOnAKeptConnection();
     void concurrentSavesFromOneRevision();
     void savesWaitingForOneWrite_data();
     void savesWaitingForOneWrite();
@@ -703,6 +707,120 @@ void TestDevServer::saveHonoursIfMatch() {
     QVERIFY(!put.detail().isEmpty());
     QCOMPARE(put.json.value("form").toObject(), second.json);
     QCOMPARE(stored, second.json);
+}
+
+void TestDevServer::getHonoursIfNoneMatch_data() {
+    // {now} stands for the form's revision, {before} for the one it had before.
+    QTest::addColumn<QByteArray>("ifNoneMatch");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("notModified");
+
+    const QByteArray name = "If-None-Match";
+    QTest::newRow("current") << QByteArray("{now}") << name << true;
+    QTest::newRow("current, quoted") << QByteArray("\"{now}\"") << name << true;
+    QTest::newRow("current, in a list") << QByteArray("\"x\", \"{now}\"") << name << true;
+    QTest::newRow("current, in a list without spaces")
+        << QByteArray("\"{before}\",\"{now}\"") << name << true;
+    // A weak tag names the revision too where only a copy's freshness is asked.
+    QTest::newRow("current, weak") << QByteArray("W/\"{now}\"") << name << true;
+    QTest::newRow("current, weak, in a list") << QByteArray("W/\"x\", W/\"{now}\"") << name << true;
+    QTest::newRow("any") << QByteArray("*") << name << true;
+    QTest::newRow("current, name in lower case")
+        << QByteArray("{now}") << QByteArray("if-none-match") << true;
+    QTest::newRow("earlier") << QByteArray("{before}") << name << false;
+    QTest::newRow("earlier, quoted") << QByteArray("\"{before}\"") << name << false;
+    QTest::newRow("earlier, weak") << QByteArray("W/\"{before}\"") << name << false;
+    QTest::newRow("current, weak in lower case") << QByteArray("w/\"{now}\"") << name << false;
+    QTest::newRow("current, quoted on one side") << QByteArray("\"{now}") << name << false;
+    QTest::newRow("current with a digit more") << QByteArray("{now}0") << name << false;
+    QTest::newRow("a list without the current")
+        << QByteArray("\"{before}\", \"x\"") << name << false;
+    QTest::newRow("empty") << QByteArray("") << name << false;
+    // The other precondition header is no question about freshness.
+    QTest::newRow("current, as If-Match") << QByteArray("{now}") << QByteArray("If-Match") << false;
+}
+
+void TestDevServer::getHonoursIfNoneMatch() {
+    QFETCH(QByteArray, ifNoneMatch);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, notModified);
+    const QJsonObject first = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + first.value("id").toString();
+    const Http second = send("PUT", path, m_ann, json({{"title", "Second"}}));
+    QCOMPARE(second.status, 200);
+    const QByteArray now = second.json.value("revision").toString().toUtf8();
+    ifNoneMatch.replace("{now}", now)
+        .replace("{before}", first.value("revision").toString().toUtf8());
+
+    const Http got = send("GET", path, m_ann, QByteArray(), ifNoneMatch, name);
+    // Either way the answer names the revision it is about.
+    QCOMPARE(got.header("ETag"), '"' + now + '"');
+    if (notModified) {
+        QCOMPARE(got.status, 304);
+        QCOMPARE(got.body, QByteArray());
+        return;
+    }
+    QCOMPARE(got.status, 200);
+    QCOMPARE(got.json, second.json);
+}
+
+void TestDevServer::notModifiedUntilChanged() {
+    // A client asking with the revision it holds hears "not modified" until the form changes,
+    // then gets the new record, whose revision it asks with from then on.
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QString path = "/api/forms/" + form.value("id").toString();
+    const QByteArray held = '"' + form.value("revision").toString().toUtf8() + '"';
+    const auto ask = [&](const QByteArray& revision) {
+        return send("GET", path, m_ann, QByteArray(), revision, "If-None-Match");
+    };
+    QCOMPARE(ask(held).status, 304);
+
+    // A response, and a save that changes nothing, leave the form as it was.
+    QCOMPARE(send("PUT", "/api/forms/" + form.value("id").toString(), m_ann,
+                  json({{"title", "Test form"}}))
+                 .status,
+             200);
+    QCOMPARE(ask(held).status, 304);
+
+    const Http saved = send("PUT", path, m_ann, json({{"title", "Changed elsewhere"}}));
+    QCOMPARE(saved.status, 200);
+    const Http changed = ask(held);
+    QCOMPARE(changed.status, 200);
+    QCOMPARE(changed.json, saved.json);
+    QCOMPARE(changed.json.value("title").toString(), "Changed elsewhere");
+    const QByteArray tag = changed.header("ETag");
+    QCOMPARE(tag, '"' + saved.json.value("revision").toString().toUtf8() + '"');
+    QCOMPARE(ask(tag).status, 304);
+
+    // Not another account's form, whatever it asks with.
+    QCOMPARE(send("GET", path, m_bob, QByteArray(), "*", "If-None-Match").status, 404);
+    QCOMPARE(send("GET", "/api/forms/missing", m_ann, QByteArray(), "*", "If-None-Match").status,
+             404);
+}
+
+void TestDevServer::notModifiedOnAKeptConnection() {
+    // A 304 carries no body and no length, and the connection goes on with the next request.
+    const QJsonObject form = makeForm(allTypes(), false);
+    const QByteArray path = "/api/forms/" + form.value("id").toString().toUtf8();
+    const QByteArray revision = form.value("revision").toString().toUtf8();
+    QTcpSocket socket;
+    QByteArray stream;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { stream += socket.readAll(); });
+    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_service.baseUrl()).port());
+    QVERIFY(socket.waitForConnected(5000));
+    const QByteArray head = "GET " + path +
+                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+                            m_ann.toUtf8() + "\r\n";
+    socket.write(head + "If-None-Match: \"" + revision + "\"\r\n\r\n" + head + "\r\n");
+    QList<RawAnswer> answers;
+    QTRY_VERIFY_WITH_TIMEOUT((answers += takeAnswers(&stream)).size() == 2, 10000);
+    QCOMPARE(answers[0].status, 304);
+    QVERIFY2(!answers[0].head.toLower().contains("content-length"), answers[0].head.constData());
+    QVERIFY(answers[0].head.contains("\r\nETag: \"" + revision + "\"\r\n"));
+    QCOMPARE(answers[0].body, QByteArray());
+    QCOMPARE(answers[1].status, 200);
+    QCOMPARE(answers[1].json(), form);
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
 }
 
 void TestDevServer::concurrentSavesFromOneRevision() {

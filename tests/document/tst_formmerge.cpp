@@ -38,7 +38,8 @@ FormContent published(FormContent content) {
     return content;
 }
 
-// "title", "description", or "<subject>:<question id>" per conflict, in order.
+// "title", "description", "<subject>:<question id>" or "option:<question id>:<base option>" per
+// conflict, in order.
 QStringList signature(const QList<MergeConflict>& conflicts) {
     QStringList names;
     for (const MergeConflict& conflict : conflicts) {
@@ -58,11 +59,11 @@ QStringList signature(const QList<MergeConflict>& conflicts) {
         case MergeConflict::Subject::QuestionRequired:
             names.append("required:" + conflict.questionId);
             break;
-        case MergeConflict::Subject::QuestionOptions:
-            names.append("options:" + conflict.questionId);
-            break;
         case MergeConflict::Subject::QuestionRemoval:
             names.append("removal:" + conflict.questionId);
+            break;
+        case MergeConflict::Subject::QuestionOption:
+            names.append("option:" + conflict.questionId + ":" + conflict.option);
             break;
         }
     }
@@ -159,11 +160,19 @@ private slots:
             &theirsType);
         const FormContent theirsOptions =
             form("Survey", {q1, q("q2", "Colour", "choice", "Red\nGreen"), q3}, "About you");
+        // Options merge one by one (the options table below): an option added here and another
+        // renamed there combine.
         row("options on both sides",
             form("Survey", {q1, q("q2", "Colour", "choice", "Red\nBlue\nPink"), q3}, "About you"),
             theirsOptions,
-            form("Survey", {q1, q("q2", "Colour", "choice", "Red\nBlue\nPink"), q3}, "About you"),
-            {"options:q2"}, &theirsOptions);
+            form("Survey", {q1, q("q2", "Colour", "choice", "Red\nGreen\nPink"), q3}, "About you"));
+        const FormContent hueNavy =
+            form("Survey", {q1, q("q2", "Hue", "choice", "Red\nNavy"), q3}, "About you");
+        row("one option renamed on both sides, with the text changed here",
+            form("Survey", {q1, q("q2", "Hue", "choice", "Red\nSky"), q3}, "About you"),
+            form("Survey", {q1, q("q2", "Colour", "choice", "Red\nNavy"), q3}, "About you"),
+            form("Survey", {q1, q("q2", "Hue", "choice", "Red\nSky"), q3}, "About you"),
+            {"option:q2:Blue"}, &hueNavy);
         row("same options, typed differently, on both sides",
             form("Survey", {q1, q("q2", "Colour", "choice", " Red\nGreen\n\n"), q3}, "About you"),
             theirsOptions,
@@ -246,6 +255,15 @@ private slots:
             form("Survey", {q1, q2, q3, required(q("n1", "Mine"))}, "About you"),
             {"text:n1", "required:n1", "type:n1"}, &theirsAdded);
 
+        row("a type with options chosen on both sides, different options",
+            form("Survey", {q("q1", "Name", "choice", "A\nB"), q2, q3}, "About you"),
+            form("Survey", {q("q1", "Name", "choice", "A\nC"), q2, q3}, "About you"),
+            form("Survey", {q("q1", "Name", "choice", "A\nC\nB"), q2, q3}, "About you"));
+        row("one id added on both sides with options: all kept",
+            form("Survey", {q1, q2, q3, q("n1", "New", "dropdown", "S\nM")}, "About you"),
+            form("Survey", {q1, q2, q3, q("n1", "New", "dropdown", "M\nL")}, "About you"),
+            form("Survey", {q1, q2, q3, q("n1", "New", "dropdown", "S\nM\nL")}, "About you"));
+
         row("reordered here, edited there", form("Survey", {q3, q1, q2}, "About you"),
             form("Survey", {q1, q("q2", "Hue", "choice", "Red\nBlue"), q3}, "About you"),
             form("Survey", {q3, q1, q("q2", "Hue", "choice", "Red\nBlue")}, "About you"));
@@ -287,6 +305,152 @@ private slots:
         QCOMPARE(FormMerge(base, theirs, mine).conflicts().size(), conflicts.size());
     }
 
+    // One choice question's options, one per line, merged: with every conflict resolved to mine,
+    // to theirs, to both, and the conflicts ("option:q:<base option>").
+    void options_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged");
+        QTest::addColumn<QString>("allTheirs");
+        QTest::addColumn<QString>("allBoth");
+        QTest::addColumn<QStringList>("conflicts");
+        const auto row = [](const char* name, const char* base, const char* mine,
+                            const char* theirs, const char* merged,
+                            const QStringList& conflicts = {}, const char* allTheirs = nullptr,
+                            const char* allBoth = nullptr) {
+            QTest::newRow(name) << base << mine << theirs << merged
+                                << (allTheirs ? allTheirs : merged) << (allBoth ? allBoth : merged)
+                                << conflicts;
+        };
+        const char* menu = "Food\nService\nPrice";
+
+        // Both additions are kept; theirs goes right after the option it follows there.
+        row("both added at the end", menu, "Food\nService\nPrice\nBrunch",
+            "Food\nService\nPrice\nDrinks", "Food\nService\nPrice\nDrinks\nBrunch");
+        row("both added in different places", menu, "Food\nBrunch\nService\nPrice",
+            "Food\nService\nPrice\nDrinks", "Food\nBrunch\nService\nPrice\nDrinks");
+        row("both added, one first", menu, "Food\nService\nPrice\nBrunch",
+            "Drinks\nFood\nService\nPrice", "Drinks\nFood\nService\nPrice\nBrunch");
+        row("the same option added on both sides", menu, "Food\nService\nPrice\nDrinks",
+            "Food\nDrinks\nService\nPrice", "Food\nService\nPrice\nDrinks");
+        row("several added on both sides", menu, "Food\nService\nPrice\nBrunch\nMusic",
+            "Food\nService\nPrice\nDrinks\nParking",
+            "Food\nService\nPrice\nDrinks\nParking\nBrunch\nMusic");
+
+        row("removed here, added there", menu, "Food\nPrice", "Food\nService\nPrice\nDrinks",
+            "Food\nPrice\nDrinks");
+        row("removed there, added here", menu, "Food\nService\nPrice\nBrunch", "Service\nPrice",
+            "Service\nPrice\nBrunch");
+        row("removed on both sides, different options", menu, "Food\nPrice", "Service\nPrice",
+            "Price");
+        row("removed on both sides, the same option", menu, "Food\nPrice\nBrunch",
+            "Food\nPrice\nDrinks", "Food\nPrice\nDrinks\nBrunch");
+        row("all removed here, one added there", menu, "", "Food\nService\nPrice\nDrinks",
+            "Drinks");
+        row("all removed on both sides but one each", menu, "Food", "Price", "");
+
+        row("renamed here, added there", menu, "Food\nStaff\nPrice", "Food\nService\nPrice\nDrinks",
+            "Food\nStaff\nPrice\nDrinks");
+        row("renamed there, removed another here", menu, "Food\nService", "Meals\nService\nPrice",
+            "Meals\nService");
+        row("renamed alike on both sides", menu, "Food\nStaff\nPrice", "Food\nStaff\nPrice\nDrinks",
+            "Food\nStaff\nPrice\nDrinks");
+        row("the first and the last renamed", menu, "Meals\nService\nPrice", "Food\nService\nCost",
+            "Meals\nService\nCost");
+        row("the only option renamed here, one added there", "Yes", "Sure", "Yes\nNo", "Sure\nNo");
+
+        row("renamed differently on both sides", menu, "Food\nStaff\nPrice", "Food\nWaiters\nPrice",
+            "Food\nStaff\nPrice", {"option:q:Service"}, "Food\nWaiters\nPrice",
+            "Food\nStaff\nWaiters\nPrice");
+        row("removed here, renamed there", menu, "Food\nPrice", "Food\nWaiters\nPrice\nDrinks",
+            "Food\nPrice\nDrinks", {"option:q:Service"}, "Food\nWaiters\nPrice\nDrinks");
+        row("renamed here, removed there", menu, "Food\nStaff\nPrice\nBrunch", "Food\nPrice",
+            "Food\nStaff\nPrice\nBrunch", {"option:q:Service"}, "Food\nPrice\nBrunch");
+        // Only the option both changed conflicts: the rest of the list merges.
+        row("two renamed here, one of them there", "A\nB\nC\nD", "A\nX\nY\nD", "A\nB\nZ\nD\nE",
+            "A\nX\nY\nD\nE", {"option:q:C"}, "A\nX\nZ\nD\nE", "A\nX\nY\nZ\nD\nE");
+        row("two options conflicting, one each way", "A\nB\nC\nD", "A\nX\nC", "A\nC\nW", "A\nX\nC",
+            {"option:q:B", "option:q:D"}, "A\nC\nW");
+        // A gone option whose neighbours changed as well is no rename here: removed, and the new
+        // ones added.
+        row("replaced with more options here, renamed there", menu, "Food\nStaff\nWaiters\nPrice",
+            "Food\nHelp\nPrice", "Food\nStaff\nWaiters\nPrice", {"option:q:Service"},
+            "Food\nHelp\nStaff\nWaiters\nPrice");
+
+        // A move keeps its text, so it is no rename, and the other side's rename follows it.
+        row("moved here, renamed there", menu, "Service\nPrice\nFood", "Food\nStaff\nPrice",
+            "Staff\nPrice\nFood");
+        row("reordered here, added there", menu, "Price\nFood\nService",
+            "Food\nService\nPrice\nDrinks", "Price\nDrinks\nFood\nService");
+        row("reordered there, added here", menu, "Food\nService\nBrunch\nPrice",
+            "Price\nService\nFood", "Price\nService\nBrunch\nFood");
+        row("reordered on both sides, added on both: mine's order", menu,
+            "Price\nService\nFood\nBrunch", "Service\nFood\nPrice\nDrinks",
+            "Price\nDrinks\nService\nFood\nBrunch");
+        row("reordered there, renamed and removed here", menu, "Meals\nService",
+            "Price\nService\nFood", "Service\nMeals");
+
+        // Repeated texts: each occurrence is an option of its own.
+        row("a repeated option, one removed here", "Yes\nNo\nYes", "Yes\nNo", "Yes\nNo\nYes\nMaybe",
+            "Yes\nNo\nMaybe");
+        row("a repeated option added here, another there", "Yes\nNo", "Yes\nNo\nYes",
+            "Yes\nNo\nMaybe", "Yes\nNo\nMaybe\nYes");
+        row("a repeated option renamed there", "Yes\nYes\nNo", "Yes\nYes\nNo\nMaybe",
+            "Yes\nSure\nNo", "Yes\nSure\nNo\nMaybe");
+        // A text one side added and the other put in by a rename is one option.
+        row("added here what there renamed to", menu, "Food\nService\nPrice\nStaff",
+            "Food\nStaff\nPrice", "Food\nStaff\nPrice");
+        row("renamed here to what there added", menu, "Food\nStaff\nPrice",
+            "Food\nService\nPrice\nStaff", "Food\nStaff\nPrice");
+
+        // Typing aside: options compare trimmed and without blank lines, and mine's typing is kept
+        // when the merge is mine's list.
+        row("mine's typing kept", menu, " Food\n\nService \nPrice\nBrunch", "Food\nService\nPrice",
+            " Food\n\nService \nPrice\nBrunch");
+        row("typed options merged trimmed", menu, " Food\n\nService \nPrice\nBrunch",
+            "Food\nService\nPrice\nDrinks", "Food\nService\nPrice\nDrinks\nBrunch");
+    }
+    void options() {
+        QFETCH(QString, base);
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        QFETCH(QString, allTheirs);
+        QFETCH(QString, allBoth);
+        QFETCH(QStringList, conflicts);
+        const auto side = [](const QString& options) {
+            return form("Survey", {q("q", "What did you enjoy?", "checkbox", options)});
+        };
+        const FormMerge merge(side(base), side(mine), side(theirs));
+        QCOMPARE(signature(merge.conflicts()), conflicts);
+        const auto options = [](const FormContent& content) {
+            return content.questions.value(0).optionsText;
+        };
+        QCOMPARE(options(merge.merged()), merged);
+        QCOMPARE(options(merge.resolved(QList<MergeChoice>(conflicts.size(), MergeChoice::Theirs))),
+                 allTheirs);
+        QCOMPARE(options(merge.resolved(QList<MergeChoice>(conflicts.size(), MergeChoice::Both))),
+                 allBoth);
+        for (const MergeConflict& conflict : merge.conflicts()) {
+            QCOMPARE(conflict.base, conflict.option);
+            QCOMPARE(conflict.keepsBoth,
+                     conflict.mine != "Removed" && conflict.theirs != "Removed");
+        }
+
+        // The same options whichever side is which; only the order may differ.
+        const FormMerge swapped(side(base), side(theirs), side(mine));
+        QCOMPARE(swapped.conflicts().size(), conflicts.size());
+        QStringList forward = merge.merged().questions.value(0).sentOptions();
+        QStringList backward =
+            swapped.resolved(QList<MergeChoice>(conflicts.size(), MergeChoice::Theirs))
+                .questions.value(0)
+                .sentOptions();
+        forward.sort();
+        backward.sort();
+        QCOMPARE(backward, forward);
+    }
+
     // Choices apply one per conflict, in the listed order.
     void mixedChoices() {
         const FormContent base = form("Survey", {q("a", "A"), q("b", "B"), q("c", "C")});
@@ -298,9 +462,13 @@ private slots:
         const FormContent resolved = merge.resolved(
             {MergeChoice::Theirs, MergeChoice::Mine, MergeChoice::Theirs, MergeChoice::Theirs});
         QCOMPARE(dump(resolved), dump(form("Theirs", {q("a", "A theirs"), q("b", "B mine")})));
-        // Missing choices are mine's.
+        // Missing choices are mine's, and so is both where both can't be kept.
         QCOMPARE(dump(merge.resolved({MergeChoice::Theirs})),
                  dump(form("Theirs", {q("b", "B mine"), q("c", "C mine")})));
+        QCOMPARE(dump(merge.resolved({MergeChoice::Both, MergeChoice::Both})),
+                 dump(form("Mine", {q("b", "B mine"), q("c", "C mine")})));
+        for (const MergeConflict& conflict : merge.conflicts())
+            QVERIFY(!conflict.keepsBoth);
     }
 
     // What the dialog shows: what conflicts, and each side's value as a person reads it.
@@ -312,52 +480,85 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("mineText");
         QTest::addColumn<QString>("theirsText");
+        QTest::addColumn<QString>("baseText");
+        QTest::addColumn<QString>("how");
+        const QString both = "You and the service changed it differently.";
 
         const QuestionContent first = q("q1", "Name");
         const QuestionContent colour = q("q2", "Colour", "choice", "Red\nBlue");
         QTest::newRow("title emptied")
             << form("T", {}) << form("", {}) << form("U", {}) << 0 << "Title"
             << "(empty)"
-            << "U";
+            << "U"
+            << "T" << both;
         QTest::newRow("description") << form("T", {}, "D") << form("T", {}, "Mine")
                                      << form("T", {}, "Theirs") << 0 << "Description"
                                      << "Mine"
-                                     << "Theirs";
+                                     << "Theirs"
+                                     << "D" << both;
+        QTest::newRow("description added") << form("T", {}) << form("T", {}, "Mine")
+                                           << form("T", {}, "Theirs") << 0 << "Description"
+                                           << "Mine"
+                                           << "Theirs"
+                                           << "(empty)" << both;
         QTest::newRow("text") << form("T", {first, colour}) << form("T", {first, q("q2", "Hue")})
                               << form("T", {first, q("q2", "Shade")}) << 2 << "Question 2's text"
                               << "Hue"
-                              << "Shade";
+                              << "Shade"
+                              << "Colour" << both;
         QTest::newRow("type") << form("T", {first}) << form("T", {q("q1", "Name", "date")})
                               << form("T", {q("q1", "Name", "email")}) << 1 << "Question 1's type"
                               << "Date"
-                              << "Email";
+                              << "Email"
+                              << "Short answer" << both;
         QTest::newRow("required") << form("T", {}) << form("T", {required(q("n", "N"))})
                                   << form("T", {q("n", "N")}) << 1 << "Question 1: required"
                                   << "Required"
-                                  << "Optional";
-        QTest::newRow("options") << form("T", {first, colour})
-                                 << form("T", {first, q("q2", "Colour", "choice", " Red \n\nPink")})
-                                 << form("T", {first, q("q2", "Colour", "choice", "")}) << 2
-                                 << "Question 2's options"
-                                 << "Red\nPink"
-                                 // An empty choice is saved with its default option.
-                                 << "Option 1";
+                                  << "Optional"
+                                  // Both added the question.
+                                  << ""
+                                  << "You and the service both added this question, differently.";
+        // Emptied there (saved as its default), the other option renamed here: the renamed one
+        // conflicts with its removal, the one left alone here goes.
+        QTest::newRow("option renamed here, removed there")
+            << form("T", {first, colour})
+            << form("T", {first, q("q2", "Colour", "choice", " Red \n\nPink")})
+            << form("T", {first, q("q2", "Colour", "choice", "")}) << 2
+            << "Question 2's option “Blue”"
+            << "Pink"
+            << "Removed"
+            << "Blue"
+            << "You renamed this option; it was removed on the service.";
+        QTest::newRow("option renamed on both sides")
+            << form("T", {first, colour})
+            << form("T", {first, q("q2", "Colour", "choice", "Red\nNavy")})
+            << form("T", {first, q("q2", "Colour", "choice", "Red\nSky blue")}) << 2
+            << "Question 2's option “Blue”"
+            << "Navy"
+            << "Sky blue"
+            << "Blue"
+            << "You and the service renamed this option differently.";
         QTest::newRow("type and options")
             << form("T", {colour}) << form("T", {q("q2", "Colour", "long_text", "Red\nBlue")})
             << form("T", {q("q2", "Colour", "dropdown", "Red\nGreen")}) << 1
             << "Question 1's type and options"
             << "Paragraph"
-            << "Dropdown with the options:\nRed\nGreen";
+            << "Dropdown with the options:\nRed\nGreen"
+            << "Multiple choice with the options:\nRed\nBlue" << both;
         QTest::newRow("removed here")
             << form("T", {first, colour}) << form("T", {first})
             << form("T", {first, q("q2", "", "choice", "Red")}) << 2 << "Question 2"
             << "Removed"
-            << "“(empty)” (Multiple choice)";
+            << "“(empty)” (Multiple choice)"
+            << "“Colour” (Multiple choice)"
+            << "You removed this question; it was changed on the service.";
         QTest::newRow("removed there: mine's place")
             << form("T", {first, colour}) << form("T", {q("q2", "Hue", "choice", "Red\nBlue")})
             << form("T", {first}) << 1 << "Question 1"
             << "“Hue” (Multiple choice)"
-            << "Removed";
+            << "Removed"
+            << "“Colour” (Multiple choice)"
+            << "You changed this question; it was removed on the service.";
     }
     void displayTexts() {
         QFETCH(FormContent, base);
@@ -367,12 +568,16 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, mineText);
         QFETCH(QString, theirsText);
+        QFETCH(QString, baseText);
         const QList<MergeConflict> conflicts = FormMerge(base, mine, theirs).conflicts();
         QCOMPARE(conflicts.size(), 1);
         QCOMPARE(conflicts[0].questionNumber, number);
         QCOMPARE(conflicts[0].what, what);
         QCOMPARE(conflicts[0].mine, mineText);
         QCOMPARE(conflicts[0].theirs, theirsText);
+        QCOMPARE(conflicts[0].base, baseText);
+        QFETCH(QString, how);
+        QCOMPARE(conflicts[0].how, how);
     }
 };
 
