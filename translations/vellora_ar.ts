@@ -36,7 +36,7 @@
     </message>
 </context>
 <context>
-    <name>CallHold</name>
+    <name>CallNotices</name>
     <message>
         <source>Vellora</source>
         <translation>Vellora</translation>
@@ -216,6 +216,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Select a form on the left, or create a new one.</source>
         <translation>اختر نموذجًا من القائمة، أو أنشئ نموذجًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Wait until the save has finished</source>
+        <translation>انتظر حتى ينتهي الحفظ</translation>
     </message>
 </context>
 <context>

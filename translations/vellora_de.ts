@@ -36,7 +36,7 @@
     </message>
 </context>
 <context>
-    <name>CallHold</name>
+    <name>CallNotices</name>
     <message>
         <source>Vellora</source>
         <translation>Vellora</translation>
@@ -216,6 +216,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Select a form on the left, or create a new one.</source>
         <translation>Wählen Sie links ein Formular aus oder erstellen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>Wait until the save has finished</source>
+        <translation>Warten Sie, bis das Speichern abgeschlossen ist</translation>
     </message>
 </context>
 <context>
