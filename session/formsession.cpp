@@ -185,6 +185,11 @@ QString FormSession::openingId() const {
 }
 
 void FormSession::openRecord(const QString& id, const QJsonObject& record) {
+    // The form being saved is left once its save has answered.
+    if (saving) {
+        whenSaved.push_back([this, id, record](bool) { openRecord(id, record); });
+        return;
+    }
     formDrafts->flush();
     if (opening)
         opening->cancel();
@@ -193,6 +198,9 @@ void FormSession::openRecord(const QString& id, const QJsonObject& record) {
 
 void FormSession::take(const QString& id, const QJsonObject& record) {
     const bool sameForm = id == currentId();
+    // Typed while the other form was on its way: kept in the draft of the form left.
+    if (!sameForm)
+        formDrafts->flush();
     emit aboutToReplaceContent();
     if (!sameForm) {
         emit feedbackCleared(); // feedback about another form

@@ -1,6 +1,8 @@
 #include "document/formdocument.h"
 #include "service/apicall.h"
 #include "service/apiclient.h"
+#include "service/draftstore.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 #include "session/formlistmodel.h"
 #include "session/formprompts.h"
@@ -87,6 +89,10 @@ struct Fixture {
     QStringList feedback;
 
     explicit Fixture(int responses = 0) {
+        // Who is signed in: the drafts of unsaved edits are kept for that account.
+        ServiceConnection::reset();
+        peer.server.on("GET", "/api/me",
+                       FakeServer::Reply::json(R"({"user":{"email":"ann@example.test"}})"));
         peer.addForm("f1", "Survey", responses, kFields);
         session.setPrompts(&prompts);
         session.setHistory(&history);
@@ -162,6 +168,22 @@ private slots:
         QVERIFY(f.settled());
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Third"));
         QVERIFY(f.session.hasUnsavedEdits());
+    }
+
+    // Typed into the open form while another is on its way: kept in the draft of the form left.
+    void editsWhileAnotherOpensGoToTheDraft() {
+        Fixture f;
+        f.peer.addForm("f2", "Second", 0, kFields);
+        const QByteArray record = QJsonDocument(f.peer.form("f2")).toJson();
+        f.peer.server.on("GET", "/api/forms/f2", FakeServer::Reply::trickle(record, 1 << 20, 200));
+        f.session.open("f2");
+        f.document().setText(FormDocument::Text::Title, -1, "Typed meanwhile");
+        QVERIFY(f.settled());
+        QCOMPARE(f.session.currentId(), QString("f2"));
+        const DraftStore::Read kept =
+            DraftStore(Session::apiBase(), QStringLiteral("ann@example.test")).read("f1");
+        QCOMPARE(kept.outcome, DraftStore::Read::Outcome::Found);
+        QCOMPARE(kept.draft.title, QString("Typed meanwhile"));
     }
 
     // Asking for another form drops an open still under way: only the last one asked for opens.
