@@ -3,6 +3,7 @@
 #include "service/serviceconnection.h"
 #include "service/session.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,7 +21,9 @@ bool safeHeaderValue(const QByteArray& value) {
 
 ApiCall::ApiCall(const QByteArray& method, const QString& path, const QByteArray& payload,
                  Expect expect, const Headers& headers, Token token)
-    : expect(expect) {
+    : QObject(QCoreApplication::instance()), expect(expect) {
+    // Owned by the application until it ends: a call still open when the program quits goes
+    // with it.
     ++callsRunning;
     bool safe = !path.isEmpty();
     for (const auto& header : headers)
@@ -51,8 +54,14 @@ ApiCall::ApiCall(const QByteArray& method, const QString& path, const QByteArray
     else
         reply = manager->get(request);
     connect(reply, &QNetworkReply::finished, this, &ApiCall::onFinished);
-    // The manager of a sign-in that ended takes its replies with it.
+    // The manager of a sign-in that ended takes its replies with it. At the program's end nobody
+    // is left to tell.
     connect(reply, &QObject::destroyed, this, [this] {
+        if (QCoreApplication::closingDown()) {
+            done = true;
+            --callsRunning;
+            return;
+        }
         ApiResult gone;
         gone.failure = ApiResult::Failure::Network;
         gone.networkError = QNetworkReply::OperationCanceledError;

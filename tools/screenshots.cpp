@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     MainWindow window;
     window.show();
     auto* formList = window.findChild<QListView*>(QStringLiteral("formList"));
+    if (!settle([&] { return formList->model()->rowCount() > 0; }))
+        return fail(QStringLiteral("the list did not load"));
     const QModelIndexList demo =
         formList->model()->match(formList->model()->index(0, 0), Qt::DisplayRole,
                                  QStringLiteral("Customer feedback"), 1, Qt::MatchStartsWith);
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("the form or the account did not load"));
     save(window.grab(), QStringLiteral("main-window"));
 
-    whenModal([](QWidget* responses) {
+    bool responsesShot = false;
+    whenModal([&responsesShot](QWidget* responses) {
         settle([&] { return responses->isVisible(); });
         save(responses->grab(), QStringLiteral("responses"));
         // The whole summary page in one picture: the chart and every panel.
@@ -144,8 +147,11 @@ int main(int argc, char** argv) {
         ResponsesDialog::pathChooser = nullptr;
         std::printf("%s\n", qPrintable(report));
         responses->close();
+        responsesShot = true;
     });
     window.findChild<QPushButton*>(QStringLiteral("responsesButton"))->click();
+    if (!settle([&] { return responsesShot; }))
+        return fail(QStringLiteral("the responses window did not open"));
 
     // The menu is a window of its own, and the offscreen screen may be smaller than the main
     // window: it is drawn over the window below the button, as far right as the button.
