@@ -31,6 +31,11 @@ ApiCall* ApiClient::getForm(const QString& id) {
     return reqObj("GET", formPath(id), nullptr);
 }
 
+ApiCall* ApiClient::getFormIfChanged(const QString& id, const QString& revision) {
+    return reqObj("GET", formPath(id), nullptr, Expect::Object,
+                  {{"If-None-Match", '"' + revision.toUtf8() + '"'}});
+}
+
 ApiCall* ApiClient::createForm(const QString& title) {
     const QJsonObject body{{QStringLiteral("title"), title}};
     return reqObj("POST", QStringLiteral("/api/forms"), &body);

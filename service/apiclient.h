@@ -16,6 +16,9 @@ public:
     // Reply member "forms": the account's form summaries.
     ApiCall* listForms();
     ApiCall* getForm(const QString& id);
+    // The form's record only if it is no longer at revision (If-None-Match); while it is, the
+    // service answers 304 and ApiResult::unchanged() holds.
+    ApiCall* getFormIfChanged(const QString& id, const QString& revision);
     // The reply is the new form's record.
     ApiCall* createForm(const QString& title);
     // publish < 0 says nothing about the published state; 1 publishes; any other value >= 0

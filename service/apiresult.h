@@ -28,6 +28,8 @@ struct ApiResult {
     bool ok() const { return failure == Failure::None; }
     // The service no longer accepts the stored sign-in.
     bool unauthorized() const { return status == 401; }
+    // A conditional fetch found the record as the revision it named (304): there is no body.
+    bool unchanged() const { return status == 304 && failure == Failure::None; }
     // No answer came from the service at all: connection refused or closed, host not found,
     // network down, timeout. Worth trying again later as it is; never true once any HTTP status
     // arrived (a 401 or a 500 is an answer), nor for a request that was not sent or a TLS failure.

@@ -16,6 +16,9 @@ ApiResult judgeReply(QNetworkReply::NetworkError error, int status, const QByteA
     else if (error != QNetworkReply::NoError || status == 0)
         result.failure = Failure::Network;
 
+    // Not modified: the caller already holds the record, so no body is expected.
+    if (status == 304 && result.ok())
+        return result;
     if (expect == Expect::Raw && result.ok()) {
         result.raw = body;
         return result;

@@ -1,6 +1,7 @@
 #include "session/formsession.h"
 
 #include "document/formdocument.h"
+#include "document/changestaken.h"
 #include "document/formmerge.h"
 #include "responses/answertext.h"
 #include "responses/responsesreply.h"
@@ -18,6 +19,20 @@
 using Retry = ServiceCalls::Retry;
 
 namespace {
+
+// How often an open form is looked at for changes made elsewhere while the window is in front.
+constexpr std::chrono::milliseconds kWatchEvery(15000);
+
+// "Saved, with 2 changes made elsewhere: question 2's text, question 5 required". Two English
+// sources so English needs no catalogue (see FormListModel::countLine()).
+QString withChangesTaken(const QString& done, const QStringList& taken) {
+    if (taken.isEmpty())
+        return done;
+    const int n = int(taken.size());
+    return (n == 1 ? FormSession::tr("%1, with %n change made elsewhere: %2", nullptr, n)
+                   : FormSession::tr("%1, with %n changes made elsewhere: %2", nullptr, n))
+        .arg(done, taken.join(FormSession::tr(", ")));
+}
 
 // How many responses answer each question of the table (column q + 1 holds question q's).
 std::vector<qint64> answerCounts(const ResponseTable& table) {
@@ -65,6 +80,9 @@ FormSession::FormSession(ApiClient* api, ServiceCalls* calls, FormListModel* lis
     });
     // Signed in again, perhaps as another account: its drafts are looked up anew.
     connect(calls, &ServiceCalls::signedInAgain, formDrafts, &FormDrafts::forgetAccount);
+    watch = new QTimer(this);
+    watch->setInterval(kWatchEvery);
+    connect(watch, &QTimer::timeout, this, &FormSession::lookForChanges);
 }
 
 FormSession::~FormSession() = default;
@@ -206,6 +224,14 @@ void FormSession::take(const QString& id, const QJsonObject& record) {
         emit feedbackCleared(); // feedback about another form
         removalsConfirmed.clear();
     }
+    if (looking)
+        looking->cancel();
+    seenRevision.clear();
+    seenRecord = QJsonObject();
+    if (!liveConflicts.isEmpty()) {
+        liveConflicts.clear();
+        emit changedThereChanged();
+    }
     setConfirmed(true);
     doc->open(id, record);
     // Undo steps are about the content before: they end here.
@@ -233,6 +259,9 @@ void FormSession::startSave(int publish, const std::function<void(bool)>& done) 
         return;
     saving = true;
     emit savingChanged(true);
+    taken.clear();
+    if (looking)
+        looking->cancel();
     const QString id = currentId();
     confirmRemovals(publish, [this, id, publish](bool go) {
         if (!go || currentId() != id) {
@@ -344,7 +373,8 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
         return;
     }
 
-    showFeedback(publish == 1 ? tr("Published") : publish >= 0 ? tr("Unpublished") : tr("Saved"));
+    showFeedback(withChangesTaken(
+        publish == 1 ? tr("Published") : publish >= 0 ? tr("Unpublished") : tr("Saved"), taken));
     // The reply is the record as stored: it is the new base, with no fetch after it. Edits made
     // while the save was under way stay unsaved.
     doc->markSaved(sent);
@@ -358,6 +388,13 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
     QJsonObject row = result.body;
     row.insert(QStringLiteral("id"), currentId());
     list->takeRecord(row);
+    // Whatever the service held that conflicted is settled by this save.
+    seenRevision.clear();
+    seenRecord = QJsonObject();
+    if (!liveConflicts.isEmpty()) {
+        liveConflicts.clear();
+        emit changedThereChanged();
+    }
     endSave(true);
 }
 
@@ -393,15 +430,111 @@ bool FormSession::takeChangesFrom(const QJsonObject& record) {
         }
         merged = merge.resolved(*choices);
     }
+    taken << changesTaken(doc->base(), doc->content(), theirs, merged);
     // On screen before it is sent, and one undo step; the user stays at the same question, which
     // may have moved.
+    replaceContent(merged, tr("merging changes made elsewhere"));
+    baseOn(record, theirs);
+    return true;
+}
+
+void FormSession::replaceContent(const FormContent& content, const QString& what) {
+    if (content == doc->content())
+        return;
     emit aboutToReplaceContent();
-    history->replaceContent(merged, tr("merging changes made elsewhere"));
+    history->replaceContent(content, what);
     emit contentReplaced();
+}
+
+void FormSession::baseOn(const QJsonObject& record, const FormContent& theirs) {
     doc->setBase(theirs);
     doc->setRevision(revisionOf(record));
     doc->setPublication(theirs.published, record.value(QLatin1String("token")).toString());
-    return true;
+}
+
+void FormSession::setWatching(bool on) {
+    watching = on;
+    if (!on) {
+        watch->stop();
+        if (looking)
+            looking->cancel();
+        return;
+    }
+    watch->start();
+    lookForChanges();
+}
+
+void FormSession::setWatchInterval(std::chrono::milliseconds interval) {
+    watch->setInterval(interval);
+}
+
+void FormSession::lookForChanges() {
+    // A service that keeps no revisions can't say "unchanged": it is not asked every so often.
+    // While it can't be reached, the offline schedule does the asking.
+    if (!watching || !formIsOurs() || doc->revision().isEmpty() || saving || opening || looking ||
+        sendingKept || pendingPublish || offlineShown || prompts->asking())
+        return;
+    const QString id = currentId();
+    const QString revision = seenRevision.isEmpty() ? doc->revision() : seenRevision;
+    looking = calls->run(
+        Retry::No, this, [this, id, revision] { return client->getFormIfChanged(id, revision); },
+        [this, id](const ApiResult& result) {
+            looking = nullptr;
+            // Moved on meanwhile: a save or another form has the last word.
+            if (currentId() != id || saving || !result.ok() || result.unchanged())
+                return;
+            takeChangesLive(result.body);
+        });
+}
+
+void FormSession::takeChangesLive(const QJsonObject& record) {
+    const QString revision = revisionOf(record);
+    if (revision.isEmpty() || revision == doc->revision())
+        return;
+    const FormContent theirs = FormContent::fromWire(record);
+    const FormMerge merge(doc->base(), doc->content(), theirs);
+    const FormContent merged = merge.merged();
+    const QStringList brought = changesTaken(doc->base(), doc->content(), theirs, merged);
+    replaceContent(merged, tr("changes made elsewhere"));
+    if (merge.conflicts().isEmpty()) {
+        baseOn(record, theirs);
+        seenRevision.clear();
+        seenRecord = QJsonObject();
+        if (!liveConflicts.isEmpty()) {
+            liveConflicts.clear();
+            emit changedThereChanged();
+        }
+        const int n = int(brought.size());
+        if (n > 0)
+            showFeedback((n == 1 ? tr("Updated with %n change made elsewhere: %1", nullptr, n)
+                                 : tr("Updated with %n changes made elsewhere: %1", nullptr, n))
+                             .arg(brought.join(tr(", "))));
+        return;
+    }
+    // The base stays: a save still meets the service's record, and asks about what is open then.
+    seenRevision = revision;
+    seenRecord = record;
+    liveConflicts = merge.conflicts();
+    emit changedThereChanged();
+}
+
+void FormSession::settleChangedThere(bool useTheirs) {
+    if (liveConflicts.isEmpty() || seenRecord.isEmpty())
+        return;
+    const FormContent theirs = FormContent::fromWire(seenRecord);
+    const FormMerge merge(doc->base(), doc->content(), theirs);
+    QList<MergeChoice> choices;
+    for (int i = 0; i < merge.conflicts().size(); ++i)
+        choices << (useTheirs ? MergeChoice::Theirs : MergeChoice::Mine);
+    replaceContent(merge.resolved(choices), useTheirs ? tr("using the service's version")
+                                                      : tr("merging changes made elsewhere"));
+    // Either way the service's record is now what the edits here are measured against: a save
+    // sends the answer.
+    baseOn(seenRecord, theirs);
+    seenRevision.clear();
+    seenRecord = QJsonObject();
+    liveConflicts.clear();
+    emit changedThereChanged();
 }
 
 void FormSession::confirmRemovals(int publish, const std::function<void(bool)>& go) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/formcontent.h"
+#include "document/formmerge.h"
 #include "service/apiresult.h"
 #include "service/reconnectschedule.h"
 #include "session/formdrafts.h"
@@ -10,7 +11,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,6 +101,17 @@ public:
     // What a form of that title is called on screen and saved as.
     static QString titleOrUntitled(const QString& title);
 
+    // Whether the window is in front (active, not minimized): only then does the session ask the
+    // service every so often whether the open form changed elsewhere, and at once when it comes
+    // to the front again.
+    void setWatching(bool watching);
+    void setWatchInterval(std::chrono::milliseconds interval);
+    // What changed on the service and conflicts with the unsaved edits here, after a look at the
+    // service found it; empty when nothing does.
+    const QList<MergeConflict>& changedThere() const { return liveConflicts; }
+    // The user's answer to changedThere(): the service's values (true) or the edits here, kept.
+    void settleChangedThere(bool useTheirs);
+
     void clearFeedback() { emit feedbackCleared(); }
     // What an action on the open form did, for the feedback line.
     void tell(const QString& text, bool failure = false) { emit feedback(text, failure); }
@@ -122,6 +136,8 @@ signals:
     void waitingChanged(const QStringList& ids);
     // A save of the open form started (true) or ended.
     void savingChanged(bool saving);
+    // What changed on the service and conflicts with the edits here (changedThere()) changed.
+    void changedThereChanged();
     // Whether the open form is known to be the signed-in account's changed.
     void confirmedChanged(bool confirmed);
 
@@ -148,6 +164,15 @@ private:
     // Merges the service's record of the open form, changed since its base, into the document,
     // asking the user about conflicts; false when the user cancelled.
     bool takeChangesFrom(const QJsonObject& record);
+    // Asks the service whether the open form changed since it was last seen.
+    void lookForChanges();
+    // A record found by looking: what doesn't conflict with the edits here goes into the editor at
+    // once; what does waits for the user (changedThere()).
+    void takeChangesLive(const QJsonObject& record);
+    // The content replaced as one undo step, the user staying where they were.
+    void replaceContent(const FormContent& content, const QString& what);
+    // The service's record becomes the base the edits are measured against.
+    void baseOn(const QJsonObject& record, const FormContent& theirs);
     // Before a save that drops questions of a form with responses: counts each removed
     // question's answers and asks about those that have some. go gets false when the user
     // cancelled (or the save now waits for the service); removals once confirmed are not asked
@@ -213,4 +238,14 @@ private:
     // The kept saves are being sent.
     bool sendingKept = false;
     bool offlineShown = false;
+    // Looking for changes made elsewhere.
+    QTimer* watch;
+    bool watching = false;
+    QPointer<ApiCall> looking;
+    // The last record seen by looking, while it conflicts with the edits here.
+    QString seenRevision;
+    QJsonObject seenRecord;
+    QList<MergeConflict> liveConflicts;
+    // What merges brought in during the save under way, told once it is saved.
+    QStringList taken;
 };

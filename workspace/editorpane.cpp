@@ -7,6 +7,7 @@
 #include "style/colors.h"
 #include "workspace/actionbar.h"
 #include "workspace/callnotices.h"
+#include "workspace/changedtherebar.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
 #include "workspace/formeditor.h"
@@ -21,10 +22,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +99,7 @@ QWidget* EditorPane::buildEditor(EditorHistory* history) {
     paneLayout->setSpacing(0);
     editorHeader = new EditorHeader(history, pane);
     paneLayout->addWidget(editorHeader);
+    paneLayout->addWidget(new ChangedThereBar(session, pane));
     // Where the header ends and the scrolling starts.
     auto* rule = new QFrame(pane);
     rule->setFrameShape(QFrame::HLine);
@@ -211,6 +217,16 @@ EditorPane::Spot EditorPane::currentSpot() const {
         return spot;
     spot.widgetName = focused->objectName();
     spot.questionId = formEditor->questionIdOf(focused);
+    if (const auto* line = qobject_cast<const QLineEdit*>(focused)) {
+        spot.caret = line->cursorPosition();
+        spot.anchor = line->hasSelectedText()
+                          ? (line->selectionStart() == spot.caret ? line->selectionEnd()
+                                                                  : line->selectionStart())
+                          : spot.caret;
+    } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(focused)) {
+        spot.caret = text->textCursor().position();
+        spot.anchor = text->textCursor().anchor();
+    }
     return spot;
 }
 
@@ -221,8 +237,22 @@ void EditorPane::returnToSpot(const Spot& spot) {
     } else if (!spot.widgetName.isEmpty()) {
         target = page->findChild<QWidget*>(spot.widgetName);
     }
-    if (target)
+    if (target) {
         target->setFocus();
+        // The caret and the selection stay where they were, within the text now there.
+        if (auto* line = qobject_cast<QLineEdit*>(target); line && spot.caret >= 0) {
+            const int length = int(line->text().size());
+            const int anchor = std::min(spot.anchor, length);
+            const int caret = std::min(spot.caret, length);
+            line->setSelection(anchor, caret - anchor);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(target); text && spot.caret >= 0) {
+            QTextCursor cursor = text->textCursor();
+            const int end = int(text->document()->characterCount()) - 1;
+            cursor.setPosition(std::min(spot.anchor, end));
+            cursor.setPosition(std::min(spot.caret, end), QTextCursor::KeepAnchor);
+            text->setTextCursor(cursor);
+        }
+    }
     // The scroll range follows the page's new layout.
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

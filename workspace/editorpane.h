@@ -46,6 +46,9 @@ private:
         QString questionId; // empty: not in a question row
         QString widgetName; // object name of the focused widget
         int scroll = 0;
+        // In a text field: the caret, and the other end of the selection (the caret when none).
+        int caret = -1;
+        int anchor = -1;
     };
     Spot currentSpot() const;
     void returnToSpot(const Spot& spot);

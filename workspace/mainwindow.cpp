@@ -212,6 +212,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange)
+        return;
+    const bool inFront = isActiveWindow() && !isMinimized();
+    if (event->type() == QEvent::ActivationChange && inFront)
         listPanel->reloadIfStale();
+    // Changes made elsewhere are looked for only while the user can see them arrive.
+    session->setWatching(inFront);
 }

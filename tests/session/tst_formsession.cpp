@@ -110,6 +110,7 @@ struct Fixture {
                                5000);
     }
     FormDocument& document() { return *session.document(); }
+    QString lastFeedback() const { return feedback.isEmpty() ? QString() : feedback.last(); }
     int puts() const { return peer.server.requestsTo("PUT", "/api/forms/f1").size(); }
 };
 
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(f.settled());
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Survey, edited"));
         QVERIFY(!f.session.hasUnsavedEdits());
-        QCOMPARE(f.feedback.last(), QString("Saved"));
+        QCOMPARE(f.lastFeedback(), QString("Saved"));
         // The reply is the stored record: nothing is fetched after it, and the list row follows.
         QCOMPARE(f.peer.server.requests().size(), 1);
         QCOMPARE(f.list.titleAt(f.list.rowOf("f1")), QString("Survey, edited"));
@@ -168,6 +169,99 @@ private slots:
         QVERIFY(f.settled());
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Third"));
         QVERIFY(f.session.hasUnsavedEdits());
+    }
+
+    // While the window is in front the open form is looked at: a change made elsewhere comes into
+    // the editor with the unsaved edits kept, as one undo step, and is told; nothing is fetched
+    // whole again while it stays as it is, and the next save meets no conflict.
+    void changesElsewhereArriveWhileEditing() {
+        Fixture f;
+        f.session.setWatchInterval(std::chrono::milliseconds(30));
+        f.document().setText(FormDocument::Text::Title, -1, "Mine");
+        f.peer.changeForm("f1", {{"description", "From elsewhere"}});
+        f.session.setWatching(true);
+        QTRY_COMPARE(f.document().content().description, QString("From elsewhere"));
+        QCOMPARE(f.document().content().title, QString("Mine"));
+        QVERIFY(f.session.hasUnsavedEdits());
+        QCOMPARE(f.history.steps, QStringList{"changes made elsewhere"});
+        QCOMPARE(f.lastFeedback(),
+                 QString("Updated with 1 change made elsewhere: the description"));
+        QVERIFY(f.prompts.asked.isEmpty());
+        // Looked at again and again: the record it holds is the service's, so nothing changes.
+        const int looked = f.peer.server.requestsTo("GET", "/api/forms/f1").size();
+        QTRY_VERIFY(f.peer.server.requestsTo("GET", "/api/forms/f1").size() > looked + 2);
+        QCOMPARE(f.history.steps.size(), 1);
+        QCOMPARE(f.peer.server.requestsTo("GET", "/api/forms/f1").last().header("If-None-Match"),
+                 QByteArray("\"") + f.document().revision().toUtf8() + "\"");
+
+        f.session.setWatching(false);
+        QVERIFY(f.settled());
+        f.peer.server.clearRequests();
+        f.session.save(-1);
+        QVERIFY(f.settled());
+        QCOMPARE(f.puts(), 1);
+        QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Mine"));
+        QCOMPARE(f.peer.form("f1").value("description").toString(), QString("From elsewhere"));
+        QCOMPARE(f.lastFeedback(), QString("Saved"));
+    }
+
+    // What changed there and here alike waits for the user without a box: the rest comes in at
+    // once; the answer, or the save's own question, settles it.
+    void conflictingChangeWaitsForTheUser_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("use theirs") << "theirs" << "Theirs";
+        QTest::newRow("keep mine") << "mine" << "Mine";
+        QTest::newRow("asked when saving") << "save" << "Mine";
+    }
+    void conflictingChangeWaitsForTheUser() {
+        QFETCH(QString, answer);
+        QFETCH(QString, stored);
+        Fixture f;
+        f.session.setWatchInterval(std::chrono::milliseconds(30));
+        f.document().setText(FormDocument::Text::Title, -1, "Mine");
+        f.peer.changeForm("f1", {{"title", "Theirs"}, {"description", "Also theirs"}});
+        f.session.setWatching(true);
+        QTRY_COMPARE(f.session.changedThere().size(), 1);
+        QCOMPARE(f.session.changedThere().first().subject, MergeConflict::Subject::Title);
+        QCOMPARE(f.document().content().description, QString("Also theirs"));
+        QCOMPARE(f.document().content().title, QString("Mine"));
+        QVERIFY(f.prompts.asked.isEmpty());
+        f.session.setWatching(false);
+        QVERIFY(f.settled());
+
+        if (answer == "theirs")
+            f.session.settleChangedThere(true);
+        else if (answer == "mine")
+            f.session.settleChangedThere(false);
+        else
+            f.prompts.choices = QList<MergeChoice>{MergeChoice::Mine};
+        if (answer != "save")
+            QVERIFY(f.session.changedThere().isEmpty());
+        f.session.save(-1);
+        QVERIFY(f.settled());
+        QCOMPARE(f.prompts.asked,
+                 answer == "save" ? QStringList{"conflicts: 1"} : QStringList{});
+        QCOMPARE(f.peer.form("f1").value("title").toString(), stored);
+        QCOMPARE(f.peer.form("f1").value("description").toString(), QString("Also theirs"));
+        QVERIFY(f.session.changedThere().isEmpty());
+        QVERIFY(!f.session.hasUnsavedEdits());
+    }
+
+    // A save that merged changes made elsewhere says which.
+    void saveTellsWhatItTookFromElsewhere() {
+        Fixture f;
+        f.document().setText(FormDocument::Text::Title, -1, "Mine");
+        f.peer.changeForm("f1", {{"description", "From elsewhere"},
+                                 {"fields", QJsonDocument::fromJson(R"([
+            {"id":"q1","type":"short_text","label":"Full name","required":false,"options":[]},
+            {"id":"q2","type":"number","label":"Age","required":true,"options":[]}])")
+                                                .array()}});
+        f.session.save(-1);
+        QVERIFY(f.settled());
+        QCOMPARE(f.lastFeedback(),
+                 QString("Saved, with 3 changes made elsewhere: the description, question 1's "
+                         "text, question 2 required"));
     }
 
     // Typed into the open form while another is on its way: kept in the draft of the form left.
@@ -253,7 +347,7 @@ private slots:
             QCOMPARE(f.puts(), 1);
             QCOMPARE(f.document().content().title, QString("Mine"));
             QVERIFY(f.session.hasUnsavedEdits());
-            QCOMPARE(f.feedback.last(),
+            QCOMPARE(f.lastFeedback(),
                      QString("Not saved: the form changed on the service. Your edits are kept."));
         } else {
             QCOMPARE(f.document().content().title, stored);
@@ -282,7 +376,7 @@ private slots:
         QCOMPARE(f.puts(), saveAnyway ? 1 : 0);
         QVERIFY(f.session.hasUnsavedEdits());
         if (!saveAnyway)
-            QCOMPARE(f.feedback.last(), QString("Not saved. Your edits are kept."));
+            QCOMPARE(f.lastFeedback(), QString("Not saved. Your edits are kept."));
 
         f.peer.server.on("PUT", "/api/forms/f1", [&f](const FakeServer::Request& request) {
             return f.peer.serve(request);
@@ -318,7 +412,7 @@ private slots:
         QCOMPARE(offline.last().at(0).toBool(), false);
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Written offline"));
         QCOMPARE(f.peer.form("f1").value("published").toBool(), true);
-        QCOMPARE(f.feedback.last(), QString("Published"));
+        QCOMPARE(f.lastFeedback(), QString("Published"));
     }
 
     void waitingSaveKeptWhenTheFormIsLeft() {
@@ -342,7 +436,7 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(f.peer.form("f1").value("title").toString(), QString("Kept"),
                                   3000);
-        QCOMPARE(f.feedback.last(), QString("Saved “Kept”"));
+        QCOMPARE(f.lastFeedback(), QString("Saved “Kept”"));
     }
 };
 

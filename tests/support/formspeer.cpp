@@ -73,8 +73,19 @@ FakeServer::Reply FormsPeer::serve(const FakeServer::Request& request) {
     if (!forms.contains(id))
         return notFound;
     QJsonObject& record = forms[id];
-    if (request.method == "GET")
-        return Reply::json(withRevision(id));
+    if (request.method == "GET") {
+        // Like the service: nothing but "not modified" while the record is at the named one.
+        const QByteArray current = '"' + QByteArray::number(revisions.value(id)) + '"';
+        if (keepsRevisions && request.header("If-None-Match") == current) {
+            Reply unchanged = Reply::raw(QByteArray(), 304, QByteArray());
+            unchanged.headers.append({"ETag", current});
+            return unchanged;
+        }
+        Reply reply = Reply::json(withRevision(id));
+        if (keepsRevisions)
+            reply.headers.append({"ETag", current});
+        return reply;
+    }
     if (request.method == "PUT") {
         const QByteArray ifMatch = request.header("If-Match");
         if (keepsRevisions && !ifMatch.isEmpty() &&
