@@ -9,6 +9,7 @@
 #include "workspace/callhold.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
+#include "workspace/editornavigation.h"
 #include "workspace/formeditor.h"
 #include "workspace/inputhold.h"
 #include "workspace/textlength.h"
@@ -52,6 +53,8 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallHold* h
                        {titleEdit, descriptionEdit, fieldsBox,
                         page->findChild<QWidget*>(QStringLiteral("addQuestionButton")), scroll},
                        window);
+    new EditorNavigation(session->document(), formEditor,
+                         findChild<QWidget*>(QStringLiteral("editorPane")));
     showPlaceholder(QString());
 
     save = new QAction(tr("Save changes"), this);

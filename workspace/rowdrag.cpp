@@ -1,0 +1,305 @@
+#include "workspace/rowdrag.h"
+
+#include "document/formdocument.h"
+#include "workspace/editorhistory.h"
+#include "workspace/formeditor.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far the view scrolls per step at the very edge, and how often it steps: about two screens
+// a second at first, up to kMaxSpeedUp times that the longer the pointer stays there.
+constexpr int kEdgeScrollStep = 24;
+constexpr int kScrollInterval = 16;
+constexpr double kSpeedUpPerSecond = 3.0;
+constexpr double kMaxSpeedUp = 16.0;
+
+// The grip: two columns of dots along the card's edge, full height, so it is easy to hit.
+class DragHandle : public QWidget {
+public:
+    explicit DragHandle(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("dragHandle"));
+        setCursor(Qt::OpenHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {14, 24}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Quieter than text until the pointer is over it, still 3:1 against the card.
+        QColor dot = palette().color(QPalette::WindowText);
+        dot.setAlphaF(underMouse() ? 0.9f : 0.55f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dot);
+        const double radius = 1.5;
+        const QPointF centre = QRectF(rect()).center();
+        for (int column : {-1, 1}) {
+            for (int line = -2; line <= 2; ++line)
+                painter.drawEllipse(centre + QPointF(column * 2.5, line * 5.0), radius, radius);
+        }
+    }
+};
+
+// The line between two cards where the dragged one would land.
+class DropLine : public QWidget {
+public:
+    explicit DropLine(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("dropIndicator"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::Highlight));
+        const QRectF bar = QRectF(rect()).adjusted(0, 1, 0, -1);
+        painter.drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+    }
+};
+
+} // namespace
+
+// The gap before row `index` (rows.size(): after the last) that the line y of the rows' box is
+// nearest, and the middle of the space there. Summed from the built rows' heights and the
+// estimates of the others, as the layout places them, so no row is built for it.
+FormEditor::Gap FormEditor::gapAt(int y) {
+    const int spacing = std::max(0, fieldsLayout->spacing());
+    int top = fieldsLayout->contentsMargins().top();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int height =
+            rows[i].box ? rows[i].box->sizeHint().height() : estimatedHeight(i) - spacing;
+        if (y < top + height / 2)
+            return {i, std::max(0, top - spacing / 2)};
+        top += height + spacing;
+    }
+    return {int(rows.size()), std::max(0, top - spacing / 2)};
+}
+
+RowDrag::RowDrag(FormEditor* editor, FormDocument* document, EditorHistory* history,
+                 QScrollArea* scroll, QWidget* fieldsBox)
+    : QObject(editor), editor(editor), document(document), history(history), scroll(scroll),
+      fieldsBox(fieldsBox), indicator(new DropLine(fieldsBox)),
+      ghost(new QLabel(scroll->viewport())) {
+    ghost->setObjectName(QStringLiteral("dragPicture"));
+    ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ghost->hide();
+    scrollTimer.setInterval(kScrollInterval);
+    connect(&scrollTimer, &QTimer::timeout, this, &RowDrag::scrollStep);
+    // The form changing under a drag (undo, a merge, another form) ends it: where it started and
+    // where it would land mean something else now.
+    for (auto changed : {&FormDocument::questionInserted, &FormDocument::questionRemoved})
+        connect(document, changed, this, [this] { end(); });
+    connect(document, &FormDocument::questionMoved, this, [this] { end(); });
+    connect(document, &FormDocument::contentReset, this, [this] { end(); });
+}
+
+RowDrag::~RowDrag() {
+    end();
+}
+
+QWidget* RowDrag::makeHandle(QWidget* box) {
+    auto* handle = new DragHandle(box);
+    handle->setToolTip(tr("Drag to move"));
+    handle->installEventFilter(this);
+    return handle;
+}
+
+int RowDrag::edgeZone() const {
+    return std::clamp(scroll->viewport()->height() / 6, 24, 64);
+}
+
+bool RowDrag::eventFilter(QObject* watched, QEvent* event) {
+    // Escape ends a drag wherever the keyboard's focus is.
+    if (dragging &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            end();
+        return true;
+    }
+    if (auto* handle = dynamic_cast<DragHandle*>(watched))
+        return handleMouse(handle, event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool RowDrag::handleMouse(QWidget* handle, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        pressedHandle = handle;
+        pressGlobal = mouse->globalPosition().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (pressedHandle != handle)
+            return false;
+        // The button let go where its release never came here (another window took it).
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            end();
+            return true;
+        }
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (!dragging &&
+            (global - pressGlobal).manhattanLength() >= QApplication::startDragDistance())
+            begin(handle);
+        if (dragging)
+            follow(global);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || pressedHandle != handle)
+            return false;
+        if (dragging)
+            drop();
+        else
+            pressedHandle = nullptr;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RowDrag::begin(QWidget* handle) {
+    card = handle->parentWidget();
+    questionId = editor->questionIdOf(card);
+    if (!card || questionId.isEmpty())
+        return;
+    dragging = true;
+    landing = -1;
+    grabOffset = card->mapFromGlobal(pressGlobal).y();
+
+    // The card's picture follows the pointer, outlined in the highlight; the card itself stays
+    // in its place, faded.
+    const QPixmap picture = card->grab();
+    QPixmap lifted(picture.size());
+    lifted.setDevicePixelRatio(picture.devicePixelRatio());
+    lifted.fill(Qt::transparent);
+    {
+        QPainter painter(&lifted);
+        painter.setOpacity(0.9);
+        painter.drawPixmap(0, 0, picture);
+        painter.setOpacity(1.0);
+        painter.setPen(QPen(card->palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(1, 1, card->width() - 2, card->height() - 2));
+    }
+    ghost->setPixmap(lifted);
+    ghost->resize(card->size());
+    auto* fade = new QGraphicsOpacityEffect(card);
+    fade->setOpacity(0.35);
+    card->setGraphicsEffect(fade);
+
+    QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    qApp->installEventFilter(this);
+}
+
+void RowDrag::follow(const QPoint& global) {
+    lastGlobal = global;
+    QWidget* view = scroll->viewport();
+    const QPoint inView = view->mapFromGlobal(global);
+    if (card) {
+        const int x = card->mapTo(view, QPoint(0, 0)).x();
+        const int y = std::clamp(inView.y() - grabOffset, -card->height() / 2,
+                                 view->height() - card->height() / 2);
+        ghost->move(x, y);
+        ghost->show();
+        ghost->raise();
+    }
+
+    const int from = document->indexOf(questionId);
+    const FormEditor::Gap gap = editor->gapAt(fieldsBox->mapFromGlobal(global).y());
+    landing = gap.index > from ? gap.index - 1 : gap.index;
+    if (from < 0 || landing == from) {
+        indicator->hide();
+    } else {
+        const int thickness = 4;
+        indicator->setGeometry(0, gap.y - thickness / 2, fieldsBox->width(), thickness);
+        indicator->show();
+        indicator->raise();
+    }
+
+    // Nearer the edge, faster; beyond it, fastest.
+    const int zone = edgeZone();
+    const auto speedAt = [zone](int distance) {
+        return int(std::ceil(kEdgeScrollStep * double(zone - std::max(0, distance)) / zone));
+    };
+    if (inView.y() < zone)
+        scrollSpeed = -speedAt(inView.y());
+    else if (inView.y() > view->height() - zone)
+        scrollSpeed = speedAt(view->height() - inView.y());
+    else
+        scrollSpeed = 0;
+    if (scrollSpeed != 0 && !scrollTimer.isActive()) {
+        atEdge.start();
+        scrollTimer.start();
+    } else if (scrollSpeed == 0) {
+        scrollTimer.stop();
+    }
+}
+
+void RowDrag::scrollStep() {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const int before = bar->value();
+    // Rows coming near are built as the view scrolls; where the pointer lands follows them.
+    const double speedUp =
+        std::min(kMaxSpeedUp, 1.0 + kSpeedUpPerSecond * atEdge.elapsed() / 1000.0);
+    bar->setValue(before + int(scrollSpeed * speedUp));
+    if (bar->value() != before && dragging)
+        follow(lastGlobal);
+}
+
+void RowDrag::drop() {
+    const int from = document->indexOf(questionId);
+    const int to = landing;
+    end();
+    if (from >= 0 && to >= 0 && to < document->questionCount() && to != from)
+        history->moveQuestion(from, to);
+}
+
+void RowDrag::end() {
+    pressedHandle = nullptr;
+    if (!dragging)
+        return;
+    dragging = false;
+    scrollTimer.stop();
+    scrollSpeed = 0;
+    if (indicator)
+        indicator->hide();
+    if (ghost) {
+        ghost->hide();
+        ghost->clear();
+    }
+    if (card)
+        card->setGraphicsEffect(nullptr);
+    card = nullptr;
+    questionId.clear();
+    landing = -1;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+}
