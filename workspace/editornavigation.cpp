@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,9 +33,14 @@ QAction* keyAction(const char* name, const QKeySequence& keys, QWidget* on) {
 }
 
 // The controls of bar one after another in the Tab order, right before `next`: where the bar
-// shows, between the header and the form.
+// shows, between the header and the form. They follow the Tab stop before next (Qt chains only
+// after a widget that takes the focus; after one of next's containers they would follow all it
+// holds).
 void chainBefore(QWidget* next, const QList<QWidget*>& bar) {
     QWidget* previous = next->previousInFocusChain();
+    while (previous != next &&
+           (previous->focusPolicy() == Qt::NoFocus || previous->isAncestorOf(next)))
+        previous = previous->previousInFocusChain();
     for (QWidget* widget : bar) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -73,6 +79,24 @@ EditorNavigation::EditorNavigation(FormDocument* document, FormEditor* editor, Q
     connect(keyAction("lastQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_End), scroll),
             &QAction::triggered, this,
             [this] { goToQuestion(this->document->questionCount() - 1); });
+    // A one-line field of the form would take Ctrl+Home and Ctrl+End for Home and End.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (qobject_cast<QLineEdit*>(now) && scroll->isAncestorOf(now))
+            now->installEventFilter(this);
+    });
+}
+
+bool EditorNavigation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            // Not accepted: the key goes to the shortcut, not to the field.
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void EditorNavigation::openGoTo() {
@@ -90,6 +114,7 @@ void EditorNavigation::goToQuestion(int index) {
     editor->keepInView(row.labelEdit);
     // At the top of the view, as far as the form's end lets it; the rows coming into view with it
     // are built as it scrolls.
+    // The first with the form's title and description above it.
     QScrollBar* bar = scroll->verticalScrollBar();
-    bar->setValue(row.box->mapTo(scroll->widget(), QPoint(0, 0)).y() - kAboveCard);
+    bar->setValue(index == 0 ? 0 : row.box->mapTo(scroll->widget(), QPoint(0, 0)).y() - kAboveCard);
 }

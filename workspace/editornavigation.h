@@ -26,6 +26,9 @@ public:
     // The question's text takes the keyboard, its card scrolled to the top of the view.
     void goToQuestion(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void openGoTo();
 
