@@ -219,6 +219,33 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in form</source>
+        <translation>البحث في النموذج</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد نتائج</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>النتيجة السابقة</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>النتيجة التالية</translation>
+    </message>
+    <message>
+        <source>Close find</source>
+        <translation>إغلاق البحث</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+</context>
+<context>
     <name>FormActions</name>
     <message>
         <source>Couldn&apos;t create the form.</source>
@@ -390,6 +417,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Remove question</source>
         <translation>حذف السؤال</translation>
+    </message>
+    <message>
+        <source>Drag to move question %1</source>
+        <translation>اسحب لنقل السؤال %1</translation>
     </message>
 </context>
 <context>
@@ -662,6 +693,29 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Unpublished</source>
         <translation>أُلغي النشر</translation>
+    </message>
+</context>
+<context>
+    <name>GoToBar</name>
+    <message>
+        <source>Go to question</source>
+        <translation>الانتقال إلى السؤال</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>رقم السؤال</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>انتقال</translation>
+    </message>
+    <message>
+        <source>Close go to question</source>
+        <translation>إغلاق الانتقال إلى السؤال</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>من %1</translation>
     </message>
 </context>
 <context>
@@ -1506,6 +1560,13 @@ Download now?</source>
     <message>
         <source>Submitted</source>
         <translation>وقت الإرسال</translation>
+    </message>
+</context>
+<context>
+    <name>RowDrag</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>اسحب للنقل</translation>
     </message>
 </context>
 <context>

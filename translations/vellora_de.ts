@@ -219,6 +219,33 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in form</source>
+        <translation>Im Formular suchen</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Close find</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>FormActions</name>
     <message>
         <source>Couldn&apos;t create the form.</source>
@@ -382,6 +409,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Remove question</source>
         <translation>Frage entfernen</translation>
+    </message>
+    <message>
+        <source>Drag to move question %1</source>
+        <translation>Ziehen, um Frage %1 zu verschieben</translation>
     </message>
 </context>
 <context>
@@ -630,6 +661,29 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Unpublished</source>
         <translation>Veröffentlichung aufgehoben</translation>
+    </message>
+</context>
+<context>
+    <name>GoToBar</name>
+    <message>
+        <source>Go to question</source>
+        <translation>Gehe zu Frage</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>Fragennummer</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Close go to question</source>
+        <translation>„Gehe zu Frage“ schließen</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1433,13 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Submitted</source>
         <translation>Eingegangen</translation>
+    </message>
+</context>
+<context>
+    <name>RowDrag</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Zum Verschieben ziehen</translation>
     </message>
 </context>
 <context>
