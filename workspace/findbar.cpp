@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,6 +243,9 @@ void FindBar::showCurrent() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !isAncestorOf(focused))
         shown->setFocus(Qt::OtherFocusReason);
+    // The question's whole card in view where it fits, the match in any case.
+    if (match.question >= 0)
+        editor->keepInView(editor->row(match.question).box);
     editor->keepInView(shown);
 }
 

@@ -5,16 +5,16 @@
 #include "workspace/formeditor.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +80,66 @@ protected:
     }
 };
 
+// What follows the pointer: the question's text on a lifted tag, outlined in the highlight.
+class DragChip : public QWidget {
+public:
+    explicit DragChip(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("dragPicture"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void setText(const QString& text, int width) {
+        const int padding = fontMetrics().height() / 2;
+        resize(width + 2 * kShadow, fontMetrics().height() + 2 * padding + 2 * kShadow);
+        shown = fontMetrics().elidedText(text, Qt::ElideRight, width - 3 * padding - kGrip);
+        update();
+    }
+    QString text() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A soft shadow lifts the tag off the cards under it.
+        painter.setPen(Qt::NoPen);
+        for (int ring = kShadow; ring > 0; --ring) {
+            painter.setBrush(QColor(0, 0, 0, 14));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(kShadow - ring, kShadow - ring + 1,
+                                                            ring - kShadow, ring - kShadow + 1),
+                                    6 + ring, 6 + ring);
+        }
+        const QRect tag = rect().adjusted(kShadow, kShadow, -kShadow, -kShadow);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawRoundedRect(QRectF(tag).adjusted(1, 1, -1, -1), 6, 6);
+        const int padding = fontMetrics().height() / 2;
+        // A grip at the leading end, as on the card.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::Text));
+        const qreal gripX = isRightToLeft() ? tag.right() - padding - kGrip / 2.0
+                                            : tag.left() + padding + kGrip / 2.0;
+        for (int column : {-1, 1}) {
+            for (int line = -1; line <= 1; ++line)
+                painter.drawEllipse(QPointF(gripX + column * 2.5, height() / 2.0 + line * 5.0), 1.5,
+                                    1.5);
+        }
+        painter.setPen(palette().color(QPalette::Text));
+        const QRect textRect = tag.adjusted(2 * padding + kGrip, 0, -padding, 0);
+        // At the tag's leading end, in the text's own direction (an English question in an
+        // Arabic window reads left to right).
+        QTextOption option(Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+        option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(QRectF(QStyle::visualRect(layoutDirection(), tag, textRect)), shown,
+                         option);
+    }
+
+private:
+    static constexpr int kGrip = 8;
+    static constexpr int kShadow = 4;
+    QString shown;
+};
+
 } // namespace
 
 // The gap before row `index` (rows.size(): after the last) that the line y of the rows' box is
@@ -102,10 +162,7 @@ RowDrag::RowDrag(FormEditor* editor, FormDocument* document, EditorHistory* hist
                  QScrollArea* scroll, QWidget* fieldsBox)
     : QObject(editor), editor(editor), document(document), history(history), scroll(scroll),
       fieldsBox(fieldsBox), indicator(new DropLine(fieldsBox)),
-      ghost(new QLabel(scroll->viewport())) {
-    ghost->setObjectName(QStringLiteral("dragPicture"));
-    ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ghost->hide();
+      ghost(new DragChip(scroll->viewport())) {
     scrollTimer.setInterval(kScrollInterval);
     connect(&scrollTimer, &QTimer::timeout, this, &RowDrag::scrollStep);
     // The form changing under a drag (undo, a merge, another form) ends it: where it started and
@@ -193,27 +250,25 @@ void RowDrag::begin(QWidget* handle) {
         return;
     dragging = true;
     landing = -1;
-    grabOffset = card->mapFromGlobal(pressGlobal).y();
-
-    // The card's picture follows the pointer, outlined in the highlight; the card itself stays
-    // in its place, faded.
-    const QPixmap picture = card->grab();
-    QPixmap lifted(picture.size());
-    lifted.setDevicePixelRatio(picture.devicePixelRatio());
-    lifted.fill(Qt::transparent);
-    {
-        QPainter painter(&lifted);
-        painter.setOpacity(0.9);
-        painter.drawPixmap(0, 0, picture);
-        painter.setOpacity(1.0);
-        painter.setPen(QPen(card->palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(1, 1, card->width() - 2, card->height() - 2));
-    }
-    ghost->setPixmap(lifted);
-    ghost->resize(card->size());
-    auto* fade = new QGraphicsOpacityEffect(card);
-    fade->setOpacity(0.35);
-    card->setGraphicsEffect(fade);
+    // The question's text follows the pointer; the card stays in its place, veiled (an opacity
+    // effect would not draw the options' box).
+    const int index = document->indexOf(questionId);
+    const QString label = document->question(index).label.simplified();
+    static_cast<DragChip*>(ghost.data())
+        ->setText(label.isEmpty() ? tr("Question %1").arg(QString::number(index + 1)) : label,
+                  std::min(card->width() - 48, 420));
+    veil = new QWidget(card);
+    veil->setObjectName(QStringLiteral("dragVeil"));
+    veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QColor wash = card->palette().color(QPalette::Window);
+    wash.setAlpha(170);
+    QPalette washed = veil->palette();
+    washed.setColor(QPalette::Window, wash);
+    veil->setPalette(washed);
+    veil->setAutoFillBackground(true);
+    veil->setGeometry(card->rect());
+    veil->show();
+    veil->raise();
 
     QApplication::setOverrideCursor(Qt::ClosedHandCursor);
     qApp->installEventFilter(this);
@@ -223,10 +278,15 @@ void RowDrag::follow(const QPoint& global) {
     lastGlobal = global;
     QWidget* view = scroll->viewport();
     const QPoint inView = view->mapFromGlobal(global);
-    if (card) {
-        const int x = card->mapTo(view, QPoint(0, 0)).x();
-        const int y = std::clamp(inView.y() - grabOffset, -card->height() / 2,
-                                 view->height() - card->height() / 2);
+    if (card && ghost) {
+        // Beside the line, not over it: below the pointer, above it near the view's bottom.
+        const QRect cardInView(card->mapTo(view, QPoint(0, 0)), card->size());
+        const int indent = 24;
+        const int x = card->isRightToLeft() ? cardInView.right() - indent - ghost->width()
+                                            : cardInView.left() + indent;
+        int y = inView.y() + 10;
+        if (y + ghost->height() > view->height())
+            y = inView.y() - 10 - ghost->height();
         ghost->move(x, y);
         ghost->show();
         ghost->raise();
@@ -291,12 +351,9 @@ void RowDrag::end() {
     scrollSpeed = 0;
     if (indicator)
         indicator->hide();
-    if (ghost) {
+    if (ghost)
         ghost->hide();
-        ghost->clear();
-    }
-    if (card)
-        card->setGraphicsEffect(nullptr);
+    delete veil.data();
     card = nullptr;
     questionId.clear();
     landing = -1;

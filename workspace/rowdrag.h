@@ -10,16 +10,16 @@
 class EditorHistory;
 class FormDocument;
 class FormEditor;
-class QLabel;
 class QScrollArea;
 class QWidget;
 
 // Moving a question by dragging the grip at its card's edge. The drag is the editor's own,
-// driven by the grip's mouse events (no platform drag): while it lasts a picture of the card
-// follows the pointer, a line shows where the question would land and the view scrolls when the
-// pointer nears its top or bottom edge. Where it lands is worked out from where the rows sit
-// (FormEditor::gapAt), built or not, so it reaches any place of a long form. A drop is one move of
-// the history; Escape, or the form changing under the drag, ends it without a move.
+// driven by the grip's mouse events (no platform drag): while it lasts the question's text
+// follows the pointer, the card stays veiled in its place, a line shows where the question would
+// land and the view scrolls when the pointer nears its top or bottom edge. Where it lands is worked
+// out from where the rows sit (FormEditor::gapAt), built or not, so it reaches any place of a long
+// form. A drop is one move of the history; Escape, or the form changing under the drag, ends it
+// without a move.
 class RowDrag : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ private:
     QWidget* fieldsBox;
     // Children of the editor's widgets, which may go first when the window closes.
     QPointer<QWidget> indicator;
-    QPointer<QLabel> ghost;
+    QPointer<QWidget> ghost;
     QTimer scrollTimer;
     // Since when the pointer has stayed at the edge: the longer, the faster, so that the far end
     // of a long form is seconds away.
@@ -60,9 +60,9 @@ private:
 
     QPointer<QWidget> pressedHandle;
     QPointer<QWidget> card;
+    QPointer<QWidget> veil;
     QPoint pressGlobal;
     QPoint lastGlobal;
-    int grabOffset = 0;
     QString questionId;
     int landing = -1;
     int scrollSpeed = 0;
