@@ -35,10 +35,10 @@
 #include "workspace/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAction>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -183,10 +183,9 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf(
-        "%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
-        "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type", "draft",
-        "save", "find", "goto", "peak MiB", runs);
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
+                "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type",
+                "draft", "save", "find", "goto", "peak MiB", runs);
     QMap<int, QMap<QString, double>> figures;
     QMap<int, QMap<QString, std::vector<double>>> samples;
     QMap<int, double> peakMiB;
@@ -252,8 +251,7 @@ int main(int argc, char** argv) {
             auto* findBar = window.findChild<FindBar*>();
             const QString needle = QStringLiteral("Question %1 (").arg(n - 1);
             one["find"] = timed(window, [&] { findBar->field()->setText(needle); });
-            if (findBar->matchCount() != 1 ||
-                QApplication::focusWidget() != findBar->field() ||
+            if (findBar->matchCount() != 1 || QApplication::focusWidget() != findBar->field() ||
                 !editor->row(n - 2).labelEdit->hasSelectedText())
                 std::fprintf(stderr, "find did not show the one match\n");
             findBar->close();

@@ -110,8 +110,6 @@ bool GoToBar::eventFilter(QObject* watched, QEvent* event) {
 void GoToBar::go() {
     if (!goButton->isEnabled())
         return;
-    // What is typed counts, even before the box has taken it as its value.
-    number->interpretText();
     const int index = number->value() - 1;
     // The bar closes without taking the keyboard back: the question takes it.
     returnTo = nullptr;

@@ -239,8 +239,15 @@ private slots:
 
         Drag drag(*window, 1);
         drag.moveTo(view->height() - 4);
-        // Ten screens on, far beyond the rows built at first.
+        // Ten screens on, far beyond the rows built at first; the line follows the rows coming
+        // under the still pointer.
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 10 * view->height(), 20000);
+        QWidget* line = indicatorOf(*window);
+        QVERIFY(line->isVisible());
+        const int lineInView = line->mapTo(view, QPoint(0, 0)).y();
+        // At the gap nearest the pointer, at most a card away.
+        QVERIFY2(std::abs(lineInView - (view->height() - 4)) < rowAt(*window, 2).box->height(),
+                 qPrintable(QString::number(lineInView)));
         drag.moveTo(view->height() / 2);
         const int scrolled = bar->value();
         // Away from the edge, the view stays.
