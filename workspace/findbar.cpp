@@ -119,8 +119,9 @@ FindBar::FindBar(FormDocument* document, FormEditor* editor, QWidget* pane, QWid
     recountTimer.setSingleShot(true);
     recountTimer.setInterval(0);
     connect(&recountTimer, &QTimer::timeout, this, &FindBar::recount);
+    // Open but out of sight (no form shown) counts too, so the count is right when it shows.
     const auto later = [this] {
-        if (isVisible())
+        if (!isHidden())
             recountTimer.start();
     };
     connect(document, &FormDocument::textChanged, this, later);
@@ -199,7 +200,7 @@ void FindBar::search() {
 }
 
 void FindBar::recount() {
-    if (!isVisible())
+    if (isHidden())
         return;
     matches = findInForm(document->content(), findEdit->text());
     current = firstMatchFrom(matches, anchorText, anchorQuestion);

@@ -189,15 +189,27 @@ int RowDrag::edgeZone() const {
 }
 
 bool RowDrag::eventFilter(QObject* watched, QEvent* event) {
-    // Escape ends a drag wherever the keyboard's focus is.
     if (dragging &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Escape ends a drag wherever the keyboard's focus is, and goes no further.
+        if (key == Qt::Key_Escape) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                end();
+            return true;
+        }
+        // Any other key (a save, an undo) ends it too and does what it does: the form may change,
+        // or a call hold the editor's input, before the button is let go.
+        const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control ||
+                              key == Qt::Key_Alt || key == Qt::Key_Meta;
+        if (event->type() == QEvent::ShortcutOverride && !modifier)
             end();
-        return true;
+        return false;
     }
+    // Another window taking over ends it as well.
+    if (dragging && event->type() == QEvent::WindowDeactivate && card && watched == card->window())
+        end();
     if (auto* handle = dynamic_cast<DragHandle*>(watched))
         return handleMouse(handle, event);
     return QObject::eventFilter(watched, event);

@@ -269,6 +269,29 @@ private slots:
         QCOMPARE(label->selectedText(), QString("colour"));
     }
 
+    // Another form opened with the bar open: the count is the new form's.
+    void countFollowsAnotherForm() {
+        openForm(40);
+        findFrom(1, "colour");
+        QCOMPARE(countText(*window), QString("2 of 2"));
+        clickRow(*window, 1);
+        QTRY_COMPARE(documentOf(*window).id(), QString("other"));
+        QTRY_COMPARE(countText(*window), QString("No matches"));
+        clickRow(*window, 0);
+        QTRY_COMPARE(documentOf(*window).id(), QString("long"));
+        // Going on from question 3's place, where the last match was.
+        QTRY_COMPARE(countText(*window), QString("2 of 2"));
+
+        // Opened while no form showed (this one deleted): counted all the same.
+        answerBox(QMessageBox::Yes);
+        window->doDelete();
+        QTRY_COMPARE(editorStackIndex(*window), 0);
+        clickRow(*window, 0);
+        QTRY_COMPARE(documentOf(*window).id(), QString("other"));
+        QTRY_COMPARE(editorStackIndex(*window), 1);
+        QTRY_COMPARE(countText(*window), QString("No matches"));
+    }
+
     // Ctrl+F and Ctrl+G belong to the editor: in the form list they do nothing.
     void keysBelongToTheEditor() {
         openForm(10);

@@ -227,6 +227,23 @@ private slots:
         QVERIFY(!window->findChild<QAction*>("undoAction")->isEnabled());
     }
 
+    // A key other than Escape during a drag ends it and does what it does (a save would hold the
+    // editor's input before the button is let go): here a character typed into a question.
+    void keyDuringDragEndsIt() {
+        openForm(5);
+        QLineEdit* label = rowAt(*window, 0).labelEdit;
+        label->setFocus();
+        Drag drag(*window, 1);
+        drag.moveTo(gapInView(*window, 3));
+        QVERIFY(indicatorOf(*window)->isVisible());
+        QTest::keyClick(label, Qt::Key_Exclam);
+        QVERIFY(!indicatorOf(*window)->isVisible());
+        QCOMPARE(label->text(), QString("Question number 1!"));
+        drag.moveTo(gapInView(*window, 2));
+        drag.release();
+        QCOMPARE(order(*window), movedOrder(5, 1, 0));
+    }
+
     // Held at the bottom edge of the view, the view scrolls down through rows that were not
     // built; dropped there, the question lands by the row under the pointer, one undo away.
     void edgeScrollsIntoRowsNotBuilt() {
