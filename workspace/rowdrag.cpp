@@ -267,7 +267,9 @@ void RowDrag::begin(QWidget* handle) {
     const int index = document->indexOf(questionId);
     const QString label = document->question(index).label.simplified();
     static_cast<DragChip*>(ghost.data())
-        ->setText(label.isEmpty() ? tr("Question %1").arg(QString::number(index + 1)) : label,
+        ->setText(label.isEmpty() ? QCoreApplication::translate("FormEditor", "Question %1")
+                                        .arg(QString::number(index + 1))
+                                  : label,
                   std::min(card->width() - 48, 420));
     veil = new QWidget(card);
     veil->setObjectName(QStringLiteral("dragVeil"));
