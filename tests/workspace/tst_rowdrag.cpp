@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("dropped on its own place") << "own place";
         QTest::newRow("Escape") << "escape";
         QTest::newRow("click without moving") << "click";
-        QTest::newRow("undo during the drag") << "undo";
+        QTest::newRow("the form changed under the drag") << "undo";
     }
     void dragThatMovesNothing() {
         QFETCH(QString, how);
@@ -214,8 +214,10 @@ private slots:
                             Qt::Key_Escape);
             QVERIFY(!indicatorOf(*window)->isVisible());
         } else if (how == "undo") {
+            // Not from a key (which ends a drag anyway): the form changing under the drag, as a
+            // merge arriving would change it.
             drag.moveTo(gapInView(*window, 3));
-            QTest::keySequence(window.get(), QKeySequence::Undo);
+            window->findChild<QAction*>("undoAction")->trigger();
             QVERIFY(!indicatorOf(*window)->isVisible());
         }
         drag.release();
