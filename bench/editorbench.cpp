@@ -16,6 +16,10 @@
 //   type     one character typed into the middle question (the unsaved mark updated);
 //   draft    the unsaved edits read from the editor and written to their draft file;
 //   save     "Save changes": the save, the list and the form re-opened.
+//   find     the text of the last question but one typed into the find bar (Ctrl+F): every
+//            question searched, the match's row built and scrolled into view;
+//   goto     Ctrl+G, the number of the question a quarter of the way down, Enter: its row and
+//            the rows around it built, its text focused.
 // The edits act on the middle question, scrolled into view first (not timed). Each run goes
 // through every N in turn, so that a busy moment of a shared machine weighs on all of them alike.
 // Peak memory is the whole process's after each N's first (warm-up) pass. The last line gives each
@@ -29,19 +33,23 @@
 #include "service/session.h"
 #include "session/formdrafts.h"
 #include "support/fakeserver.h"
+#include "workspace/findbar.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -54,8 +62,8 @@
 
 namespace {
 
-const QStringList kEdits = {"open",   "fetch", "paint", "idle",  "move",
-                            "remove", "add",   "type",  "draft", "save"};
+const QStringList kEdits = {"open", "fetch", "paint", "idle", "move", "remove",
+                            "add",  "type",  "draft", "save", "find", "goto"};
 
 QJsonArray makeQuestions(int count) {
     const char* const types[] = {"short_text", "choice", "number", "checkbox", "long_text"};
@@ -187,9 +195,9 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     waitForCalls(window);
 
-    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
+    std::printf("%8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s %8s   (ms, median of %d)\n",
                 "questions", "open", "fetch", "paint", "idle", "move", "remove", "add", "type",
-                "draft", "save", "peak MiB", runs);
+                "draft", "save", "find", "goto", "peak MiB", runs);
     QMap<int, QMap<QString, double>> figures;
     QMap<int, QMap<QString, std::vector<double>>> samples;
     QMap<int, double> peakMiB;
@@ -250,6 +258,26 @@ int main(int argc, char** argv) {
             one["save"] = timed(window, [&] { save->click(); });
             if (window.isWindowModified())
                 std::fprintf(stderr, "the save did not clear the unsaved mark\n");
+            // From the middle question's text, where the edits left the keyboard.
+            editor->row(n / 2).labelEdit->setFocus();
+            window.findChild<QAction*>(QStringLiteral("findAction"))->trigger();
+            auto* findBar = window.findChild<FindBar*>();
+            const QString needle = QStringLiteral("Question %1 (").arg(n - 1);
+            one["find"] = timed(window, [&] { findBar->field()->setText(needle); });
+            if (findBar->matchCount() != 1 || QApplication::focusWidget() != findBar->field() ||
+                !editor->row(n - 2).labelEdit->hasSelectedText())
+                std::fprintf(stderr, "find did not show the one match\n");
+            findBar->close();
+            window.findChild<QAction*>(QStringLiteral("goToQuestionAction"))->trigger();
+            auto* number = window.findChild<QSpinBox*>(QStringLiteral("goToNumber"));
+            const int target = n / 4;
+            number->setValue(target + 1);
+            one["goto"] = timed(window, [&] {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(number, &enter);
+            });
+            if (QApplication::focusWidget() != editor->row(target).labelEdit)
+                std::fprintf(stderr, "go to question did not reach the question\n");
             if (run > 0) { // the first run warms up
                 for (auto it = one.cbegin(); it != one.cend(); ++it)
                     samples[n][it.key()].push_back(it.value());

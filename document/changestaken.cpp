@@ -5,10 +5,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ChangesTaken", text);
-}
-
 QHash<QString, const QuestionContent*> byId(const FormContent& content) {
     QHash<QString, const QuestionContent*> questions;
     for (const QuestionContent& question : content.questions)
@@ -17,8 +13,7 @@ QHash<QString, const QuestionContent*> byId(const FormContent& content) {
 }
 
 // Theirs changed the field, and the merge changed mine's value of it.
-template <typename T>
-bool brought(const T& base, const T& mine, const T& theirs, const T& merged) {
+template <typename T> bool brought(const T& base, const T& mine, const T& theirs, const T& merged) {
     return base != theirs && merged != mine;
 }
 
@@ -28,9 +23,9 @@ QStringList changesTaken(const FormContent& base, const FormContent& mine,
                          const FormContent& theirs, const FormContent& merged) {
     QStringList taken;
     if (brought(base.title, mine.title, theirs.title, merged.title))
-        taken << tr("the title");
+        taken << QCoreApplication::translate("ChangesTaken", "the title");
     if (brought(base.description, mine.description, theirs.description, merged.description))
-        taken << tr("the description");
+        taken << QCoreApplication::translate("ChangesTaken", "the description");
     const auto inBase = byId(base);
     const auto inMine = byId(mine);
     const auto inTheirs = byId(theirs);
@@ -44,27 +39,30 @@ QStringList changesTaken(const FormContent& base, const FormContent& mine,
             continue;
         if (!here) {
             // Theirs added it (or mine removed one theirs changed, and it came back).
-            taken << tr("question %1 added").arg(number);
+            taken << QCoreApplication::translate("ChangesTaken", "question %1 added").arg(number);
             continue;
         }
         const QuestionContent* before = inBase.value(now.id);
         if (!before)
             continue;
         if (brought(before->label, here->label, there->label, now.label))
-            taken << tr("question %1's text").arg(number);
+            taken << QCoreApplication::translate("ChangesTaken", "question %1's text").arg(number);
         if (brought(before->required, here->required, there->required, now.required))
-            taken << (there->required ? tr("question %1 required")
-                                      : tr("question %1 not required"))
+            taken << (there->required
+                          ? QCoreApplication::translate("ChangesTaken", "question %1 required")
+                          : QCoreApplication::translate("ChangesTaken", "question %1 not required"))
                          .arg(number);
         if (brought(before->type, here->type, there->type, now.type))
-            taken << tr("question %1's type").arg(number);
+            taken << QCoreApplication::translate("ChangesTaken", "question %1's type").arg(number);
         if (brought(before->sentOptions(), here->sentOptions(), there->sentOptions(),
                     now.sentOptions()))
-            taken << tr("question %1's options").arg(number);
+            taken
+                << QCoreApplication::translate("ChangesTaken", "question %1's options").arg(number);
     }
     for (const QuestionContent& gone : base.questions) {
         if (inMine.contains(gone.id) && !inTheirs.contains(gone.id) && !inMerged.contains(gone.id))
-            taken << tr("“%1” removed").arg(gone.label.trimmed());
+            taken << QCoreApplication::translate("ChangesTaken", "“%1” removed")
+                         .arg(gone.label.trimmed());
     }
     return taken;
 }

@@ -47,6 +47,76 @@
     </message>
 </context>
 <context>
+    <name>ChangedThereBar</name>
+    <message>
+        <source>Changed on the service</source>
+        <translation>تغيّر في الخدمة</translation>
+    </message>
+    <message>
+        <source>Use theirs</source>
+        <translation>استخدام نسخة الخدمة</translation>
+    </message>
+    <message>
+        <source>Take the service&apos;s version of what changed there</source>
+        <translation>اعتماد نسخة الخدمة لما تغيّر هناك</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>الإبقاء على نسختي</translation>
+    </message>
+    <message>
+        <source>Keep your version; saving replaces the service&apos;s</source>
+        <translation>الإبقاء على نسختك؛ الحفظ يستبدل نسخة الخدمة</translation>
+    </message>
+    <message>
+        <source>Changed on the service while you changed it here: %1.</source>
+        <translation>تغيّر في الخدمة بينما غيّرته هنا: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>ChangesTaken</name>
+    <message>
+        <source>the title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>the description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>question %1 added</source>
+        <translation>أُضيف السؤال %1</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s text</source>
+        <translation>نص السؤال %1</translation>
+    </message>
+    <message>
+        <source>question %1 required</source>
+        <translation>السؤال %1 مطلوب</translation>
+    </message>
+    <message>
+        <source>question %1 not required</source>
+        <translation>السؤال %1 غير مطلوب</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s type</source>
+        <translation>نوع السؤال %1</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s options</source>
+        <translation>خيارات السؤال %1</translation>
+    </message>
+    <message>
+        <source>“%1” removed</source>
+        <translation>حُذف «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
@@ -223,6 +293,33 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in form</source>
+        <translation>البحث في النموذج</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد نتائج</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>النتيجة السابقة</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>النتيجة التالية</translation>
+    </message>
+    <message>
+        <source>Close find</source>
+        <translation>إغلاق البحث</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+</context>
+<context>
     <name>FormActions</name>
     <message>
         <source>Couldn&apos;t create the form.</source>
@@ -394,6 +491,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Remove question</source>
         <translation>حذف السؤال</translation>
+    </message>
+    <message>
+        <source>Drag to move question %1</source>
+        <translation>اسحب لنقل السؤال %1</translation>
     </message>
 </context>
 <context>
@@ -694,6 +795,85 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Unpublished</source>
         <translation>أُلغي النشر</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n change made elsewhere: %2</source>
+        <translation>
+            <numerusform>%1، دون تغييرات من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع تغيير واحد من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع تغييرين من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغييرات من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغييرًا من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغيير من مكان آخر: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n changes made elsewhere: %2</source>
+        <translation>
+            <numerusform>%1، دون تغييرات من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع تغيير واحد من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع تغييرين من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغييرات من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغييرًا من مكان آخر: %2</numerusform>
+            <numerusform>%1، مع %n تغيير من مكان آخر: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>changes made elsewhere</source>
+        <translation>تغييرات من مكان آخر</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated with %n change made elsewhere: %1</source>
+        <translation>
+            <numerusform>حُدِّث دون تغييرات من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بتغيير واحد من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بتغييرين من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغييرات من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغييرًا من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغيير من مكان آخر: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated with %n changes made elsewhere: %1</source>
+        <translation>
+            <numerusform>حُدِّث دون تغييرات من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بتغيير واحد من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بتغييرين من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغييرات من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغييرًا من مكان آخر: %1</numerusform>
+            <numerusform>حُدِّث بـ%n تغيير من مكان آخر: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>using the service&apos;s version</source>
+        <translation>استخدام نسخة الخدمة</translation>
+    </message>
+</context>
+<context>
+    <name>GoToBar</name>
+    <message>
+        <source>Go to question</source>
+        <translation>الانتقال إلى السؤال</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>رقم السؤال</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>انتقال</translation>
+    </message>
+    <message>
+        <source>Close go to question</source>
+        <translation>إغلاق الانتقال إلى السؤال</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>من %1</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1770,13 @@ Download now?</source>
     <message>
         <source>Submitted</source>
         <translation>وقت الإرسال</translation>
+    </message>
+</context>
+<context>
+    <name>RowDrag</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>اسحب للنقل</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,76 @@
     </message>
 </context>
 <context>
+    <name>ChangedThereBar</name>
+    <message>
+        <source>Changed on the service</source>
+        <translation>Im Dienst geändert</translation>
+    </message>
+    <message>
+        <source>Use theirs</source>
+        <translation>Fassung des Dienstes nehmen</translation>
+    </message>
+    <message>
+        <source>Take the service&apos;s version of what changed there</source>
+        <translation>Die Fassung des Dienstes für das dort Geänderte übernehmen</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Keep your version; saving replaces the service&apos;s</source>
+        <translation>Ihre Fassung behalten; beim Speichern ersetzt sie die des Dienstes</translation>
+    </message>
+    <message>
+        <source>Changed on the service while you changed it here: %1.</source>
+        <translation>Im Dienst geändert, während Sie es hier geändert haben: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ChangesTaken</name>
+    <message>
+        <source>the title</source>
+        <translation>den Titel</translation>
+    </message>
+    <message>
+        <source>the description</source>
+        <translation>die Beschreibung</translation>
+    </message>
+    <message>
+        <source>question %1 added</source>
+        <translation>Frage %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s text</source>
+        <translation>den Text von Frage %1</translation>
+    </message>
+    <message>
+        <source>question %1 required</source>
+        <translation>Frage %1 erforderlich</translation>
+    </message>
+    <message>
+        <source>question %1 not required</source>
+        <translation>Frage %1 nicht erforderlich</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s type</source>
+        <translation>den Typ von Frage %1</translation>
+    </message>
+    <message>
+        <source>question %1&apos;s options</source>
+        <translation>die Optionen von Frage %1</translation>
+    </message>
+    <message>
+        <source>“%1” removed</source>
+        <translation>„%1“ entfernt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Desktop client for Tovrane forms: edit and publish your forms and read their responses.
@@ -223,6 +293,33 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in form</source>
+        <translation>Im Formular suchen</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Close find</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>FormActions</name>
     <message>
         <source>Couldn&apos;t create the form.</source>
@@ -386,6 +483,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Remove question</source>
         <translation>Frage entfernen</translation>
+    </message>
+    <message>
+        <source>Drag to move question %1</source>
+        <translation>Ziehen, um Frage %1 zu verschieben</translation>
     </message>
 </context>
 <context>
@@ -662,6 +763,69 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Unpublished</source>
         <translation>Veröffentlichung aufgehoben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n change made elsewhere: %2</source>
+        <translation>
+            <numerusform>%1, mit %n Änderung von anderswo: %2</numerusform>
+            <numerusform>%1, mit %n Änderungen von anderswo: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n changes made elsewhere: %2</source>
+        <translation>
+            <numerusform>%1, mit %n Änderung von anderswo: %2</numerusform>
+            <numerusform>%1, mit %n Änderungen von anderswo: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>changes made elsewhere</source>
+        <translation>Änderungen von anderswo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated with %n change made elsewhere: %1</source>
+        <translation>
+            <numerusform>Aktualisiert mit %n Änderung von anderswo: %1</numerusform>
+            <numerusform>Aktualisiert mit %n Änderungen von anderswo: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updated with %n changes made elsewhere: %1</source>
+        <translation>
+            <numerusform>Aktualisiert mit %n Änderung von anderswo: %1</numerusform>
+            <numerusform>Aktualisiert mit %n Änderungen von anderswo: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>using the service&apos;s version</source>
+        <translation>Fassung des Dienstes übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>GoToBar</name>
+    <message>
+        <source>Go to question</source>
+        <translation>Gehe zu Frage</translation>
+    </message>
+    <message>
+        <source>Question number</source>
+        <translation>Fragennummer</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Close go to question</source>
+        <translation>„Gehe zu Frage“ schließen</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1627,13 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Submitted</source>
         <translation>Eingegangen</translation>
+    </message>
+</context>
+<context>
+    <name>RowDrag</name>
+    <message>
+        <source>Drag to move</source>
+        <translation>Zum Verschieben ziehen</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "workspace/changedtherebar.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
+#include "workspace/editornavigation.h"
 #include "workspace/formeditor.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -56,6 +57,8 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallNotices
                        {titleEdit, descriptionEdit, fieldsBox,
                         page->findChild<QWidget*>(QStringLiteral("addQuestionButton")), scroll},
                        window);
+    new EditorNavigation(session->document(), formEditor,
+                         findChild<QWidget*>(QStringLiteral("editorPane")));
     showPlaceholder(QString());
 
     save = new QAction(tr("Save changes"), this);

@@ -8,6 +8,7 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QWidget;
 
 // The widgets and the id of one question row of the editor. The widgets belong to box; a row
 // not built yet (far from the view) has only its id.
@@ -21,4 +22,5 @@ struct FieldRow {
     QPushButton* upButton = nullptr;
     QPushButton* downButton = nullptr;
     QPushButton* removeButton = nullptr;
+    QWidget* dragHandle = nullptr; // the grip at the card's edge
 };

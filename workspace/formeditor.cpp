@@ -3,6 +3,7 @@
 #include "service/questiontypes.h"
 #include "style/colors.h"
 #include "workspace/editorhistory.h"
+#include "workspace/rowdrag.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
 
@@ -194,7 +195,8 @@ FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuar
                        const Widgets& widgets, QObject* parent)
     : QObject(parent), document(document), history(history), wheelGuard(wheelGuard),
       widgets(widgets), fieldsLayout(qobject_cast<QVBoxLayout*>(widgets.fieldsBox->layout())),
-      typeBoxSizes(std::make_shared<TypeBoxSizes>()) {
+      typeBoxSizes(std::make_shared<TypeBoxSizes>()),
+      rowDrag(new RowDrag(this, document, history, widgets.scroll, widgets.fieldsBox)) {
     setObjectName(QStringLiteral("formEditor"));
     const std::pair<QLineEdit*, Text> texts[] = {{widgets.title, Text::Title},
                                                  {widgets.description, Text::Description}};
@@ -593,7 +595,16 @@ QWidget* FormEditor::focusAfterRemoval(int index) {
 FieldRow FormEditor::buildRow(int index) {
     FieldRow row;
     row.box = new QGroupBox(widgets.fieldsBox);
-    auto* layout = new QVBoxLayout(row.box);
+    // The grip along the card's leading edge, the question's controls beside it.
+    auto* card = new QHBoxLayout(row.box);
+    const int margin = card->contentsMargins().top();
+    card->setContentsMargins(row.box->isRightToLeft() ? margin : 2, margin,
+                             row.box->isRightToLeft() ? 2 : margin, margin);
+    row.dragHandle = rowDrag->makeHandle(row.box);
+    card->addWidget(row.dragHandle);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    card->addLayout(layout, 1);
 
     row.labelEdit = new QLineEdit(row.box);
     row.labelEdit->setObjectName(QStringLiteral("labelEdit"));
@@ -697,6 +708,7 @@ void FormEditor::nameRow(int index) {
     row.upButton->setAccessibleName(tr("Move question %1 up").arg(number));
     row.downButton->setAccessibleName(tr("Move question %1 down").arg(number));
     row.removeButton->setAccessibleName(tr("Remove question %1").arg(number));
+    row.dragHandle->setAccessibleName(tr("Drag to move question %1").arg(number));
     // The first question can't move up, nor the last one down.
     row.upButton->setEnabled(index > 0);
     row.downButton->setEnabled(index < rows.size() - 1);

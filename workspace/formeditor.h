@@ -16,6 +16,7 @@ class QPoint;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
+class RowDrag;
 class WheelGuard;
 struct TypeBoxSizes;
 
@@ -53,6 +54,15 @@ public:
 
     // "+ Add question": a new question at the end.
     void addQuestion();
+
+    // The gap between rows nearest to the height y of the rows' box: the row it comes before
+    // (rowCount(): after the last) and the middle of the space there. Worked out from where the
+    // rows sit, built or not; no row is built for it.
+    struct Gap {
+        int index = 0;
+        int y = 0;
+    };
+    Gap gapAt(int y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +117,7 @@ private:
     // Shared by the rows' type boxes, whose items are the same.
     std::shared_ptr<TypeBoxSizes> typeBoxSizes;
     QTimer settleTimer;
+    RowDrag* rowDrag;
     // Set while the editor writes what the document holds: the widgets' change signals it
     // fires are its own echo, not edits.
     bool updating = false;

@@ -67,6 +67,7 @@ private slots:
     void initTestCase();
     void signInDialog();
     void mainWindow();
+    void editorBars();
     void responsesWindow();
     void profileMenu();
     void unsavedChangesPrompt();
@@ -183,6 +184,25 @@ void TestUntranslated::mainWindow() {
     // Before a form is picked: the placeholder.
     VERIFY_TRANSLATED(&window);
     openForm(window);
+    VERIFY_TRANSLATED(&window);
+}
+
+// The find bar with its count, and with nothing found; the go-to bar.
+void TestUntranslated::editorBars() {
+    MainWindow window(nullptr);
+    openForm(window);
+    auto* label = window.findChild<QLineEdit*>("labelEdit");
+    label->setFocus();
+    QTest::keySequence(label, QKeySequence::Find);
+    auto* find = window.findChild<QLineEdit*>("findEdit");
+    QVERIFY(find->isVisible());
+    find->setText("Kumquat 1");
+    QVERIFY(!window.findChild<QLabel*>("findCount")->text().isEmpty());
+    VERIFY_TRANSLATED(&window);
+    find->setText("Velvet reply");
+    VERIFY_TRANSLATED(&window);
+    QTest::keyClick(find, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(window.findChild<QWidget*>("goToBar")->isVisible());
     VERIFY_TRANSLATED(&window);
 }
 
