@@ -51,8 +51,12 @@ Service& service() {
         s->token = accounts.signIn("fuzz@example.com", "secret", &storeFailed).toUtf8();
         s->api = std::make_unique<ServiceApi>(s->database, QStringLiteral("1.0.0"));
 
-        HttpCall create{"POST",       {"api", "forms"},  {}, "Bearer " + s->token,
-                        std::nullopt, R"({"title":"F"})"};
+        // By name: a header member added to the call must not take the body's place.
+        HttpCall create;
+        create.method = "POST";
+        create.segments = {"api", "forms"};
+        create.authorization = "Bearer " + s->token;
+        create.body = R"({"title":"F"})";
         const QJsonObject created = QJsonDocument::fromJson(s->api->handle(create).body).object();
         s->formId = created.value("id").toString().toUtf8();
         const QJsonArray fields = {question("a", "short_text"),
@@ -66,9 +70,11 @@ Service& service() {
                                    question("i", "rating")};
         const QJsonObject form{
             {"title", "F"}, {"description", ""}, {"fields", fields}, {"published", true}};
-        HttpCall save{"PUT",        {"api", "forms", QString::fromUtf8(s->formId)},
-                      {},           "Bearer " + s->token,
-                      std::nullopt, QJsonDocument(form).toJson()};
+        HttpCall save;
+        save.method = "PUT";
+        save.segments = {"api", "forms", QString::fromUtf8(s->formId)};
+        save.authorization = "Bearer " + s->token;
+        save.body = QJsonDocument(form).toJson();
         const QJsonObject saved = QJsonDocument::fromJson(s->api->handle(save).body).object();
         s->shareToken = saved.value("token").toString().toUtf8();
         if (s->formId.isEmpty() || s->shareToken.isEmpty())
