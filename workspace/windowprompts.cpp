@@ -5,9 +5,27 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
+
+// Whichever button answers a question, the keys go back to where the user was when it came.
+class FocusBack {
+public:
+    FocusBack() : focused(QApplication::focusWidget()) {}
+    ~FocusBack() {
+        if (!focused || !focused->isVisible() || !focused->isEnabled())
+            return;
+        focused->activateWindow();
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+    FocusBack(const FocusBack&) = delete;
+    FocusBack& operator=(const FocusBack&) = delete;
+
+private:
+    QPointer<QWidget> focused;
+};
 
 // "Monday, 14 December 2026 09:41" in the user's locale and time zone.
 QString localWhen(const QDateTime& utc) {
@@ -21,6 +39,7 @@ QString localWhen(const QDateTime& utc) {
 // other was chosen.
 bool askSafely(QWidget* parent, QMessageBox::Icon icon, const QString& question,
                QMessageBox::StandardButton go, QMessageBox::StandardButton stay, const char* name) {
+    const FocusBack focusBack;
     QMessageBox box(icon, WindowPrompts::tr("Vellora"), question, go | stay, parent);
     box.setObjectName(QLatin1String(name));
     box.setTextFormat(Qt::PlainText);
@@ -42,6 +61,7 @@ bool WindowPrompts::confirmRemovals(const QString& question) {
 
 std::optional<QList<MergeChoice>>
 WindowPrompts::resolveConflicts(const QList<MergeConflict>& conflicts) {
+    const FocusBack focusBack;
     MergeDialog dialog(conflicts, window);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -49,6 +69,7 @@ WindowPrompts::resolveConflicts(const QList<MergeConflict>& conflicts) {
 }
 
 FormPrompts::Unsaved WindowPrompts::askUnsavedEdits(const QString& title) {
+    const FocusBack focusBack;
     QMessageBox box(QMessageBox::Question, tr("Vellora"), tr("Save changes to “%1”?").arg(title),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
@@ -65,6 +86,7 @@ FormPrompts::Unsaved WindowPrompts::askUnsavedEdits(const QString& title) {
 }
 
 FormPrompts::Waiting WindowPrompts::askWaitingSave(const QString& title) {
+    const FocusBack focusBack;
     QMessageBox box(QMessageBox::Question, tr("Vellora"),
                     tr("“%1” isn't saved yet: the service can't be reached.").arg(title),
                     QMessageBox::NoButton, window);
@@ -87,6 +109,7 @@ FormPrompts::Waiting WindowPrompts::askWaitingSave(const QString& title) {
 
 bool WindowPrompts::askStopWaiting(int waiting) {
     // Two English sources so English needs no catalogue (see FormListModel::countLine()).
+    const FocusBack focusBack;
     QMessageBox box(
         QMessageBox::Warning, tr("Vellora"),
         waiting == 1 ? tr("%n form isn't saved yet: the service can't be reached. Its edits stay "
@@ -109,6 +132,7 @@ bool WindowPrompts::askStopWaiting(int waiting) {
 }
 
 bool WindowPrompts::askRestoreDraft(const QDateTime& takenAt, bool changedSince) {
+    const FocusBack focusBack;
     QMessageBox box(QMessageBox::Question, tr("Vellora"),
                     tr("Restore unsaved changes from %1?").arg(localWhen(takenAt)),
                     QMessageBox::NoButton, window);
@@ -129,6 +153,7 @@ bool WindowPrompts::askRestoreDraft(const QDateTime& takenAt, bool changedSince)
 }
 
 void WindowPrompts::tellDamagedDraft(const QString& text) {
+    const FocusBack focusBack;
     QMessageBox box(QMessageBox::Warning, tr("Vellora"), text, QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("damagedDraftBox"));
     box.setTextFormat(Qt::PlainText);
