@@ -195,6 +195,9 @@ private slots:
 
         answerSignIn("bob@example.com");
         click(*window, qPrintable(action));
+        // The responses are fetched apart from the window's calls: done once signed in again.
+        QTRY_VERIFY(!modalAnswersPending());
+        settle(*window);
         QCOMPARE(countRequests(peer.server, method, path), 1);
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                  QString("This form isn't in the account now signed in. Copy what you need, then "
@@ -304,7 +307,7 @@ private slots:
             QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
                      QString("Couldn't load your forms."));
             QVERIFY(retry->isVisible());
-            QTest::mouseClick(retry, Qt::LeftButton);
+            click(*window, "retryButton");
         }
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
         QVERIFY(!retry->isVisible());
