@@ -179,8 +179,10 @@ void FormSession::open(const QString& id) {
                              if (!result.ok()) {
                                  // After a 401 the window stays as it was, with whatever form
                                  // was open.
-                                 if (result.unauthorized())
+                                 if (result.unauthorized()) {
+                                     emit openDropped();
                                      return;
+                                 }
                                  // An empty editor under this id would let a save wipe the
                                  // stored form: nothing is open.
                                  doc->forget();

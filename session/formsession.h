@@ -127,6 +127,8 @@ signals:
     void opened(bool sameForm);
     // Opening failed: nothing is open.
     void openFailed();
+    // Opening was refused (the sign-in expired): the form that was open, if any, stays.
+    void openDropped();
     // What the last action did, for the feedback line; failure: in the danger tone.
     void feedback(const QString& text, bool failure);
     void feedbackCleared();

@@ -161,21 +161,20 @@ void FormActions::fillCopy(const QString& sourceId, const QString& copyId, const
                 session->tell(tr("Duplicated as “%1”").arg(title));
                 return;
             }
-            // The copy holds its title only. After a 401 it is left alone: the sign-in may now
-            // be another account's, which must not be sent anything about it.
+            // The copy holds its title only. After a 401 it is left alone, and the user told:
+            // the sign-in may now be another account's, which must not be sent anything about it.
+            const QString left =
+                tr("Couldn't duplicate the form. An empty copy named “%1” was left.").arg(title);
             if (saved.unauthorized()) {
                 duplicating = false;
+                notices->tell(left, saved);
                 return;
             }
             notices->calls()->run(
                 Retry::No, this, [api, copyId] { return api->deleteForm(copyId); },
-                [this, sourceId, title, failed, saved](const ApiResult& removed) {
+                [this, sourceId, failed, left, saved](const ApiResult& removed) {
                     duplicating = false;
-                    notices->tell(removed.ok() ? failed
-                                               : tr("Couldn't duplicate the form. An empty copy "
-                                                    "named “%1” was left.")
-                                                     .arg(title),
-                                  saved);
+                    notices->tell(removed.ok() ? failed : left, saved);
                     if (!removed.ok())
                         listPanel->load(sourceId, false);
                 });

@@ -159,10 +159,13 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
         if (std::exchange(deleteWhenOpened, QString()) == this->session->currentId())
             emit deleteRequested();
     });
-    connect(session, &FormSession::openFailed, this, [this] {
+    // An open that didn't go through leaves the list on the form that is really open.
+    const auto backToOpenForm = [this] {
         deleteWhenOpened.clear();
         selectRow(this->session->currentId());
-    });
+    };
+    connect(session, &FormSession::openFailed, this, backToOpenForm);
+    connect(session, &FormSession::openDropped, this, backToOpenForm);
     list->addAction(deleteRow);
     layout->addWidget(list, 1);
     // Keeps the messages at the top while the list is hidden.

@@ -116,6 +116,12 @@ private slots:
             }
             QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"), Qt::LeftButton);
         }
+        // Where the focus lands once the action has ended: its call answered, its window or
+        // question answered and gone.
+        settle(*window);
+        QTRY_VERIFY(!modalAnswersPending());
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        settle(*window);
         QTRY_COMPARE(focusedName(*window), focused);
         if (action == "new") {
             QCOMPARE(documentOf(*window).id(), QString("new1"));

@@ -155,6 +155,7 @@ private slots:
         QTest::keySequence(window.get(), QKeySequence::Save);
         QTRY_COMPARE(peer->form("long").value("fields")[20]["label"].toString(),
                      QString("Question number 21!"));
+        settle(*window);
         QVERIFY(!window->isWindowModified());
         QCOMPARE(editorScrollBar(*window)->value(), scrolled);
         QCOMPARE(QApplication::focusWidget(), inRow<QLineEdit>(*window, 20, "labelEdit"));
@@ -244,6 +245,7 @@ private slots:
 
         peer->server.clearRequests();
         QTest::keyClick(window.get(), Qt::Key_F5);
+        settle(*window);
         QCOMPARE(countRequests(peer->server, "GET", "/api/forms"), 1);
     }
 };

@@ -1,19 +1,21 @@
-// The busy guard while a call waits, and signing in again after a 401.
+// Nothing held while a save waits for its answer, and signing in again after a 401.
 #include "workspacefixture.h"
 
 #include "service/session.h"
+#include "session/formsession.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -40,6 +42,36 @@ void giveRowInput(MainWindow& window, const QString& input) {
         type->setFocus();
         turnWheel(type, 1);
     }
+}
+
+// Short, so that a save the peer never answers ends soon.
+constexpr int kSilenceMs = 1000;
+
+const QString kOffline =
+    QStringLiteral("Offline — your changes are kept and will be saved when the service is back.");
+
+FormSession& sessionOf(MainWindow& window) {
+    return *window.findChild<FormSession*>(QStringLiteral("formSession"));
+}
+
+QString feedbackOf(MainWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("feedbackLabel"))->text();
+}
+
+bool offlineShown(MainWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("offlineStatus"))->isVisible();
+}
+
+void activate(MainWindow& window) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A window whose saves, once offline, are not tried again on their own while the test runs.
+std::unique_ptr<MainWindow> showQuietWindow() {
+    auto window = showWindow();
+    window->setRetryIntervals({std::chrono::minutes(10), std::chrono::minutes(10)});
+    return window;
 }
 
 } // namespace
@@ -195,6 +227,9 @@ private slots:
 
         answerSignIn("bob@example.com");
         click(*window, qPrintable(action));
+        // The responses are fetched apart from the window's calls: done once signed in again.
+        QTRY_VERIFY(!modalAnswersPending());
+        settle(*window);
         QCOMPARE(countRequests(peer.server, method, path), 1);
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                  QString("This form isn't in the account now signed in. Copy what you need, then "
@@ -304,143 +339,335 @@ private slots:
             QCOMPARE(child<QLabel>(window.get(), "listMessage")->text(),
                      QString("Couldn't load your forms."));
             QVERIFY(retry->isVisible());
-            QTest::mouseClick(retry, Qt::LeftButton);
+            click(*window, "retryButton");
         }
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
         QVERIFY(!retry->isVisible());
         QCOMPARE(editorStackIndex(*window), 0);
     }
 
-    void busyCallHoldsBackQuestionRows_data() {
+    // Whatever the user does to a question while the save is under way reaches the row; the
+    // save sends the form as it was when it went, and the edit stays unsaved after it ended,
+    // saved or not.
+    void rowInputDuringSave_data() {
         QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("answered");
         for (const char* input :
-             {"type", "remove", "move down", "space on required", "wheel on focused type"})
-            QTest::newRow(input) << QString(input);
+             {"type", "remove", "move down", "space on required", "wheel on focused type"}) {
+            QTest::addRow("%s, save answered", input) << QString(input) << true;
+            QTest::addRow("%s, never answered", input) << QString(input) << false;
+        }
     }
-    void busyCallHoldsBackQuestionRows() {
+    void rowInputDuringSave() {
         QFETCH(QString, input);
+        QFETCH(bool, answered);
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
         FormsPeer peer;
         QJsonArray questions;
         for (const char* id : {"q1", "q2", "q3"})
             questions.append(QJsonObject{{"id", id}, {"label", id}, {"type", "short_text"}});
         peer.addForm("f1", "Survey", 0, questions);
-        auto window = showWindow();
+        auto window = showQuietWindow();
         window->refresh("f1");
         settle(*window);
         const QJsonArray shown = fieldsOf(*window);
-        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+        if (!answered)
+            peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
 
+        // Given as the save arrives at the peer, before the window can have heard back.
         bool given = false;
+        bool savingThen = false;
         auto connection = connect(&peer.server, &FakeServer::requestReceived, this, [&] {
-            if (given)
+            if (given || peer.server.requests().last().method != "PUT")
                 return;
             given = true;
+            savingThen = sessionOf(*window).isSaving();
             giveRowInput(*window, input);
-            QCOMPARE(fieldsOf(*window), shown);
         });
-        window->save(-1);
-        settle(*window);
+        click(*window, "saveButton");
         disconnect(connection);
         QVERIFY(given);
-        QCOMPARE(fieldsOf(*window), shown);
+        QVERIFY(savingThen);
 
-        // Once the call has ended, the same input reaches the row.
-        giveRowInput(*window, input);
-        QVERIFY(fieldsOf(*window) != shown);
+        const QJsonArray edited = fieldsOf(*window);
+        QVERIFY(edited != shown);
+        const QList<FakeServer::Request> saves = peer.server.requestsTo("PUT", "/api/forms/f1");
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().json().value("fields").toArray(), shown);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(feedbackOf(*window), answered ? QString("Saved") : kOffline);
+        if (answered)
+            QCOMPARE(peer.form("f1").value("fields").toArray(), shown);
+
+        // The next save takes the edit.
+        peer.server.on("PUT", "/api/forms/f1",
+                       [&peer](const FakeServer::Request& request) { return peer.serve(request); });
+        click(*window, "saveButton");
+        QCOMPARE(peer.form("f1").value("fields").toArray(), edited);
+        QVERIFY(!window->isWindowModified());
     }
 
-    void busyCallHoldsBackEveryOtherCall() {
+    // Keys typed into the form while its save waits all reach the fields, undo and redo work
+    // meanwhile, and once the silence deadline has passed the form is offline with every key
+    // kept, unsaved.
+    void keysDuringUnansweredSave() {
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, numberedQuestions(3, [](int) { return "short_text"; }));
+        auto window = showQuietWindow();
+        window->refresh("f1");
+        settle(*window);
+        activate(*window);
+        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        QLineEdit* label = rowAt(*window, 1).labelEdit;
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::keyClick(label, Qt::Key_End);
+
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        QTRY_COMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+        QTest::keyClicks(label, ", typed while saving");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClick(title, Qt::Key_End);
+        QTest::keyClicks(title, " (edited)");
+        QVERIFY(sessionOf(*window).isSaving());
+        QCOMPARE(label->text(), QString("Question number 2, typed while saving"));
+        QCOMPARE(title->text(), QString("Survey (edited)"));
+        QCOMPARE(documentOf(*window).content().title, QString("Survey (edited)"));
+        QCOMPARE(fieldsOf(*window).at(1)["label"].toString(),
+                 QString("Question number 2, typed while saving"));
+
+        // Undo takes back the title's run of typing, redo brings it back.
+        QTest::keySequence(window.get(), QKeySequence::Undo);
+        QCOMPARE(title->text(), QString("Survey"));
+        QCOMPARE(label->text(), QString("Question number 2, typed while saving"));
+        QTest::keySequence(window.get(), QKeySequence::Redo);
+        QCOMPARE(title->text(), QString("Survey (edited)"));
+        QVERIFY(sessionOf(*window).isSaving());
+        QVERIFY(!offlineShown(*window));
+
+        settle(*window);
+        QTRY_VERIFY(offlineShown(*window));
+        QCOMPARE(feedbackOf(*window), kOffline);
+        QCOMPARE(title->text(), QString("Survey (edited)"));
+        QCOMPARE(label->text(), QString("Question number 2, typed while saving"));
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(peer.server.requestsTo("PUT", "/api/forms/f1").first().json().value("title"),
+                 QJsonValue("Survey"));
+        QCOMPARE(peer.form("f1").value("title").toString(), QString("Survey"));
+        // Not held: the same keys go on reaching the fields.
+        QTest::keyClicks(title, "!");
+        QCOMPARE(title->text(), QString("Survey (edited)!"));
+    }
+
+    // While a save waits the list reloads, filters and takes the user's pick; the form picked
+    // opens once the save has ended, and takes edits.
+    void listAndAnotherFormDuringSave() {
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
         FormsPeer peer;
         peer.addForm("f1", "Survey");
         peer.addForm("f2", "Poll");
-        auto window = showWindow();
+        peer.addForm("f3", "Quiz");
+        auto window = showQuietWindow();
         window->refresh("f1");
         settle(*window);
-        window->findChild<QLineEdit*>("titleEdit")->setFocus();
         peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
-        peer.server.clearRequests();
-
-        // Runs while the save waits for its answer.
-        bool checked = false;
-        QStringList disabled;
-        bool busyCursor = false;
-        auto connection = connect(&peer.server, &FakeServer::requestReceived, this, [&] {
-            if (checked)
-                return;
-            checked = true;
-            for (const char* name :
-                 {"newFormButton", "saveButton", "publishButton", "deleteButton", "duplicateButton",
-                  "responsesButton", "addQuestionButton", "retryButton"}) {
-                if (!child<QPushButton>(window.get(), name)->isEnabled())
-                    disabled << name;
-            }
-            if (!window->findChild<QListView*>("formList")->isEnabled())
-                disabled << "formList";
-            if (!window->findChild<QLineEdit*>("titleEdit")->isEnabled())
-                disabled << "titleEdit";
-            busyCursor = QGuiApplication::overrideCursor() &&
-                         QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
-            // Everything that would call the service is refused meanwhile.
-            window->doNew();
-            settle(*window);
-            window->doDuplicate();
-            settle(*window);
-            window->doDelete();
-            settle(*window);
-            window->openForm("f2");
-            settle(*window);
-            window->refresh("f2");
-            settle(*window);
-            window->save(1);
-            settle(*window);
-            window->doPublishToggle();
-            settle(*window);
-            QTest::keySequence(window.get(), QKeySequence::New);
-            // The account menu's entries that would call the service or sign out wait too.
-            for (const char* name : {"checkUpdatesAction", "signOutAction"}) {
-                if (!child<QAction>(window.get(), name)->isEnabled())
-                    disabled << name;
-            }
-            // Signing out or closing meanwhile is refused, and the user is told why.
-            SeenBox signOutWait;
-            SeenBox closeWait;
-            answerBox(QMessageBox::Ok, &signOutWait);
-            QVERIFY(!readyToSignOut(*window));
-            answerBox(QMessageBox::Ok, &closeWait);
-            QVERIFY(!window->close());
-            for (const SeenBox* told : {&signOutWait, &closeWait})
-                QCOMPARE(told->text, QString("Vellora is waiting for the server. Please try "
-                                             "again once it has answered."));
-        });
+        child<QLineEdit>(window.get(), "titleEdit")->setText("Survey, edited");
         window->save(-1);
+        QTRY_COMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+
+        auto* list = child<QListView>(window.get(), "formList");
+        peer.changeForm("f2", QJsonObject{{"title", "Poll, renamed elsewhere"}});
+        QTest::mouseClick(child<QToolButton>(window.get(), "refreshListButton"), Qt::LeftButton);
+        QTRY_COMPARE(listText(*window, 1), QString("Poll, renamed elsewhere\n0 responses"));
+        QTest::keyClicks(child<QLineEdit>(window.get(), "listFilter"), "poll");
+        QVERIFY(list->isRowHidden(0));
+        QVERIFY(!list->isRowHidden(1));
+        QVERIFY(list->isRowHidden(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        // The row picked stays current; the form being saved is left once its save has ended.
+        QCOMPARE(list->currentIndex().row(), 1);
+        QCOMPARE(documentOf(*window).id(), QString("f1"));
+        QVERIFY(sessionOf(*window).isSaving());
+
+        // Ended unanswered: asked about the waiting save, which waits for the service.
+        whenModal([](QWidget* modal) { pressIn(modal, "saveWhenBackButton"); });
+        settle(*window);
+        QVERIFY(!modalAnswersPending());
+        QCOMPARE(documentOf(*window).id(), QString("f2"));
+        QCOMPARE(list->currentIndex().row(), 1);
+        // Not saved yet: its row keeps the stored title and says it waits.
+        QCOMPARE(listText(*window, 0), QString("Survey\n0 responses · waiting to save"));
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        QCOMPARE(title->text(), QString("Poll, renamed elsewhere"));
+        QTest::keyClicks(title, "!");
+        QCOMPARE(documentOf(*window).content().title, QString("Poll, renamed elsewhere!"));
+        QVERIFY(window->isWindowModified());
+    }
+
+    // Deleting the form while it is being saved would race the save: Delete is off, says why,
+    // and neither the button's action nor Delete on its row asks or sends anything meanwhile.
+    void deleteWaitsForTheSave() {
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showQuietWindow();
+        window->refresh("f1");
+        settle(*window);
+        activate(*window);
+        auto* remove = child<QPushButton>(window.get(), "deleteButton");
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString());
+        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+
+        window->save(-1);
+        QVERIFY(sessionOf(*window).isSaving());
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString("Wait until the save has finished"));
+        window->doDelete();
+        auto* list = child<QListView>(window.get(), "formList");
+        list->setFocus();
+        QCOMPARE(list->currentIndex().row(), 0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(sessionOf(*window).isSaving());
+
+        settle(*window);
+        QVERIFY(offlineShown(*window));
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString());
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f1"), 0);
+        // Once the save has ended, Delete goes as ever.
+        answerBox(QMessageBox::Yes);
+        click(*window, "deleteButton");
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f1"), 1);
+        QVERIFY(!peer.hasForm("f1"));
+        QCOMPARE(editorStackIndex(*window), 0);
+    }
+
+    // Saving again while a save is under way: one more save follows the first, with the content
+    // as it is then; none when nothing is left to save.
+    void saveAgainDuringSave_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("edited, first saved") << "edit" << true << 2;
+        QTest::newRow("edited, first never answered") << "edit" << false << 2;
+        QTest::newRow("nothing edited, first saved") << "nothing" << true << 1;
+        QTest::newRow("nothing edited, first never answered") << "nothing" << false << 2;
+        // A publish asked for meanwhile is not forgotten by the plain save before it.
+        QTest::newRow("published, first saved") << "publish" << true << 2;
+    }
+    void saveAgainDuringSave() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, answered);
+        QFETCH(int, saves);
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
+        auto window = showQuietWindow();
+        window->refresh("f1");
+        settle(*window);
+        activate(*window);
+        // The first save is answered or not; every later one is.
+        int put = 0;
+        peer.server.on("PUT", "/api/forms/f1", [&](const FakeServer::Request& request) {
+            return ++put == 1 && !answered ? FakeServer::Reply::never() : peer.serve(request);
+        });
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setText("Survey, first");
+
+        // Asked for as the first save arrives at the peer, twice: still one more save.
+        bool asked = false;
+        auto connection = connect(&peer.server, &FakeServer::requestReceived, this, [&] {
+            if (asked || peer.server.requests().last().method != "PUT")
+                return;
+            asked = true;
+            QVERIFY(sessionOf(*window).isSaving());
+            if (meanwhile == "edit") {
+                title->setText("Survey, second");
+                QTest::keySequence(window.get(), QKeySequence::Save);
+                rowAt(*window, 0).labelEdit->setText("Name, later");
+                QTest::keySequence(window.get(), QKeySequence::Save);
+            } else if (meanwhile == "publish") {
+                QTest::mouseClick(child<QPushButton>(window.get(), "publishButton"),
+                                  Qt::LeftButton);
+            } else {
+                QTest::keySequence(window.get(), QKeySequence::Save);
+                QTest::keySequence(window.get(), QKeySequence::Save);
+            }
+            QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+        });
+        QTest::keySequence(window.get(), QKeySequence::Save);
         settle(*window);
         disconnect(connection);
+        QVERIFY(asked);
 
-        QVERIFY(checked);
-        QCOMPARE(disabled, QStringList({"newFormButton", "saveButton", "publishButton",
-                                        "deleteButton", "duplicateButton", "responsesButton",
-                                        "addQuestionButton", "retryButton", "formList", "titleEdit",
-                                        "checkUpdatesAction", "signOutAction"}));
-        QVERIFY(busyCursor);
-        for (const auto& request : peer.server.requests())
-            QCOMPARE(request.method + ' ' + request.path.toUtf8(), QByteArray("PUT /api/forms/f1"));
-        QCOMPARE(documentOf(*window).id(), QString("f1"));
+        const QList<FakeServer::Request> sent = peer.server.requestsTo("PUT", "/api/forms/f1");
+        QCOMPARE(sent.size(), saves);
+        QCOMPARE(sent.first().json().value("title").toString(), QString("Survey, first"));
+        QCOMPARE(sent.first().json().value("fields")[0]["label"].toString(), QString("Name"));
+        QVERIFY(!sent.first().json().contains("published"));
+        if (saves == 2) {
+            const QJsonObject second = sent.last().json();
+            const bool edited = meanwhile == "edit";
+            QCOMPARE(second.value("title").toString(),
+                     edited ? QString("Survey, second") : QString("Survey, first"));
+            QCOMPARE(second.value("fields")[0]["label"].toString(),
+                     edited ? QString("Name, later") : QString("Name"));
+            QCOMPARE(second.contains("published"), meanwhile == "publish");
+        }
+        // The last save went through: stored as the window shows it, nothing left unsaved.
+        QCOMPARE(peer.form("f1").value("title").toString(), title->text());
+        QCOMPARE(peer.form("f1").value("published").toBool(), meanwhile == "publish");
+        QVERIFY(!window->isWindowModified());
+        QVERIFY(!offlineShown(*window));
+        QCOMPARE(feedbackOf(*window), meanwhile == "publish" ? QString("Published") : "Saved");
+    }
+
+    // Closing or signing out while a save is under way would end the program under it: the user
+    // is told to wait, and the save goes on.
+    void leavingDuringSaveAsksToWait_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+        QTest::newRow("sign out") << "sign out";
+    }
+    void leavingDuringSaveAsksToWait() {
+        QFETCH(QString, how);
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, kSilenceMs);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        auto window = showQuietWindow();
+        window->refresh("f1");
+        settle(*window);
+        activate(*window);
+        peer.server.on("PUT", "/api/forms/f1", FakeServer::Reply::never());
+        child<QLineEdit>(window.get(), "titleEdit")->setText("Survey, edited");
+        window->save(-1);
+        QTRY_COMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+
+        SeenBox told;
+        answerBox(QMessageBox::Ok, &told);
+        bool signedOut = false;
+        if (how == "close")
+            QVERIFY(!window->close());
+        else if (how == "Ctrl+Q")
+            QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        else
+            window->whenReadyToSignOut([&signedOut] { signedOut = true; });
+        QVERIFY(told.shown);
+        QCOMPARE(told.text, QString("Vellora is waiting for the server. Please try again once it "
+                                    "has answered."));
+        QVERIFY(sessionOf(*window).isSaving());
+
+        settle(*window);
+        QVERIFY(!signedOut);
         QVERIFY(window->isVisible());
-
-        // Released when the call ends: enabled, the usual cursor, the focus back.
-        QVERIFY(child<QPushButton>(window.get(), "newFormButton")->isEnabled());
-        QVERIFY(window->findChild<QListView*>("formList")->isEnabled());
-        QVERIFY(window->findChild<QLineEdit*>("titleEdit")->isEnabled());
-        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        // The window's focus is back (the application's follows once the window is active again
-        // after the messages).
-        QCOMPARE(window->focusWidget(), window->findChild<QLineEdit*>("titleEdit"));
-        QVERIFY(child<QAction>(window.get(), "signOutAction")->isEnabled());
-        QVERIFY(child<QAction>(window.get(), "checkUpdatesAction")->isEnabled());
-        // An answer that never came: the save waits for the service.
-        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
-                 QString("Offline — your changes are kept and will be saved when the service is "
-                         "back."));
+        QVERIFY(offlineShown(*window));
+        QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->text(), QString("Survey, edited"));
+        QVERIFY(window->isWindowModified());
     }
 };
 

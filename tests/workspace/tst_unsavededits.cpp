@@ -117,9 +117,13 @@ private slots:
             clickRow(*window, 1);
         else if (trigger == "new")
             click(*window, "newFormButton");
-        else if (trigger == "close")
-            wentOn = window->close();
-        else
+        else if (trigger == "close") {
+            // Answered at once, unless a save goes on the way: the window then closes itself
+            // once the save is done.
+            window->close();
+            settle(*window);
+            wentOn = !window->isVisible();
+        } else
             wentOn = readyToSignOut(*window);
 
         QCOMPARE(seen.title, QString("Vellora"));
@@ -138,8 +142,10 @@ private slots:
             const QString next = trigger == "select" ? "f2" : "new1";
             QCOMPARE(documentOf(*window).id(), goesOn ? next : QString("f1"));
             QCOMPARE(list->currentIndex().data(Qt::UserRole).toString(), documentOf(*window).id());
+            // The saved row takes the stored title; a new form is listed at the top.
             if (saved)
-                QCOMPARE(listText(*window, 0), QString("Survey, edited\n0 responses"));
+                QCOMPARE(listText(*window, trigger == "new" ? 1 : 0),
+                         QString("Survey, edited\n0 responses"));
         } else {
             QCOMPARE(wentOn, goesOn);
             QCOMPARE(window->isVisible(), !(trigger == "close" && goesOn));
@@ -186,11 +192,13 @@ private slots:
         window->findChild<QLineEdit*>("titleEdit")->setText("Survey by keyboard");
 
         QTest::keySequence(window.get(), QKeySequence::Save);
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
         QCOMPARE(peer.form("f1").value("title").toString(), QString("Survey by keyboard"));
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
 
         QTest::keySequence(window.get(), QKeySequence::New);
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "POST", "/api/forms"), 1);
         QCOMPARE(documentOf(*window).id(), QString("new1"));
     }
