@@ -283,7 +283,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         activate();
-        QCoreApplication::processEvents();
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
 
         peer.setResponseCount("f1", 2);

@@ -198,6 +198,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keySequence(window.get(), QKeySequence::Save);
+        settle(*window);
         for (const auto& request : peer.server.requests())
             QVERIFY(request.method != "PUT");
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString());
