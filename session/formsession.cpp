@@ -383,6 +383,10 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
     const FormContent stored = FormContent::fromWire(result.body);
     if (!stored.sameOnWire(sent))
         doc->setBase(stored);
+    // An empty title went as "Untitled form": the editor shows the title stored, unless typed
+    // in meanwhile.
+    if (sent.title.isEmpty() && doc->content().title.isEmpty())
+        doc->setText(FormDocument::Text::Title, -1, stored.title);
     doc->setRevision(revisionOf(result.body));
     doc->setPublication(result.body.value(QLatin1String("published")).toBool(),
                         result.body.value(QLatin1String("token")).toString());

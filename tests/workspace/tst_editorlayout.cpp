@@ -71,8 +71,11 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keySequence(window.get(), QKeySequence::Save);
-
         auto* feedback = child<QLabel>(window.get(), "feedbackLabel");
+        // While the save is under way, and once it has answered.
+        QCOMPARE(feedback->text(), QString("Saving…"));
+        QVERIFY(wholeInWindow(feedback));
+        settle(*window);
         QCOMPARE(feedback->text(), fails ? QString("Something broke.") : QString("Saved"));
         QVERIFY(wholeInWindow(feedback));
         // Next to the status badge.

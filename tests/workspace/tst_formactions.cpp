@@ -20,6 +20,17 @@ const QJsonArray kFields = QJsonDocument::fromJson(R"([
     {"id":"q2","type":"number","label":"Age","required":false,"options":[]}])")
                                .array();
 
+// Each request about forms the peer got, as "METHOD path", in order. (The account record, which
+// this peer doesn't know, is asked for again when a form opens.)
+QStringList sent(const FakeServer& server) {
+    QStringList requests;
+    for (const auto& request : server.requests()) {
+        if (request.path.startsWith("/api/forms"))
+            requests << QString::fromLatin1(request.method) + ' ' + request.path;
+    }
+    return requests;
+}
+
 } // namespace
 
 class FormActionsTest : public QObject {
@@ -32,13 +43,19 @@ private slots:
         FormsPeer peer;
         peer.addForm("f1", "Survey");
         auto window = showWindow();
+        peer.server.clearRequests();
         click(*window, "newFormButton");
 
+        // One round trip: the reply's record is listed at the top and opened, with no reload
+        // and no fetch.
+        QCOMPARE(sent(peer.server), QStringList({"POST /api/forms"}));
         const auto posts = peer.server.requestsTo("POST", "/api/forms");
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Untitled form"}}));
         QCOMPARE(documentOf(*window).id(), QString("new1"));
-        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
+        QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 2);
+        QCOMPARE(listText(*window, 0), QString("Untitled form\n0 responses"));
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Untitled form"));
         QCOMPARE(editorStackIndex(*window), 1);
     }
@@ -53,8 +70,12 @@ private slots:
         window->findChild<QLineEdit*>("descriptionEdit")->setText("About, edited");
         rowAt(*window, 1).labelEdit->setText("Age in years");
         const QJsonArray edited = fieldsOf(*window);
+        peer.server.clearRequests();
         click(*window, "duplicateButton");
 
+        // Two round trips, the copy made and filled; the PUT's reply is listed at the top and
+        // opened, with no reload and no fetch.
+        QCOMPARE(sent(peer.server), QStringList({"POST /api/forms", "PUT /api/forms/new1"}));
         const auto posts = peer.server.requestsTo("POST", "/api/forms");
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({{"title", "Survey (copy)"}}));
@@ -71,7 +92,8 @@ private slots:
         QCOMPARE(documentOf(*window).id(), QString("new1"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Survey (copy)"));
         QCOMPARE(window->findChild<QLabel*>("statusBadge")->text(), QString("Draft"));
-        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 1);
+        QCOMPARE(listText(*window, 0), QString("Survey (copy)\n0 responses"));
+        QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
         QVERIFY(!window->isWindowModified());
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
                  QString("Duplicated as “Survey (copy)”"));
@@ -95,6 +117,8 @@ private slots:
         SeenBox seen;
         answerBox(QMessageBox::Yes, &seen);
         QTest::keyClick(list, Qt::Key_Delete);
+        // Asked once the form is open, then deleted.
+        settle(*window);
         QCOMPARE(seen.text, QString("Delete “Poll”? It has no responses."));
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), 1);
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f1"), 0);
@@ -149,11 +173,14 @@ private slots:
             // Enter would say No: the button must be chosen.
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
+        peer.server.clearRequests();
         click(*window, "deleteButton");
         QCOMPARE(seen.title, QString("Vellora"));
         QCOMPARE(seen.text, question);
         QCOMPARE(defaultButton, QMessageBox::No);
 
+        // One round trip or none: the row goes here, with no reload.
+        QCOMPARE(sent(peer.server), yes ? QStringList({"DELETE /api/forms/f2"}) : QStringList());
         QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), yes ? 1 : 0);
         if (yes) {
             QCOMPARE(documentOf(*window).id(), QString());
@@ -170,7 +197,7 @@ private slots:
     }
 
     // The status decides: any 2xx means deleted whatever the body, and so does 404 (the form was
-    // already deleted elsewhere). The form closes and the list reloads, without a message.
+    // already deleted elsewhere). The form closes and its row goes, without a message or a reload.
     void deleteCountsAsDone_data() {
         QTest::addColumn<FakeServer::Reply>("reply");
         QTest::newRow("204") << FakeServer::Reply::raw("", 204);
@@ -197,9 +224,47 @@ private slots:
         click(*window, "deleteButton");
         QCOMPARE(documentOf(*window).id(), QString());
         QCOMPARE(editorStackIndex(*window), 0);
-        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
+        QCOMPARE(sent(peer.server), QStringList({"DELETE /api/forms/f2"}));
         QCOMPARE(window->findChild<QListView*>("formList")->model()->rowCount(), 1);
+        QCOMPARE(listText(*window, 0), QString("Survey\n0 responses"));
         QVERIFY(!window->isWindowModified());
+    }
+
+    // Deleting a form while it is being saved would race the save: Delete is off and says why,
+    // the Delete key on its row asks nothing, and once the save has answered Delete works.
+    void deleteWaitsForTheSave() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey");
+        peer.addForm("f2", "Poll");
+        auto window = showWindow();
+        window->refresh("f2");
+        settle(*window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QLineEdit*>("titleEdit")->setText("Poll, edited");
+        auto* remove = child<QPushButton>(window.get(), "deleteButton");
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString());
+
+        QTest::mouseClick(child<QPushButton>(window.get(), "saveButton"), Qt::LeftButton);
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString("Wait until the save has finished"));
+        // A question here would find no answer waiting and fail the test.
+        auto* list = window->findChild<QListView*>("formList");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        settle(*window);
+        QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f2"), 1);
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), 0);
+        QCOMPARE(peer.form("f2").value("title").toString(), QString("Poll, edited"));
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(remove->toolTip(), QString());
+
+        answerBox(QMessageBox::Yes);
+        click(*window, "deleteButton");
+        QCOMPARE(countRequests(peer.server, "DELETE", "/api/forms/f2"), 1);
+        QVERIFY(!peer.hasForm("f2"));
+        QCOMPARE(documentOf(*window).id(), QString());
     }
 
     // Saving the copy failed: the copy, empty but for its title, is taken back with one DELETE;

@@ -3,6 +3,7 @@
 #include "workspacefixture.h"
 
 #include "service/session.h"
+#include "session/formsession.h"
 
 #include "workspace/formlistpanel.h"
 #include <QApplication>
@@ -97,7 +98,7 @@ private slots:
 
         peer.server.on("GET", "/api/forms",
                        [&peer](const FakeServer::Request& r) { return peer.serve(r); });
-        QTest::mouseClick(retry, Qt::LeftButton);
+        click(*window, "retryButton");
         QVERIFY(window->findChild<QListView*>("formList")->isVisible());
         QVERIFY(!message->isVisible());
         QCOMPARE(listText(*window, 0), QString("Survey\n2 responses"));
@@ -148,9 +149,11 @@ private slots:
         QTRY_COMPARE(documentOf(*window).id(), QString("c"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/b"), 0);
 
-        // Enter opens at once.
+        // Enter opens at once: the open is under way without the pause.
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(window->findChild<FormSession*>("formSession")->openingId(), QString("d"));
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("d"));
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/d"), 1);
     }
@@ -182,7 +185,10 @@ private slots:
         QTest::keyClicks(filter, " p");
         QCOMPARE(shown(), QStringList({"c"}));
         // A reload keeps the filter.
+        const int listed = countRequests(peer.server, "GET", "/api/forms");
         QTest::keyClick(window.get(), Qt::Key_F5);
+        settle(*window);
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), listed + 1);
         QCOMPARE(shown(), QStringList({"c"}));
         QTest::keyClick(filter, Qt::Key_Escape);
         QCOMPARE(filter->text(), QString());
@@ -230,6 +236,7 @@ private slots:
 
         peer.server.on("GET", "/api/forms", failing(kind));
         QTest::mouseClick(child<QToolButton>(window.get(), "refreshListButton"), Qt::LeftButton);
+        settle(*window);
         QCOMPARE(list->model()->rowCount(), 2);
         QVERIFY(list->isVisible());
         QVERIFY(message->isVisible());
@@ -276,7 +283,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         activate();
-        QCoreApplication::processEvents();
+        settle(*window);
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms"), 1);
 
         peer.setResponseCount("f1", 2);

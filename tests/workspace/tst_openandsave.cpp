@@ -128,10 +128,12 @@ private slots:
                  QJsonArray({"Red", "Blue"}));
         QCOMPARE(puts.first().header("Content-Type"), QByteArray("application/json"));
 
-        // The list is reloaded and the form re-opened as the service stored it.
-        const int put = indexOf(peer.server, "PUT", "/api/forms/f1");
-        QVERIFY(indexOf(peer.server, "GET", "/api/forms") > put);
-        QVERIFY(indexOf(peer.server, "GET", "/api/forms/f1") > put);
+        // One round trip: the reply is the form as stored; its list row, its revision and the
+        // editor are taken from it, with no reload of the list and no re-open.
+        QCOMPARE(peer.server.requests().size(), 1);
+        QCOMPARE(indexOf(peer.server, "GET", "/api/forms"), -1);
+        QCOMPARE(indexOf(peer.server, "GET", "/api/forms/f1"), -1);
+        QCOMPARE(documentOf(*window).revision(), QString("1"));
         QCOMPARE(listText(*window, 0), QString("Survey, renamed\n4 responses"));
         QCOMPARE(window->findChild<QListView*>("formList")->currentIndex().row(), 0);
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), said);
@@ -196,6 +198,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keySequence(window.get(), QKeySequence::Save);
+        settle(*window);
         for (const auto& request : peer.server.requests())
             QVERIFY(request.method != "PUT");
         QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString());
