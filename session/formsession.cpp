@@ -22,6 +22,8 @@ namespace {
 
 // How often an open form is looked at for changes made elsewhere while the window is in front.
 constexpr std::chrono::milliseconds kWatchEvery(15000);
+// How long what the service last said of the open form counts as fresh.
+constexpr std::chrono::milliseconds kFreshFor(5000);
 
 // "Saved, with 2 changes made elsewhere: question 2's text, question 5 required". Two English
 // sources so English needs no catalogue (see FormListModel::countLine()).
@@ -235,6 +237,7 @@ void FormSession::take(const QString& id, const QJsonObject& record) {
         emit changedThereChanged();
     }
     setConfirmed(true);
+    heardOfForm.start();
     doc->open(id, record);
     // Undo steps are about the content before: they end here.
     history->clear();
@@ -388,6 +391,7 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
     if (sent.title.isEmpty() && doc->content().title.isEmpty())
         doc->setText(FormDocument::Text::Title, -1, stored.title);
     doc->setRevision(revisionOf(result.body));
+    heardOfForm.start();
     doc->setPublication(result.body.value(QLatin1String("published")).toBool(),
                         result.body.value(QLatin1String("token")).toString());
     formDrafts->saved();
@@ -467,7 +471,10 @@ void FormSession::setWatching(bool on) {
         return;
     }
     watch->start();
-    lookForChanges();
+    // Back from another window: looked at once, unless the service spoke of the form a moment
+    // ago (the window's own question box closing, say).
+    if (!heardOfForm.isValid() || heardOfForm.elapsed() > kFreshFor.count())
+        lookForChanges();
 }
 
 void FormSession::setWatchInterval(std::chrono::milliseconds interval) {
@@ -486,6 +493,8 @@ void FormSession::lookForChanges() {
         Retry::No, this, [this, id, revision] { return client->getFormIfChanged(id, revision); },
         [this, id](const ApiResult& result) {
             looking = nullptr;
+            if (result.ok() && currentId() == id)
+                heardOfForm.start();
             // Moved on meanwhile: a save or another form has the last word.
             if (currentId() != id || saving || !result.ok() || result.unchanged())
                 return;

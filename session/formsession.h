@@ -6,6 +6,7 @@
 #include "service/reconnectschedule.h"
 #include "session/formdrafts.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -244,6 +245,8 @@ private:
     QTimer* watch;
     bool watching = false;
     QPointer<ApiCall> looking;
+    // Since the service last told of the open form (opened, saved, looked at).
+    QElapsedTimer heardOfForm;
     // The last record seen by looking, while it conflicts with the edits here.
     QString seenRevision;
     QJsonObject seenRecord;

@@ -32,7 +32,7 @@ QJsonArray withLabel(int question, const QString& label) {
 }
 
 // The window in front, form f1 open, the service looked at every few milliseconds.
-std::unique_ptr<MainWindow> openInFront(FormsPeer& peer, std::chrono::milliseconds every) {
+std::unique_ptr<MainWindow> openInFront(std::chrono::milliseconds every) {
     auto window = showWindow();
     window->findChild<FormSession*>()->setWatchInterval(every);
     window->activateWindow();
@@ -54,7 +54,7 @@ private slots:
     void changeElsewhereArrivesWithTheCaretKept() {
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
-        auto window = openInFront(peer, std::chrono::milliseconds(40));
+        auto window = openInFront(std::chrono::milliseconds(40));
         QLineEdit* label = rowAt(*window, 0).labelEdit;
         label->setFocus();
         label->setCursorPosition(4);
@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, stored);
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
-        auto window = openInFront(peer, std::chrono::milliseconds(40));
+        auto window = openInFront(std::chrono::milliseconds(40));
         QLineEdit* label = rowAt(*window, 0).labelEdit;
         label->setFocus();
         label->end(false);
@@ -127,8 +127,8 @@ private slots:
     void cancelledMergeIsAskedAgainByKeysAndButton() {
         FormsPeer peer;
         peer.addForm("f1", "Survey", 0, kFields);
-        // Looked at once, on coming to the front: the change below is met by the save.
-        auto window = openInFront(peer, std::chrono::hours(1));
+        // Not looked at in the meantime: the change below is met by the save.
+        auto window = openInFront(std::chrono::hours(1));
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         title->setFocus();
         title->selectAll();

@@ -94,7 +94,7 @@ private slots:
             window->doDelete();
         }
         QVERIFY(settle(*window));
-        QCOMPARE(described(peer.server.requests()), requests);
+        QCOMPARE(described(peer.server.requests()).join(" | "), requests.join(" | "));
         // On the connection the window already holds.
         QCOMPARE(peer.server.connectionCount(), connections);
         QVERIFY(!window->isWindowModified());
