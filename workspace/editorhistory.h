@@ -13,8 +13,9 @@ class QWidget;
 
 // Undo and redo of the open form's edits, one step per user action; a run of typing in one field
 // is one step. Every edit of the form goes through here as a step that changes the document; the
-// views show what the document does. The history starts anew when a form is opened or saved, or
-// when content was put in that undo must not take back.
+// views show what the document does. The history starts anew when a form is opened, or when
+// content was put in that undo must not take back; a save keeps it (edits go on during a save,
+// and undo after it makes the form unsaved again).
 class EditorHistory : public QObject, public FormHistory {
     Q_OBJECT
 public:
