@@ -47,8 +47,12 @@ void FormDrafts::accountAnswered(const ApiResult& me) {
         me.body.value(QLatin1String("user")).toObject().value(QLatin1String("email")).toString();
     if (me.ok() && !email.isEmpty())
         store.emplace(Session::apiBase(), email);
-    if (!store)
+    if (!store) {
+        // The open form's draft waits for the form's next opening, not for a later answer that
+        // would ask in the middle of its editing.
+        offerWhenKnown.clear();
         return;
+    }
     // Signed in again as another account: the open form's draft was offered to the one before.
     if (store->folder() != checkedFolder)
         checkedForm.clear();

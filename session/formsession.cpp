@@ -383,6 +383,9 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
     // The reply is the record as stored: it is the new base, with no fetch after it. Edits made
     // while the save was under way stay unsaved.
     doc->markSaved(sent);
+    // Saved, the history starts anew; edits made while the save was under way keep their steps.
+    if (doc->content() == sent)
+        history->clear();
     const FormContent stored = FormContent::fromWire(result.body);
     if (!stored.sameOnWire(sent))
         doc->setBase(stored);

@@ -2,17 +2,42 @@
 // says "edited", then waits to be killed. Signed in with $VELLORA_TEST_TOKEN at $TOVRANE_API.
 //
 //   vellora-draft-editor FORM_ID
+#include "service/apicall.h"
 #include "service/session.h"
+#include "session/formsession.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+// Runs the event loop until ready() holds; false when it still doesn't after 20 s.
+bool waitFor(const std::function<bool()>& ready) {
+    if (ready())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &ready] {
+        if (ready())
+            loop.quit();
+    });
+    QTimer::singleShot(20000, &loop, [&loop] { loop.exit(1); });
+    poll.start();
+    return loop.exec() == 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,7 +47,15 @@ int main(int argc, char** argv) {
     Session::token = qEnvironmentVariable("VELLORA_TEST_TOKEN");
     MainWindow window;
     window.show();
-    window.refresh(QString::fromLocal8Bit(argv[1]));
+    const QString id = QString::fromLocal8Bit(argv[1]);
+    window.refresh(id);
+    // The form open, its calls answered and the account known, so the edits go to its draft.
+    const auto* session = window.findChild<FormSession*>(QStringLiteral("formSession"));
+    if (!waitFor([session, &id] {
+            return session->currentId() == id && ApiCall::running() == 0 &&
+                   !session->drafts()->pathForOpenForm().isEmpty();
+        }))
+        return 1;
     FormEditor& editor = *window.findChild<FormEditor*>();
     if (editor.rowCount() < 2)
         return 1;

@@ -75,7 +75,8 @@ private slots:
             pressIn(box, "restoreButton");
         });
         window.refresh(id);
-        QVERIFY(offered);
+        // Offered once the form has opened and the account is known.
+        QTRY_VERIFY_WITH_TIMEOUT(offered, 15000);
         QVERIFY(window.isWindowModified());
         QCOMPARE(window.findChild<QLineEdit*>("titleEdit")->text(), QString("Trip, edited"));
         QCOMPARE(window.findChild<QLineEdit*>("descriptionEdit")->text(), QString());

@@ -1,6 +1,7 @@
 // Two places editing one form, and a service that goes away while a save waits: against the
 // development service, nothing is overwritten and nothing waits for a click.
 #include "devservice.h"
+#include "windowwaits.h"
 
 #include "service/session.h"
 #include "service/tokenstore.h"
@@ -69,6 +70,7 @@ private slots:
     void twoPlacesKeepBothChanges() {
         const QString id = newForm();
         auto window = openWindow(id);
+        QCOMPARE(documentOf(*window).id(), id);
 
         // Elsewhere: question 2's text.
         QJsonObject there = call("GET", formUrl(id));
@@ -81,6 +83,7 @@ private slots:
         // Here: the title.
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
+        QVERIFY(settle(*window));
 
         const QJsonObject stored = call("GET", formUrl(id));
         QCOMPARE(stored["title"].toString(), QString("Staff survey"));
@@ -95,11 +98,13 @@ private slots:
     void offlineSaveReachesTheServiceWhenItIsBack() {
         const QString id = newForm();
         auto window = openWindow(id);
+        QCOMPARE(documentOf(*window).id(), id);
         window->setRetryIntervals({std::chrono::milliseconds(100), std::chrono::milliseconds(400)});
 
         QVERIFY(service.stop());
         retype(window->findChild<QLineEdit*>("titleEdit"), "Written on the train");
         window->save(-1);
+        QVERIFY(settle(*window));
         QVERIFY(window->findChild<QLabel*>("feedbackLabel")->text().startsWith("Offline"));
         QVERIFY(window->findChild<QLabel*>("offlineStatus")->isVisible());
 
@@ -132,6 +137,8 @@ private:
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
         window->refresh(id);
+        if (!settle(*window))
+            qWarning("the window's calls did not end");
         return window;
     }
 

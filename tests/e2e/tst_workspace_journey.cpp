@@ -2,6 +2,7 @@
 // build a form with every question type, save, publish, copy the link, duplicate and delete.
 #include "devservice.h"
 #include "modalanswers.h"
+#include "windowwaits.h"
 
 #include "service/questiontypes.h"
 #include "service/session.h"
@@ -65,8 +66,10 @@ QPushButton* button(QWidget* parent, const char* name) {
     return parent->findChild<QPushButton*>(QLatin1String(name));
 }
 
-void click(QWidget* parent, const char* name) {
-    QTest::mouseClick(button(parent, name), Qt::LeftButton);
+// Clicks the window's button, then waits for the calls it started to answer.
+void click(MainWindow* window, const char* name) {
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+    QVERIFY(settle(*window));
 }
 
 } // namespace
@@ -110,6 +113,7 @@ private slots:
         window = std::make_unique<MainWindow>(nullptr);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(settle(*window));
 
         const QJsonArray forms = fetch(service.baseUrl() + "/api/forms").json()["forms"].toArray();
         QVERIFY(forms.size() >= 3);
@@ -133,8 +137,10 @@ private slots:
         // Opening a demo form shows its questions (the list opens the row it rests on).
         QListView* list = window->findChild<QListView*>("formList");
         list->setCurrentIndex(list->model()->index(titles.indexOf("Customer feedback"), 0));
+        // After a pause on the row.
         QTRY_COMPARE(window->findChild<QLineEdit*>("titleEdit")->text(),
                      QString("Customer feedback"));
+        QVERIFY(settle(*window));
         QVERIFY(rowCount(*window) > 0);
     }
 

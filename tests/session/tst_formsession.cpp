@@ -69,9 +69,12 @@ public:
     void replaceContent(const FormContent& content, const QString& what) override {
         document->resetContent(content);
         steps << what;
+        made << what;
     }
     void clear() override { steps.clear(); }
+    // The steps undo can still take back, and every step made.
     QStringList steps;
+    QStringList made;
 
 private:
     FormDocument* document;
@@ -318,7 +321,9 @@ private slots:
         QCOMPARE(f.peer.form("f1").value("title").toString(), QString("Mine"));
         QCOMPARE(f.peer.form("f1").value("description").toString(), QString("From elsewhere"));
         QCOMPARE(f.document().content().description, QString("From elsewhere"));
-        QCOMPARE(f.history.steps, QStringList{"merging changes made elsewhere"});
+        QCOMPARE(f.history.made, QStringList{"merging changes made elsewhere"});
+        // Saved: the history starts anew.
+        QVERIFY(f.history.steps.isEmpty());
         QVERIFY(f.prompts.asked.isEmpty());
     }
 

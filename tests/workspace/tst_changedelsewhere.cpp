@@ -6,14 +6,15 @@
 
 #include "modalanswers.h"
 #include "service/draftstore.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,9 +82,11 @@ void leaveTwoSavesWaiting(FormsPeer& peer, MainWindow& window, const bool& down)
     dropSavesWhile(peer, down, {"f1", "f2"});
     retype(window.findChild<QLineEdit*>("titleEdit"), "Staff survey");
     window.save(-1);
+    settle(window);
     leaveSavingWhenBack(window, 1);
     retype(window.findChild<QLineEdit*>("titleEdit"), "Staff poll");
     window.save(-1);
+    settle(window);
 }
 
 } // namespace
@@ -91,7 +94,11 @@ void leaveTwoSavesWaiting(FormsPeer& peer, MainWindow& window, const bool& down)
 class ChangedElsewhereTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Session::token = QStringLiteral("stored-token"); }
+    void init() {
+        Session::token = QStringLiteral("stored-token");
+        // Each test's peer tells its own account: none is known from the test before.
+        ServiceConnection::reset();
+    }
 
     // Different things changed in the two places: both reach the service, nobody is asked.
     void disjointChangesAreCombined_data() {
@@ -201,8 +208,10 @@ private slots:
         QCOMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
         QCOMPARE(peer.form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
                  QString("Full name"));
-        // With revisions no look is needed before the save: the one GET re-opens the form.
-        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 1);
+        // With revisions no look is needed before the save, and the stored reply is the new
+        // base: no GET at all.
+        QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 0);
+        QVERIFY(!window->isWindowModified());
         QCOMPARE(feedback(*window), QString("Saved"));
     }
 

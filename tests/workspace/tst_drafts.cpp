@@ -2,6 +2,7 @@
 #include "workspacefixture.h"
 
 #include "service/draftstore.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 
 #include <QFile>
@@ -116,6 +117,8 @@ class DraftsTest : public QObject {
 private slots:
     void init() {
         Session::token = QStringLiteral("stored-token");
+        // Each test's peer tells its own account: none is known from the test before.
+        ServiceConnection::reset();
         QDir(DraftStore::rootFolder()).removeRecursively();
     }
     void cleanup() { QVERIFY(!modalAnswersPending()); }
@@ -307,6 +310,7 @@ private slots:
         QVERIFY(!window->isWindowModified());
         known = true;
         window->refresh(QString()); // the list learns the account; f1 stays open
+        settle(*window);
 
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         QTest::keyClicks(title, "!");
@@ -348,6 +352,7 @@ private slots:
         });
         answerSignIn(kAnn);
         window->refresh(QString()); // the list's call meets the expired sign-in
+        settle(*window);
         QCOMPARE(documentOf(*window).id(), QString("f1"));
 
         typeAtEnd(title, "?");
@@ -358,7 +363,7 @@ private slots:
         // Answered only if a prompt comes, which it must not: the edits were just saved.
         SeenPrompt seen;
         answerPrompt("restoreButton", &seen);
-        click(*window, "saveButton"); // saves "Survey!?" and opens the form again
+        click(*window, "saveButton"); // saves "Survey!?"; the reply is the form's new base
         QVERIFY2(!seen.shown, qPrintable(seen.text));
         QCOMPARE(title->text(), QString("Survey!?"));
         QVERIFY(!QFile::exists(path));
@@ -381,6 +386,7 @@ private slots:
         settle(*window);
         known = true;
         window->refresh(QString()); // the list learns the account; f1 stays open
+        settle(*window);
         auto* title = child<QLineEdit>(window.get(), "titleEdit");
         typeAtEnd(title, "!");
         QTRY_VERIFY(QFile::exists(storeOf(kAnn).pathFor("f1")));
@@ -393,6 +399,7 @@ private slots:
         QVERIFY(storeOf(kAnn).write(annsDraft));
         auto window = showWindow();
         window->refresh("f1"); // no prompt for bob
+        settle(*window);
         QVERIFY(!window->isWindowModified());
         QTest::keyClicks(child<QLineEdit>(window.get(), "titleEdit"), "?");
         QTRY_VERIFY(QFile::exists(storeOf(kBob).pathFor("f1")));
@@ -458,6 +465,7 @@ private slots:
         SeenPrompt seen;
         answerPrompt("restoreButton", &seen);
         next->refresh("f1");
+        settle(*next);
         QVERIFY(seen.shown);
         QCOMPARE(child<QLineEdit>(next.get(), "titleEdit")->text(), QString("Survey!"));
     }

@@ -420,25 +420,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), filter);
     }
 
-    // While a call waits, the history is held with the rows.
-    void heldDuringASave() {
+    // Undo while a save is under way reaches the fields; the save sends what the form held
+    // when it started. Gone through, that is the new base and the undone edit is unsaved, redo
+    // still brings it back; failed, the edit and its history stay.
+    void undoDuringASave_data() {
+        QTest::addColumn<bool>("goesThrough");
+        QTest::newRow("save goes through") << true;
+        QTest::newRow("save fails") << false;
+    }
+    void undoDuringASave() {
+        QFETCH(bool, goesThrough);
         act(*window, "type label 0 ab");
-        peer->server.on("PUT", "/api/forms/f1", failing("500"));
+        if (!goesThrough)
+            peer->server.on("PUT", "/api/forms/f1", failing("500"));
         bool tried = false;
         auto connection = connect(&peer->server, &FakeServer::requestReceived, this, [&] {
             if (std::exchange(tried, true))
                 return;
             QTest::keySequence(window.get(), QKeySequence::Undo);
-            QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Nameab"));
+            QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Name"));
         });
         window->save(-1);
         settle(*window);
         disconnect(connection);
         QVERIFY(tried);
-        // The save failed: the edit and its history stay.
-        QVERIFY(window->isWindowModified());
-        act(*window, "undo");
+        QCOMPARE(peer->server.requestsTo("PUT", "/api/forms/f1").size(), 1);
+        QCOMPARE(peer->form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
+                 QString(goesThrough ? "Nameab" : "Name"));
         QCOMPARE(shown(*window), kOpened);
+        QCOMPARE(window->isWindowModified(), goesThrough);
+        act(*window, "redo");
+        QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Nameab"));
+        QCOMPARE(window->isWindowModified(), !goesThrough);
     }
 
     void duplicate_data() {
