@@ -13,9 +13,9 @@ class QWidget;
 
 // Undo and redo of the open form's edits, one step per user action; a run of typing in one field
 // is one step. Every edit of the form goes through here as a step that changes the document; the
-// views show what the document does. The history starts anew when a form is opened, or when
-// content was put in that undo must not take back; a save keeps it (edits go on during a save,
-// and undo after it makes the form unsaved again).
+// views show what the document does. The history starts anew when a form is opened or saved (a
+// save during which the user went on editing keeps it, so those edits can still be undone), or
+// when content was put in that undo must not take back.
 class EditorHistory : public QObject, public FormHistory {
     Q_OBJECT
 public:

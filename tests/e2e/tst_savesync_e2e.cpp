@@ -1,7 +1,7 @@
 // Two places editing one form, and a service that goes away while a save waits: against the
 // development service, nothing is overwritten and nothing waits for a click.
 #include "devservice.h"
-#include "windowwaits.h"
+#include "support/windowwaits.h"
 
 #include "service/session.h"
 #include "service/tokenstore.h"

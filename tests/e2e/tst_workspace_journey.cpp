@@ -2,7 +2,7 @@
 // build a form with every question type, save, publish, copy the link, duplicate and delete.
 #include "devservice.h"
 #include "modalanswers.h"
-#include "windowwaits.h"
+#include "support/windowwaits.h"
 
 #include "service/questiontypes.h"
 #include "service/session.h"

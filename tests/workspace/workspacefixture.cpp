@@ -57,19 +57,6 @@ void turnWheel(QWidget* widget, int notches) {
     QApplication::sendEvent(widget, &event);
 }
 
-bool settle(MainWindow& window, int timeoutMs) {
-    const auto* session = window.findChild<FormSession*>(QStringLiteral("formSession"));
-    const auto* calls = window.findChild<ServiceCalls*>(QStringLiteral("serviceCalls"));
-    const auto idle = [session, calls] {
-        return ApiCall::running() == 0 && !session->isSaving() && !calls->signingIn();
-    };
-    // Twice, with the posted events between: what a finished call queued runs too.
-    if (!QTest::qWaitFor(idle, timeoutMs))
-        return false;
-    QCoreApplication::processEvents();
-    return QTest::qWaitFor(idle, timeoutMs);
-}
-
 bool readyToSignOut(MainWindow& window) {
     bool ready = false;
     window.whenReadyToSignOut([&ready] { ready = true; });

@@ -5,6 +5,7 @@
 #include "editortesting.h"
 
 #include "support/formspeer.h"
+#include "support/windowwaits.h"
 #include "workspace/mainwindow.h"
 
 #include <QGroupBox>
@@ -32,8 +33,6 @@ int countRequests(const FakeServer& server, const QByteArray& method, const QStr
 QJsonArray numberedQuestions(int count, const std::function<QString(int)>& typeOf,
                              const QString& label = QStringLiteral("Question number %1"));
 
-// Waits until the window has no call under way, no save and no sign-in; false after timeoutMs.
-bool settle(MainWindow& window, int timeoutMs = 10000);
 // Asks the window to get ready to sign out and waits for the answer: true when it may.
 bool readyToSignOut(MainWindow& window);
 

@@ -1,4 +1,4 @@
-#pragma once
+#include "windowwaits.h"
 
 #include "service/apicall.h"
 #include "session/formsession.h"
@@ -8,9 +8,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-// Waits until the window has no call under way, no save and no sign-in; false after timeoutMs.
-// Twice, with the posted events between: what a finished call queued runs too.
-inline bool settle(MainWindow& window, int timeoutMs = 15000) {
+bool settle(MainWindow& window, int timeoutMs) {
     const auto* session = window.findChild<FormSession*>(QStringLiteral("formSession"));
     const auto* calls = window.findChild<ServiceCalls*>(QStringLiteral("serviceCalls"));
     const auto idle = [session, calls] {
