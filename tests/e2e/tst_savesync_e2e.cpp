@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(stored["title"].toString(), QString("Staff survey"));
         QCOMPARE(stored["fields"].toArray()[1].toObject()["label"].toString(),
                  QString("Age in years"));
-        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"));
+        QCOMPARE(window->findChild<QLabel*>("feedbackLabel")->text(),
+                 QString("Saved, with 1 change made elsewhere: question 2's text"));
         QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Age in years"));
     }
 
