@@ -29,9 +29,9 @@
 // above 2x the smallest N's.
 #include "callresult.h"
 #include "service/apicall.h"
-#include "session/formsession.h"
 #include "service/session.h"
 #include "session/formdrafts.h"
+#include "session/formsession.h"
 #include "support/fakeserver.h"
 #include "workspace/findbar.h"
 #include "workspace/formeditor.h"

@@ -38,8 +38,8 @@
 #include "devservice.h"
 
 #include "document/formdocument.h"
-#include "service/questiontypes.h"
 #include "service/apicall.h"
+#include "service/questiontypes.h"
 #include "service/serviceconnection.h"
 #include "service/session.h"
 #include "workspace/formeditor.h"

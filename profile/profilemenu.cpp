@@ -90,4 +90,3 @@ void ProfileMenu::refreshAccount(QWidget* parent, QWidget* button) {
     if (const std::optional<AccountHeader> header = AccountHeader::find(menu))
         header->request(parent, toolButton);
 }
-

@@ -43,7 +43,8 @@ void ResponsesFetch::start() {
         QMetaObject::invokeMethod(this, &ResponsesFetch::finish, Qt::QueuedConnection);
         return;
     }
-    reply = ServiceConnection::manager()->get(Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode)));
+    reply = ServiceConnection::manager()->get(
+        Session::authReq(QUrl(Session::apiBase() + path, QUrl::TolerantMode)));
     connect(reply, &QNetworkReply::readyRead, this, &ResponsesFetch::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &ResponsesFetch::onReplyFinished);
 }

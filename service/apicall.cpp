@@ -33,7 +33,8 @@ ApiCall::ApiCall(const QByteArray& method, const QString& path, const QByteArray
     if (!safe) {
         ApiResult refused;
         refused.failure = ApiResult::Failure::Refused;
-        QMetaObject::invokeMethod(this, [this, refused] { finish(refused); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, refused] { finish(refused); }, Qt::QueuedConnection);
         return;
     }
     const QUrl url(Session::apiBase() + path, QUrl::TolerantMode);

@@ -28,8 +28,8 @@ public:
     // method to the base URL followed by path (already encoded), carrying payload when not empty
     // (as JSON). An empty path, or a header value with a line break, is refused without sending:
     // finished() then comes from the event loop with ApiResult::Failure::Refused.
-    ApiCall(const QByteArray& method, const QString& path, const QByteArray& payload,
-            Expect expect, const Headers& headers = {}, Token token = Token::Carried);
+    ApiCall(const QByteArray& method, const QString& path, const QByteArray& payload, Expect expect,
+            const Headers& headers = {}, Token token = Token::Carried);
     ~ApiCall() override;
 
     // Runs done with the outcome, unless context is gone by then. Returns the call.

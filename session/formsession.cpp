@@ -1,7 +1,7 @@
 #include "session/formsession.h"
 
-#include "document/formdocument.h"
 #include "document/changestaken.h"
+#include "document/formdocument.h"
 #include "document/formmerge.h"
 #include "responses/answertext.h"
 #include "responses/responsesreply.h"
@@ -175,29 +175,30 @@ void FormSession::open(const QString& id) {
     if (opening)
         opening->cancel();
     openingFor = id;
-    opening = calls->run(Retry::No, this, [this, id] { return client->getForm(id); },
-                         [this, id](const ApiResult& result) {
-                             opening = nullptr;
-                             if (!result.ok()) {
-                                 // After a 401 the window stays as it was, with whatever form
-                                 // was open.
-                                 if (result.unauthorized()) {
-                                     emit openDropped();
-                                     return;
-                                 }
-                                 // An empty editor under this id would let a save wipe the
-                                 // stored form: nothing is open.
-                                 doc->forget();
-                                 emit openFailed();
-                                 if (result.unreachable()) {
-                                     openWhenBack = id;
-                                     reconnect->failed();
-                                 }
-                                 return;
-                             }
-                             openWhenBack.clear();
-                             take(id, result.body);
-                         });
+    opening = calls->run(
+        Retry::No, this, [this, id] { return client->getForm(id); },
+        [this, id](const ApiResult& result) {
+            opening = nullptr;
+            if (!result.ok()) {
+                // After a 401 the window stays as it was, with whatever form
+                // was open.
+                if (result.unauthorized()) {
+                    emit openDropped();
+                    return;
+                }
+                // An empty editor under this id would let a save wipe the
+                // stored form: nothing is open.
+                doc->forget();
+                emit openFailed();
+                if (result.unreachable()) {
+                    openWhenBack = id;
+                    reconnect->failed();
+                }
+                return;
+            }
+            openWhenBack.clear();
+            take(id, result.body);
+        });
 }
 
 QString FormSession::openingId() const {
@@ -292,30 +293,31 @@ void FormSession::saveRound(const QString& id, int publish, int round) {
         sendSave(id, publish, round);
         return;
     }
-    calls->run(Retry::No, this, [this, id] { return client->getForm(id); },
-               [this, id, publish, round](const ApiResult& result) {
-                   if (currentId() != id) {
-                       endSave(false);
-                       return;
-                   }
-                   if (!result.ok()) {
-                       finishSave(publish, result, true, FormContent());
-                       return;
-                   }
-                   if (FormContent::fromWire(result.body).sameOnWire(doc->base())) {
-                       sendSave(id, publish, round);
-                       return;
-                   }
-                   if (round == kSaveRounds - 1) {
-                       finishSave(publish, result, false, FormContent());
-                       return;
-                   }
-                   if (!takeChangesFrom(result.body)) {
-                       endSave(false);
-                       return;
-                   }
-                   saveRound(id, publish, round + 1);
-               });
+    calls->run(
+        Retry::No, this, [this, id] { return client->getForm(id); },
+        [this, id, publish, round](const ApiResult& result) {
+            if (currentId() != id) {
+                endSave(false);
+                return;
+            }
+            if (!result.ok()) {
+                finishSave(publish, result, true, FormContent());
+                return;
+            }
+            if (FormContent::fromWire(result.body).sameOnWire(doc->base())) {
+                sendSave(id, publish, round);
+                return;
+            }
+            if (round == kSaveRounds - 1) {
+                finishSave(publish, result, false, FormContent());
+                return;
+            }
+            if (!takeChangesFrom(result.body)) {
+                endSave(false);
+                return;
+            }
+            saveRound(id, publish, round + 1);
+        });
 }
 
 void FormSession::sendSave(const QString& id, int publish, int round) {
@@ -378,8 +380,10 @@ void FormSession::finishSave(int publish, const ApiResult& result, bool settled,
         return;
     }
 
-    showFeedback(withChangesTaken(
-        publish == 1 ? tr("Published") : publish >= 0 ? tr("Unpublished") : tr("Saved"), taken));
+    showFeedback(withChangesTaken(publish == 1   ? tr("Published")
+                                  : publish >= 0 ? tr("Unpublished")
+                                                 : tr("Saved"),
+                                  taken));
     // The reply is the record as stored: it is the new base, with no fetch after it. Edits made
     // while the save was under way stay unsaved.
     doc->markSaved(sent);
@@ -574,10 +578,11 @@ void FormSession::confirmRemovals(int publish, const std::function<void(bool)>& 
         go(true);
         return;
     }
-    calls->run(Retry::No, this, [this, id] { return client->responses(id); },
-               [this, id, publish, removed, go](const ApiResult& result) {
-                   askAboutRemovals(id, publish, removed, result, go);
-               });
+    calls->run(
+        Retry::No, this, [this, id] { return client->responses(id); },
+        [this, id, publish, removed, go](const ApiResult& result) {
+            askAboutRemovals(id, publish, removed, result, go);
+        });
 }
 
 void FormSession::askAboutRemovals(const QString& id, int publish, const QJsonArray& removed,
@@ -779,13 +784,14 @@ void FormSession::sendKeptSaves() {
         send();
         return;
     }
-    calls->run(Retry::No, this, [this, kept] { return client->getForm(kept.id); },
-               [kept, send, answered](const ApiResult& result) {
-                   if (result.ok() && FormContent::fromWire(result.body).sameOnWire(kept.base))
-                       send();
-                   else
-                       answered(result, result.ok());
-               });
+    calls->run(
+        Retry::No, this, [this, kept] { return client->getForm(kept.id); },
+        [kept, send, answered](const ApiResult& result) {
+            if (result.ok() && FormContent::fromWire(result.body).sameOnWire(kept.base))
+                send();
+            else
+                answered(result, result.ok());
+        });
 }
 
 void FormSession::afterKeptSaves() {

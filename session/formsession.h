@@ -181,8 +181,8 @@ private:
     // cancelled (or the save now waits for the service); removals once confirmed are not asked
     // about again.
     void confirmRemovals(int publish, const std::function<void(bool)>& go);
-    void askAboutRemovals(const QString& id, int publish, const QJsonArray& removed, const ApiResult& result,
-                          const std::function<void(bool)>& go);
+    void askAboutRemovals(const QString& id, int publish, const QJsonArray& removed,
+                          const ApiResult& result, const std::function<void(bool)>& go);
     void settleUnsavedEdits(const std::function<void(bool saved)>& go);
 
     // A failed save waits for the service and is sent again on its own; one whose form was left

@@ -123,7 +123,8 @@ void TestUntranslated::initTestCase() {
         answers.insert(id, answer);
         otherAnswers.insert(id, other);
     }
-    const ApiResult saved = resultOf(api.saveForm(formId, "Zephyr quiz", "Quokka notes", fields, 1));
+    const ApiResult saved =
+        resultOf(api.saveForm(formId, "Zephyr quiz", "Quokka notes", fields, 1));
     QVERIFY2(saved.ok(), qPrintable(saved.reason()));
     const QString shareToken = saved.body.value("token").toString();
     QNetworkAccessManager network;

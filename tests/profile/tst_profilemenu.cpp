@@ -1,7 +1,7 @@
-#include "service/apicall.h"
-#include "service/serviceconnection.h"
 #include "fakeserver.h"
 #include "profiletesting.h"
+#include "service/apicall.h"
+#include "service/serviceconnection.h"
 
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"

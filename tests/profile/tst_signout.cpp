@@ -1,6 +1,6 @@
-#include "service/apicall.h"
 #include "fakeserver.h"
 #include "profiletesting.h"
+#include "service/apicall.h"
 
 #include "profile/profilemenu.h"
 #include "profile/signoutguard.h"

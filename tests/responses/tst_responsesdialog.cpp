@@ -63,7 +63,6 @@ ResponsesDialog::Refresher answeredAtOnce(std::function<std::optional<ResponseTa
     return [table](const ResponsesDialog::Refreshed& done) { done(table()); };
 }
 
-
 const char* const kQuestions = R"([
     {"id":"c","type":"checkbox","label":"Colours & <i>shades</i>","options":["Red","Blue"]},
     {"id":"r","type":"rating","label":"Stars"},

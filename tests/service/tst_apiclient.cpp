@@ -276,8 +276,8 @@ private slots:
             // .invalid never resolves.
             qputenv("TOVRANE_API", "http://vellora-test.invalid");
         }
-        const ApiResult result = resultOf(ApiClient().saveForm(target == "unsafe id" ? ".." : "f", "T", "",
-                                                      QJsonArray(), -1, "r1"));
+        const ApiResult result = resultOf(ApiClient().saveForm(target == "unsafe id" ? ".." : "f",
+                                                               "T", "", QJsonArray(), -1, "r1"));
         QCOMPARE(result.failure, failure);
         QCOMPARE(result.unreachable(), unreachable);
         QCOMPARE(result.changedElsewhere(), changedElsewhere);
@@ -320,7 +320,8 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        QCOMPARE(resultOf(api.saveForm("f", "T", "", {}, -1, "r1\rX-Evil: 1")).failure, Failure::Refused);
+        QCOMPARE(resultOf(api.saveForm("f", "T", "", {}, -1, "r1\rX-Evil: 1")).failure,
+                 Failure::Refused);
         QCOMPARE(resultOf(api.saveForm("f", "T", "", {}, -1, "r1\nX")).failure, Failure::Refused);
         QVERIFY(server.requests().isEmpty());
     }
@@ -396,7 +397,8 @@ private slots:
         FakeServer server;
         server.becomeService();
         ApiClient api;
-        const QList<ApiResult> results = {resultOf(api.getForm(id)), resultOf(api.deleteForm(id)), resultOf(api.responses(id)),
+        const QList<ApiResult> results = {resultOf(api.getForm(id)), resultOf(api.deleteForm(id)),
+                                          resultOf(api.responses(id)),
                                           resultOf(api.saveForm(id, "T", "", QJsonArray(), -1))};
         for (const ApiResult& result : results)
             QCOMPARE(result.failure, Failure::Refused);
@@ -426,9 +428,8 @@ private slots:
     void oneConnectionPerSignIn() {
         FakeServer server;
         server.becomeService();
-        server.otherwise([](const FakeServer::Request&) {
-            return Reply::json(R"({"id":"f","forms":[]})");
-        });
+        server.otherwise(
+            [](const FakeServer::Request&) { return Reply::json(R"({"id":"f","forms":[]})"); });
         ApiClient api;
         Session::token = QStringLiteral("first");
         QVERIFY(resultOf(api.listForms()).ok());

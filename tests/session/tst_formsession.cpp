@@ -213,9 +213,12 @@ private slots:
     void conflictingChangeWaitsForTheUser_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("use theirs") << "theirs" << "Theirs";
-        QTest::newRow("keep mine") << "mine" << "Mine";
-        QTest::newRow("asked when saving") << "save" << "Mine";
+        QTest::newRow("use theirs") << "theirs"
+                                    << "Theirs";
+        QTest::newRow("keep mine") << "mine"
+                                   << "Mine";
+        QTest::newRow("asked when saving") << "save"
+                                           << "Mine";
     }
     void conflictingChangeWaitsForTheUser() {
         QFETCH(QString, answer);
@@ -243,8 +246,7 @@ private slots:
             QVERIFY(f.session.changedThere().isEmpty());
         f.session.save(-1);
         QVERIFY(f.settled());
-        QCOMPARE(f.prompts.asked,
-                 answer == "save" ? QStringList{"conflicts: 1"} : QStringList{});
+        QCOMPARE(f.prompts.asked, answer == "save" ? QStringList{"conflicts: 1"} : QStringList{});
         QCOMPARE(f.peer.form("f1").value("title").toString(), stored);
         QCOMPARE(f.peer.form("f1").value("description").toString(), QString("Also theirs"));
         QVERIFY(f.session.changedThere().isEmpty());

@@ -215,8 +215,8 @@ void FakeServer::answer(QTcpSocket* socket, const Request& request) {
         head += header.first + ": " + header.second + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
     if (reply.mode != Reply::Mode::Trickle) {
-        socket->write(head + (reply.mode == Reply::Mode::Partial ? reply.body.left(reply.sent)
-                                                                 : reply.body));
+        socket->write(
+            head + (reply.mode == Reply::Mode::Partial ? reply.body.left(reply.sent) : reply.body));
         return;
     }
     socket->write(head);

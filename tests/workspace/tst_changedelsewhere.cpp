@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(sent["fields"].toArray()[1].toObject()["label"].toString(),
                  QString("Age in years"));
         // The merge is told, naming what came from elsewhere.
-        QCOMPARE(feedback(*window), QString("Saved, with 1 change made elsewhere: question 2's text"));
+        QCOMPARE(feedback(*window),
+                 QString("Saved, with 1 change made elsewhere: question 2's text"));
         // The editor shows the combined form.
         QCOMPARE(rowAt(*window, 1).labelEdit->text(), QString("Age in years"));
     }
@@ -213,7 +214,8 @@ private slots:
         // base: no GET at all.
         QCOMPARE(countRequests(peer.server, "GET", "/api/forms/f1"), 0);
         QVERIFY(!window->isWindowModified());
-        QCOMPARE(feedback(*window), QString("Saved, with 1 change made elsewhere: question 1's text"));
+        QCOMPARE(feedback(*window),
+                 QString("Saved, with 1 change made elsewhere: question 1's text"));
     }
 
     // A question added above the one being typed in: after the merge and the save the cursor is
@@ -239,7 +241,8 @@ private slots:
         QTest::keyClicks(age, " now");
         window->save(-1);
         settle(*window);
-        QCOMPARE(feedback(*window), QString("Saved, with 1 change made elsewhere: question 1 added"));
+        QCOMPARE(feedback(*window),
+                 QString("Saved, with 1 change made elsewhere: question 1 added"));
         QCOMPARE(rowCount(*window), 3);
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
@@ -268,7 +271,8 @@ private slots:
         retype(window->findChild<QLineEdit*>("titleEdit"), "Staff survey");
         window->save(-1);
         settle(*window);
-        QCOMPARE(feedback(*window), QString("Saved, with 1 change made elsewhere: question 1's text"));
+        QCOMPARE(feedback(*window),
+                 QString("Saved, with 1 change made elsewhere: question 1's text"));
         QCOMPARE(peer.form("f1")["title"].toString(), QString("Staff survey"));
         QCOMPARE(peer.form("f1")["fields"].toArray()[0].toObject()["label"].toString(),
                  QString("Full name"));

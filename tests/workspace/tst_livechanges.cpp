@@ -83,8 +83,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("use theirs") << "useTheirsButton" << "Their name" << "Their name";
-        QTest::newRow("keep mine") << "keepMineButton" << "Your name, please" << "Your name, please";
+        QTest::newRow("use theirs") << "useTheirsButton"
+                                    << "Their name"
+                                    << "Their name";
+        QTest::newRow("keep mine") << "keepMineButton"
+                                   << "Your name, please"
+                                   << "Your name, please";
     }
     void conflictIsMarkedNotBoxed() {
         QFETCH(QString, button);

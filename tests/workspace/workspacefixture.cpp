@@ -2,9 +2,9 @@
 
 #include "service/apicall.h"
 #include "service/session.h"
+#include "service/tokenstore.h"
 #include "session/formsession.h"
 #include "session/servicecalls.h"
-#include "service/tokenstore.h"
 #include "signin/logindialog.h"
 
 #include <QAbstractButton>
