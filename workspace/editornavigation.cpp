@@ -1,5 +1,7 @@
 #include "workspace/editornavigation.h"
 
+#include "workspace/barparts.h"
+
 #include "document/formdocument.h"
 #include "workspace/findbar.h"
 #include "workspace/formeditor.h"
@@ -22,15 +24,6 @@ namespace {
 
 // Space left above a card scrolled to the top of the view.
 constexpr int kAboveCard = 12;
-
-QAction* keyAction(const char* name, const QKeySequence& keys, QWidget* on) {
-    auto* action = new QAction(on);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    on->addAction(action);
-    return action;
-}
 
 // The controls of bar one after another in the Tab order, right before `next`: where the bar
 // shows, between the header and the form. They follow the Tab stop before next (Qt chains only

@@ -1,5 +1,6 @@
 #include "workspace/findbar.h"
 
+#include "workspace/barparts.h"
 #include "workspace/formeditor.h"
 
 #include <QAction>
@@ -76,39 +77,26 @@ FindBar::FindBar(FormDocument* document, FormEditor* editor, QWidget* pane, QWid
     closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     line->addWidget(closeButton);
 
-    // Where the bar ends and the form starts.
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Plain);
-    rule->setForegroundRole(QPalette::Mid);
-    outer->addWidget(rule);
+    addBarRule(outer, this);
 
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::search);
     connect(previousButton, &QToolButton::clicked, this, &FindBar::previous);
     connect(nextButton, &QToolButton::clicked, this, &FindBar::next);
     connect(closeButton, &QToolButton::clicked, this, &FindBar::close);
-    auto* escape = new QAction(this);
-    escape->setObjectName(QStringLiteral("closeFindAction"));
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QAction* escape = keyAction("closeFindAction", QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QAction::triggered, this, &FindBar::close);
-    addAction(escape);
     advertise(closeButton, escape);
 
     // F3 and Shift+F3 anywhere in the editor; with the bar closed they open it.
     const auto paneAction = [this, pane](const char* name, const QKeySequence& keys,
                                          void (FindBar::*go)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QAction* action = keyAction(name, keys, pane);
         connect(action, &QAction::triggered, this, [this, go] {
             if (isVisible())
                 (this->*go)();
             else
                 open();
         });
-        pane->addAction(action);
         return action;
     };
     advertise(nextButton, paneAction("findNextAction", QKeySequence(Qt::Key_F3), &FindBar::next));

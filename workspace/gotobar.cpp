@@ -1,5 +1,7 @@
 #include "workspace/gotobar.h"
 
+#include "workspace/barparts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -57,20 +59,12 @@ GoToBar::GoToBar(QWidget* parent) : QWidget(parent) {
     closeButton->setAutoRaise(true);
     line->addWidget(closeButton);
 
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Plain);
-    rule->setForegroundRole(QPalette::Mid);
-    outer->addWidget(rule);
+    addBarRule(outer, this);
 
     connect(goButton, &QPushButton::clicked, this, &GoToBar::go);
     connect(closeButton, &QToolButton::clicked, this, &GoToBar::close);
-    auto* escape = new QAction(this);
-    escape->setObjectName(QStringLiteral("closeGoToAction"));
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QAction* escape = keyAction("closeGoToAction", QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QAction::triggered, this, &GoToBar::close);
-    addAction(escape);
     closeButton->setToolTip(QStringLiteral("%1 (%2)").arg(
         closeButton->accessibleName(), escape->shortcut().toString(QKeySequence::NativeText)));
     hide();
