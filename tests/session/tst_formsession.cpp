@@ -443,7 +443,8 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(f.peer.form("f1").value("title").toString(), QString("Kept"),
                                   3000);
-        QCOMPARE(f.lastFeedback(), QString("Saved “Kept”"));
+        // Told once the answer is in, a moment after the peer stored it.
+        QTRY_COMPARE(f.lastFeedback(), QString("Saved “Kept”"));
     }
 };
 
