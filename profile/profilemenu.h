@@ -31,6 +31,10 @@ public:
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& currentVersion = runningVersion());
 
+    // Puts the accent and the appearance stored for settingsApp in force for every window (before
+    // the first window shows; makeButton does it too).
+    static void applyStoredLooks(const QString& settingsApp);
+
     // Disables (hold) or enables again the menu entries of button that call the service or sign
     // out, while the window waits for a call of its own.
     static void holdServiceEntries(QWidget* button, bool hold);

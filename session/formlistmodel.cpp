@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -30,6 +31,19 @@ QVariant FormListModel::data(const QModelIndex& index, int role) const {
         return row.id;
     case ResponseCountRole:
         return row.responses;
+    case PublishedRole:
+        return row.published < 0 ? QVariant() : QVariant(row.published == 1);
+    case WaitingRole:
+        return waiting.contains(row.id);
+    case Qt::AccessibleTextRole: {
+        QStringList parts{row.title};
+        if (row.published >= 0)
+            parts << (row.published == 1 ? tr("Live") : tr("Draft"));
+        parts << countLine(row.responses);
+        if (waiting.contains(row.id))
+            parts << tr("waiting to save");
+        return parts.join(QStringLiteral(", "));
+    }
     default:
         return {};
     }
@@ -41,9 +55,11 @@ void FormListModel::setForms(const QJsonArray& forms) {
     rows.reserve(size_t(forms.size()));
     for (const QJsonValue& value : forms) {
         const QJsonObject summary = value.toObject();
+        const QJsonValue published = summary.value(QLatin1String("published"));
         rows.push_back({summary.value(QLatin1String("id")).toString(),
                         summary.value(QLatin1String("title")).toString(),
-                        summary.value(QLatin1String("response_count")).toInteger(0)});
+                        summary.value(QLatin1String("response_count")).toInteger(0),
+                        published.isBool() ? int(published.toBool()) : -1});
     }
     endResetModel();
 }
@@ -84,12 +100,22 @@ void FormListModel::setResponseCount(const QString& id, qint64 count) {
     emit dataChanged(changed, changed, {Qt::DisplayRole, ResponseCountRole});
 }
 
+void FormListModel::setPublished(const QString& id, bool published) {
+    const int row = rowOf(id);
+    if (row < 0 || rows[size_t(row)].published == int(published))
+        return;
+    rows[size_t(row)].published = int(published);
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {PublishedRole, Qt::AccessibleTextRole});
+}
+
 void FormListModel::setWaiting(const QStringList& ids) {
     if (ids == waiting)
         return;
     waiting = ids;
     if (!rows.empty())
-        emit dataChanged(index(0), index(int(rows.size()) - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0), index(int(rows.size()) - 1),
+                         {Qt::DisplayRole, WaitingRole, Qt::AccessibleTextRole});
 }
 
 int FormListModel::pluralCount(qint64 count) {

@@ -1,7 +1,6 @@
 #include "workspace/mergedialog.h"
 
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/looks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -82,7 +81,7 @@ MergeDialog::MergeDialog(const QList<MergeConflict>& conflicts, QWidget* parent)
     QPushButton* save = buttons->addButton(tr("Save merged"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("saveMergedButton"));
     save->setAccessibleName(save->text());
-    save->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    Style::setKind(save, Style::ButtonKind::Primary);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setText(tr("Cancel"));

@@ -8,6 +8,7 @@
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "service/settingsstore.h"
+#include "style/theme.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -881,11 +882,11 @@ void TestResponsesDialog::barsAreAsLongAsTheirShares() {
     const QJsonArray responses = jsonArray(R"([
         {"answers":{"a":"Yes","c":"Red"}},{"answers":{"a":"Yes","c":"Red"}},
         {"answers":{"a":"Yes","c":"Blue"}},{"answers":{"a":"Yes","c":"Green"}}])");
+    // The bars are filled with the chosen accent; a red one is easy to count.
+    Style::Theme::instance()->setAccent(Qt::red);
+    const auto restore = qScopeGuard([] { Style::Theme::instance()->setAccent(QColor()); });
     auto dialog = std::make_unique<ResponsesDialog>(questions, tableOf(questions, responses),
                                                     QStringLiteral("T"));
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Highlight, Qt::red);
-    dialog->setPalette(palette);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QList<QTableView*> views = countViews(dialog.get());

@@ -1,0 +1,39 @@
+#pragma once
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace Style {
+
+// The four kinds of button, all of one height (kButtonHeight):
+enum class ButtonKind {
+    Primary,     // filled with the brand: the one main action of a window or panel
+    Secondary,   // outlined on the surface: the usual action
+    Destructive, // outlined, its text in the danger colour: deletes something
+    Quiet,       // no outline until hovered or focused: small actions in a row (undo, move)
+};
+// Gives button the look of kind (a push button or a tool button). Without a call a push button
+// is Secondary.
+void setKind(QAbstractButton* button, ButtonKind kind);
+
+// How a text reads: its size (see Type) and its colour role.
+enum class TextRole {
+    Title,     // Type::Title, semibold
+    Section,   // Type::Section, semibold
+    Body,      // the body text as the palette draws it
+    Secondary, // Type::Secondary in SecondaryText
+    Danger,    // body size, semibold, in Danger: a failure
+    Link,      // body size in Link: the public fill link
+};
+// For a label or a line edit.
+void setTextRole(QWidget* widget, TextRole role);
+
+// The status pills of a form.
+enum class Pill { Draft, Live, Offline };
+void setPill(QLabel* label, Pill pill);
+
+// A rule between parts (a QFrame line) in the separator colour.
+void setSeparator(QWidget* rule);
+
+} // namespace Style

@@ -1,0 +1,121 @@
+#include "style/theme.h"
+
+#include "style/stylesheet.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace Style {
+
+namespace {
+
+bool darkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+} // namespace
+
+Theme* Theme::instance() {
+    // Parented to the application: gone with it, made again by a later one.
+    static QPointer<Theme> theme;
+    if (!theme) {
+        theme = new Theme;
+        theme->apply();
+    }
+    return theme;
+}
+
+Theme::Theme() : QObject(qApp), desktop(QApplication::palette()) {
+    qApp->installEventFilter(this);
+}
+
+void Theme::setChoice(AppearanceChoice choice) {
+    if (choice == chosen)
+        return;
+    chosen = choice;
+    apply();
+}
+
+void Theme::setAccent(const QColor& accent) {
+    if (accent == accentColor)
+        return;
+    accentColor = accent;
+    apply();
+}
+
+bool Theme::desktopIsDark() const {
+    return darkPalette(desktop);
+}
+
+bool Theme::matchesDesktop() const {
+    return (appearance() == Appearance::Dark) == desktopIsDark();
+}
+
+void Theme::reapply() {
+    apply();
+}
+
+void Theme::apply() {
+    const bool dark =
+        chosen == AppearanceChoice::Dark || (chosen == AppearanceChoice::System && desktopIsDark());
+    current =
+        Palette::make(dark ? Appearance::Dark : Appearance::Light,
+                      accentColor.isValid() ? accentColor : QColor(QLatin1String(kDefaultAccent)));
+    {
+        const QScopedValueRollback<bool> ours(applying, true);
+        // The palette first: the style sheet's style takes each widget's palette as it polishes
+        // it, and setting the sheet polishes every widget again.
+        QApplication::setPalette(current.toQPalette());
+        // The same sheet stands for the same palette: nothing to polish again. (Never cleared in
+        // between: widgets with sheets of their own would keep a style that is gone.)
+        const QString sheet = applicationStyleSheet(current, QApplication::font());
+        if (qApp->styleSheet() != sheet)
+            qApp->setStyleSheet(sheet);
+    }
+    emit changed();
+}
+
+void Theme::readDesktop() {
+    desktopCheckDue = false;
+    {
+        // Without a palette of the application's own, Qt hands out the platform's.
+        const QScopedValueRollback<bool> ours(applying, true);
+        QApplication::setPalette(QPalette());
+        desktop = QApplication::palette();
+    }
+    apply();
+}
+
+bool Theme::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+        // Someone else set the application's palette: that is the desktop's now.
+        if (!applying && watched == qApp) {
+            desktop = QApplication::palette();
+            apply();
+        }
+        break;
+    case QEvent::ApplicationFontChange:
+        // The type sizes follow the body font.
+        if (!applying && watched == qApp)
+            apply();
+        break;
+    case QEvent::ThemeChange:
+        // Sent to every window when the desktop's theme changes: read it once.
+        if (!desktopCheckDue) {
+            desktopCheckDue = true;
+            QTimer::singleShot(0, this, &Theme::readDesktop);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Style
