@@ -373,6 +373,7 @@ QWidget* ResponsesDialog::buildSummaryContent() {
                 rest->setToolTip(tr("Show every answer to this question in the table"));
                 rest->setFlat(true);
                 Style::setKind(rest, Style::ButtonKind::Quiet);
+                Style::setTextRole(rest, Style::TextRole::Link);
                 rest->setCursor(Qt::PointingHandCursor);
                 boxLayout->addWidget(rest, 0, Qt::AlignLeading);
                 connect(rest, &QPushButton::clicked, this, [this, column] {

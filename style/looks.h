@@ -24,7 +24,8 @@ enum class TextRole {
     Body,      // the body text as the palette draws it
     Secondary, // Type::Secondary in SecondaryText
     Danger,    // body size, semibold, in Danger: a failure
-    Link,      // body size in Link: the public fill link
+    Link,      // body size in Link: the public fill link, "and 7 more" (a label, a line edit or a
+               // quiet button)
 };
 // For a label or a line edit.
 void setTextRole(QWidget* widget, TextRole role);

@@ -4,6 +4,7 @@
 #include "style/palette.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -14,6 +15,8 @@ namespace {
 // A push button's box: a one pixel border and a pixel of padding normally, a two pixel focus ring
 // and none when focused, so that every kind keeps kButtonHeight in every state.
 constexpr int kBorderedContent = kButtonHeight - 4;
+// Above and below a status pill's text.
+constexpr int kPillPadding = 3;
 
 QString points(qreal size) {
     return QString::number(size, 'f', 1) + QStringLiteral("pt");
@@ -48,6 +51,7 @@ QString applicationStyleSheet(const Palette& palette, const QFont& body) {
         "QPushButton[kind=\"quiet\"]:hover{background:{SurfaceHover};}"
         "QPushButton[kind=\"quiet\"]:focus{border-color:{Link};padding:0px 3px;}"
         "QPushButton[kind=\"quiet\"]:disabled{background:transparent;border-color:transparent;}"
+        "QPushButton[kind=\"quiet\"][textRole=\"link\"]{color:{Link};}"
 
         "QToolButton[kind]{background:transparent;color:{Text};border:1px solid transparent;"
         "border-radius:{radius}px;padding:1px 6px;min-height:{content}px;max-height:{content}px;}"
@@ -65,7 +69,7 @@ QString applicationStyleSheet(const Palette& palette, const QFont& body) {
         "QLabel[textRole=\"danger\"]{color:{Danger};font-weight:600;}"
         "QLabel[textRole=\"link\"],QLineEdit[textRole=\"link\"]{color:{Link};}"
 
-        "QLabel[pill]{border-radius:10px;padding:2px 10px;font-weight:600;"
+        "QLabel[pill]{border-radius:{pillRadius}px;padding:{pillPadding}px 10px;font-weight:600;"
         "font-size:{secondary};}"
         "QLabel[pill=\"draft\"]{background:{DraftPill};color:{OnDraftPill};}"
         "QLabel[pill=\"live\"]{background:{LivePill};color:{OnLivePill};}"
@@ -89,6 +93,10 @@ QString applicationStyleSheet(const Palette& palette, const QFont& body) {
     values.insert(QStringLiteral("title"), points(pointSize(Type::Title, body)));
     values.insert(QStringLiteral("section"), points(pointSize(Type::Section, body)));
     values.insert(QStringLiteral("secondary"), points(pointSize(Type::Secondary, body)));
+    // Round ends: a radius of half the pill's height (a larger one leaves the corners square).
+    const int pillHeight = QFontMetrics(font(Type::Secondary, body)).height() + 2 * kPillPadding;
+    values.insert(QStringLiteral("pillPadding"), QString::number(kPillPadding));
+    values.insert(QStringLiteral("pillRadius"), QString::number(pillHeight / 2));
 
     static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
     QString filled;

@@ -185,5 +185,30 @@ int main(int argc, char** argv) {
     menu->close();
     save(shot, QStringLiteral("profile-menu"));
 
+    // The empty states: a draft without responses, and a new form without questions.
+    const QModelIndexList draft =
+        formList->model()->match(formList->model()->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Workshop registration"), 1, Qt::MatchStartsWith);
+    if (draft.isEmpty())
+        return fail(QStringLiteral("the demo form \"Workshop registration\" is not listed"));
+    formList->setCurrentIndex(draft.first());
+    auto* title = window.findChild<QLineEdit*>(QStringLiteral("titleEdit"));
+    if (!settle([&] { return title->text() == QLatin1String("Workshop registration"); }))
+        return fail(QStringLiteral("the draft did not open"));
+    whenModal([](QWidget* responses) {
+        settle([&] { return responses->isVisible(); });
+        save(responses->grab(), QStringLiteral("responses-empty"));
+        responses->close();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("responsesButton"))->click();
+    window.doNew();
+    auto* editor = window.findChild<FormEditor*>();
+    if (!settle([&] {
+            return title->text() != QLatin1String("Workshop registration") &&
+                   editor->rowCount() == 0;
+        }))
+        return fail(QStringLiteral("the new form did not open"));
+    save(window.grab(), QStringLiteral("main-window-new-form"));
+
     return allSaved ? 0 : 1;
 }

@@ -46,7 +46,7 @@ QString FormListDelegate::pillText(const QModelIndex& index) {
     const QVariant published = index.data(FormListModel::PublishedRole);
     if (!published.isValid())
         return QString();
-    return published.toBool() ? tr("Live") : tr("Draft");
+    return published.toBool() ? FormListModel::tr("Live") : FormListModel::tr("Draft");
 }
 
 QString FormListDelegate::detailText(const QModelIndex& index) {
@@ -67,7 +67,6 @@ void FormListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setLayoutDirection(option.direction);
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool rightToLeft = option.direction == Qt::RightToLeft;
@@ -99,16 +98,22 @@ void FormListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QColor quiet =
         selected ? palette.color(QPalette::HighlightedText) : Theme::color(Role::SecondaryText);
     const QRect inner = row.adjusted(kSidePadding, kEndPadding, -kSidePadding, -kEndPadding - 1);
-    const Qt::Alignment start = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    // Each line starts where the row does and runs in its own text's direction: an English title
+    // in a right-to-left window ends in "…" at its end, not its start.
+    const Qt::Alignment start = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const auto directionOf = [](const QString& text) {
+        return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    };
 
     const QFont title = titleFont(option);
     const QFontMetrics titleMetrics(title);
     const QRect titleRect(inner.left(), inner.top(), inner.width(), titleMetrics.height());
+    const QString titleText = index.data(FormListModel::TitleRole).toString();
     painter->setFont(title);
     painter->setPen(text);
+    painter->setLayoutDirection(directionOf(titleText));
     painter->drawText(titleRect, int(start | Qt::AlignVCenter) | Qt::TextSingleLine,
-                      titleMetrics.elidedText(index.data(FormListModel::TitleRole).toString(),
-                                              Qt::ElideRight, titleRect.width()));
+                      titleMetrics.elidedText(titleText, Qt::ElideRight, titleRect.width()));
 
     const int lineTop = titleRect.bottom() + 1 + kLineGap;
     const int lineHeight = inner.bottom() + 1 - lineTop;
@@ -135,10 +140,11 @@ void FormListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect detailRect =
         rightToLeft ? QRect(inner.left(), lineTop, inner.width() - used, lineHeight)
                     : QRect(inner.left() + used, lineTop, inner.width() - used, lineHeight);
+    const QString detail = detailText(index);
     painter->setFont(detailFont);
     painter->setPen(quiet);
-    painter->drawText(
-        detailRect, int(start | Qt::AlignVCenter) | Qt::TextSingleLine,
-        detailMetrics.elidedText(detailText(index), Qt::ElideRight, detailRect.width()));
+    painter->setLayoutDirection(directionOf(detail));
+    painter->drawText(detailRect, int(start | Qt::AlignVCenter) | Qt::TextSingleLine,
+                      detailMetrics.elidedText(detail, Qt::ElideRight, detailRect.width()));
     painter->restore();
 }

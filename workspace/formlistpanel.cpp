@@ -7,6 +7,7 @@
 #include "style/emptystate.h"
 #include "style/icons.h"
 #include "style/looks.h"
+#include "style/metrics.h"
 #include "workspace/callhold.h"
 #include "workspace/editorheader.h"
 #include "workspace/formlistdelegate.h"
@@ -54,6 +55,8 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, CallHol
     listFilter->setToolTip(tr("Filter forms by title (Esc clears)"));
     listFilter->setClearButtonEnabled(true);
     listFilter->setMaxLength(kAnyTextLength);
+    // As high as the button beside it.
+    listFilter->setMinimumHeight(Style::kButtonHeight);
     connect(listFilter, &QLineEdit::textChanged, this, &FormListPanel::filter);
     auto* clearFilter = new QAction(listFilter);
     clearFilter->setShortcut(Qt::Key_Escape);

@@ -928,7 +928,11 @@ void TestResponsesDialog::emptyFormShowsHowToGetResponses() {
     QVERIFY(child<QWidget>(&dialog, "emptyPanel")->isVisible());
     QVERIFY(!child<QWidget>(&dialog, "responsesStack")->isVisible());
     QCOMPARE(labelText(&dialog, "emptyTitle"), QStringLiteral("No responses yet."));
+    // An empty state of the visual system: a heading, a quieter hint, the link in the accent.
+    QCOMPARE(child<QLabel>(&dialog, "emptyTitle")->property("textRole").toString(), "section");
     auto* hintLabel = child<QLabel>(&dialog, "emptyHint");
+    QCOMPARE(hintLabel->property("textRole").toString(), "secondary");
+    QCOMPARE(child<QLineEdit>(&dialog, "publicLinkEdit")->property("textRole").toString(), "link");
     QCOMPARE(hintLabel->isVisible() ? hintLabel->text() : QString(), hint);
     for (const char* name : {"exportButton", "exportReportButton"})
         QVERIFY2(!child<QPushButton>(&dialog, name)->isEnabled(), name);
