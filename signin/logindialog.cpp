@@ -28,8 +28,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(Style::kSpaceS);
     auto* banner = new QLabel(tr("Vellora"), this);
     banner->setObjectName(QStringLiteral("signInBanner"));
-    banner->setProperty("brandBanner", true);
-    Style::setTextRole(banner, Style::TextRole::Title);
+    Style::setTextRole(banner, Style::TextRole::Banner);
     layout->addWidget(banner);
     auto* fields = new QVBoxLayout;
     fields->setContentsMargins(Style::kSpaceL, Style::kSpaceS, Style::kSpaceL, 0);

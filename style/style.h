@@ -10,10 +10,11 @@
 //   Link (links, focus rings, the chart's line). Every text role keeps 4.5:1 against each
 //   background it is drawn on, in both appearances and with any accent (tests/style).
 // - Appearance (theme.h): Light, Dark or the desktop's, applied to the whole application at once
-//   (Qt palette and style sheet); changed() tells what paints colours itself.
+//   (the Qt palette, the looks below again); changed() tells what paints colours itself.
 // - Type (metrics.h): Title, Section, Body (the desktop's font), Secondary.
 // - Spacing (metrics.h): a grid of 4 px — 4, 8, 12, 16, 24.
-// - Buttons (looks.h): Primary, Secondary, Destructive, Quiet, all kButtonHeight (32 px) high.
+// - Buttons (looks.h, drawn by the application's style, appstyle.h): Primary, Secondary,
+//   Destructive, Quiet, all kButtonHeight (32 px) high.
 // - Texts and pills (looks.h): a label's role (title, section, secondary, danger, link) and the
 //   Draft / Live / Offline pills.
 // - Icons (icons.h): the desktop icon theme's, with bundled line drawings as the fallback.

@@ -1,12 +1,14 @@
 #include "style/theme.h"
 
-#include "style/stylesheet.h"
+#include "style/appstyle.h"
+#include "style/looks.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace Style {
@@ -68,14 +70,17 @@ void Theme::apply() {
                       accentColor.isValid() ? accentColor : QColor(QLatin1String(kDefaultAccent)));
     {
         const QScopedValueRollback<bool> ours(applying, true);
-        // The palette first: the style sheet's style takes each widget's palette as it polishes
-        // it, and setting the sheet polishes every widget again.
+        if (!qobject_cast<AppStyle*>(QApplication::style())) {
+            QStyle* base = QStyleFactory::create(QApplication::style()->name());
+            QApplication::setStyle(
+                new AppStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))));
+        }
         QApplication::setPalette(current.toQPalette());
-        // The same sheet stands for the same palette: nothing to polish again. (Never cleared in
-        // between: widgets with sheets of their own would keep a style that is gone.)
-        const QString sheet = applicationStyleSheet(current, QApplication::font());
-        if (qApp->styleSheet() != sheet)
-            qApp->setStyleSheet(sheet);
+        // Qt posts the change to each widget: every window shows it before this returns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            restyle(widget);
     }
     emit changed();
 }

@@ -13,8 +13,9 @@ enum class AppearanceChoice { Light, Dark, System };
 
 // The look in force for the whole application: the appearance chosen (or the desktop's), the
 // accent, and from them the palette. It is applied to the application, so every window follows a
-// change at once: the Qt palette, the style sheet (see stylesheet.h), and changed() for what
-// paints colours of its own (the chart, the account button).
+// change at once: the application's style (appstyle.h) and Qt palette, the looks of looks.h
+// applied again, and changed() for what paints colours of its own (the chart, the account
+// button).
 //
 // "System" follows the desktop's palette: dark when its window is darker than its text. The
 // desktop's palette is what the application had before the theme first applied itself, and what

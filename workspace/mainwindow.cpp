@@ -5,6 +5,7 @@
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
 #include "session/servicecalls.h"
+#include "style/looks.h"
 #include "workspace/callhold.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
@@ -52,7 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
     toolbar->setMovable(false);
     // The brand bar of the visual system (style/): its own labels in white, the profile menu
     // below it in the menu's colours.
-    toolbar->setObjectName(QStringLiteral("brandBar"));
+    Style::setBrandBar(toolbar);
     toolbar->addWidget(new QLabel(
         QStringLiteral("<b style='font-size:15px;'>%1</b>").arg(tr("Vellora")), toolbar));
     auto* spacer = new QWidget(toolbar);

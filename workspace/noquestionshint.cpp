@@ -4,15 +4,15 @@
 #include "style/emptystate.h"
 #include "style/looks.h"
 #include "style/metrics.h"
+#include "style/theme.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 NoQuestionsHint::NoQuestionsHint(const FormDocument* document, QWidget* parent)
     : QWidget(parent), document(document) {
     setObjectName(QStringLiteral("noQuestionsHint"));
-    setAttribute(Qt::WA_StyledBackground);
-    setProperty("emptyCard", true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Style::kSpaceL, Style::kSpaceL, Style::kSpaceL, Style::kSpaceL);
     layout->setSpacing(Style::kSpaceXS);
@@ -30,6 +30,17 @@ NoQuestionsHint::NoQuestionsHint(const FormDocument* document, QWidget* parent)
         connect(document, change, this, &NoQuestionsHint::follow);
     connect(document, &FormDocument::contentReset, this, &NoQuestionsHint::follow);
     follow();
+}
+
+void NoQuestionsHint::paintEvent(QPaintEvent*) {
+    // A dashed card on the surface: the place the questions will take.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen edge(Style::Theme::color(Style::Role::Border), 1, Qt::DashLine);
+    painter.setPen(edge);
+    painter.setBrush(Style::Theme::color(Style::Role::Surface));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Style::kRadius,
+                            Style::kRadius);
 }
 
 void NoQuestionsHint::follow() {

@@ -10,6 +10,9 @@ class NoQuestionsHint : public QWidget {
 public:
     NoQuestionsHint(const FormDocument* document, QWidget* parent);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void follow();
     const FormDocument* document;

@@ -286,10 +286,15 @@ void TestTheme::kindsAreRestyledWhenChanged() {
     QPushButton button(QStringLiteral("Save"));
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
-    const QColor brand = Theme::color(Role::Brand);
-    QVERIFY(!holdsNear(button.grab().toImage(), brand));
+    // (The pointer may rest on it: hovered, the brand is a shade darker.)
+    const auto filled = [&button] {
+        const QImage shot = button.grab().toImage();
+        return holdsNear(shot, Theme::color(Role::Brand)) ||
+               holdsNear(shot, Theme::color(Role::BrandHover));
+    };
+    QVERIFY(!filled());
     Style::setKind(&button, Style::ButtonKind::Primary);
-    QVERIFY(holdsNear(button.grab().toImage(), brand));
+    QVERIFY(filled());
     QCOMPARE(button.height(), Style::kButtonHeight);
 }
 
