@@ -1,5 +1,6 @@
 #include "session/formlistmodel.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
@@ -50,16 +51,23 @@ QVariant FormListModel::data(const QModelIndex& index, int role) const {
 }
 
 void FormListModel::setForms(const QJsonArray& forms) {
+    // A list that doesn't say whether a form is published keeps what was learnt of it (from the
+    // list before, or from opening or publishing it).
+    QHash<QString, int> known;
+    for (const Row& row : rows) {
+        if (row.published >= 0)
+            known.insert(row.id, row.published);
+    }
     beginResetModel();
     rows.clear();
     rows.reserve(size_t(forms.size()));
     for (const QJsonValue& value : forms) {
         const QJsonObject summary = value.toObject();
+        const QString id = summary.value(QLatin1String("id")).toString();
         const QJsonValue published = summary.value(QLatin1String("published"));
-        rows.push_back({summary.value(QLatin1String("id")).toString(),
-                        summary.value(QLatin1String("title")).toString(),
+        rows.push_back({id, summary.value(QLatin1String("title")).toString(),
                         summary.value(QLatin1String("response_count")).toInteger(0),
-                        published.isBool() ? int(published.toBool()) : -1});
+                        published.isBool() ? int(published.toBool()) : known.value(id, -1)});
     }
     endResetModel();
 }

@@ -28,7 +28,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The list reply's "forms" array replaces the rows.
+    // The list reply's "forms" array replaces the rows. A form the reply says nothing about as to
+    // publishing keeps the state known of it.
     void setForms(const QJsonArray& forms);
     void clear();
 
@@ -40,7 +41,7 @@ public:
     qint64 responseCount(const QString& id) const;
     // Responses fetched since the list loaded: the row's count follows them.
     void setResponseCount(const QString& id, qint64 count);
-    // The form was published or unpublished since the list loaded: its row follows.
+    // The form was opened, published or unpublished since the list loaded: its row follows.
     void setPublished(const QString& id, bool published);
 
     // The forms whose saves wait for the service: their rows say so.

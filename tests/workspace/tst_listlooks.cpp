@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using Style::Role;
 using Style::Theme;
@@ -61,7 +63,7 @@ private slots:
         auto window = showWindow();
         QListView* list = listOf(*window);
         QAbstractItemModel* model = list->model();
-        QCOMPARE(model->rowCount(), 3);
+        QTRY_COMPARE(model->rowCount(), 3);
         const QList<QVariant> published = {true, false, QVariant()};
         const QStringList pills = {"Live", "Draft", ""};
         const QStringList spoken = {"Open survey, Live, 3 responses",
@@ -120,6 +122,43 @@ private slots:
         QTRY_COMPARE(FormListDelegate::pillText(row), QString("Draft"));
     }
 
+    // A service whose list says nothing of publishing: a form's pill shows once it was opened,
+    // follows publishing, and stays through the reloads.
+    void listWithoutStatusLearnsIt() {
+        FormsPeer peer;
+        peer.addForm("a", "Survey", 0, QJsonArray{QJsonObject{{"id", "q1"}, {"label", "Name"}}});
+        peer.addForm("b", "Poll", 0, {}, true);
+        peer.server.on("GET", "/api/forms", [&peer](const FakeServer::Request& request) {
+            FakeServer::Reply reply = peer.serve(request);
+            QJsonObject body = QJsonDocument::fromJson(reply.body).object();
+            QJsonArray forms;
+            for (const QJsonValue& form : body.value("forms").toArray()) {
+                QJsonObject summary = form.toObject();
+                summary.remove("published");
+                forms.append(summary);
+            }
+            return FakeServer::Reply::json(QJsonObject{{"forms", forms}});
+        });
+        auto window = showWindow();
+        QAbstractItemModel* model = listOf(*window)->model();
+        QTRY_COMPARE(model->rowCount(), 2);
+        QCOMPARE(FormListDelegate::pillText(model->index(0, 0)), QString());
+        QCOMPARE(FormListDelegate::pillText(model->index(1, 0)), QString());
+        window->refresh("a");
+        QTRY_COMPARE(documentOf(*window).id(), QString("a"));
+        QCOMPARE(FormListDelegate::pillText(model->index(0, 0)), QString("Draft"));
+        click(*window, "publishButton");
+        QTRY_COMPARE(documentOf(*window).isPublished(), true);
+        QCOMPARE(FormListDelegate::pillText(model->index(0, 0)), QString("Live"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QSignalSpy reloaded(model, &QAbstractItemModel::modelReset);
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QTRY_VERIFY(reloaded.count() > 0);
+        QCOMPARE(FormListDelegate::pillText(model->index(0, 0)), QString("Live"));
+        QCOMPARE(FormListDelegate::pillText(model->index(1, 0)), QString());
+    }
+
     // An empty account: a mark, "No forms yet" as a heading, where to start, and the keys on
     // "+ New form"; a list that failed says so without them.
     void emptyAccountNamesTheNextStep_data() {
@@ -146,7 +185,7 @@ private slots:
         QCOMPARE(message->text(), QString("No forms yet"));
         QCOMPARE(hint->text(), QString("Create your first form with “+ New form” above."));
         auto* newForm = child<QPushButton>(window.get(), "newFormButton");
-        QCOMPARE(QApplication::focusWidget(), newForm);
+        QTRY_COMPARE(QApplication::focusWidget(), newForm);
         QTest::keyClick(newForm, Qt::Key_Space);
         QTRY_VERIFY(listOf(*window)->isVisible());
         QVERIFY(!hint->isVisible());
@@ -158,6 +197,7 @@ private slots:
         FormsPeer peer;
         peer.addForm("a", "Survey");
         auto window = showWindow();
+        QTRY_COMPARE(listOf(*window)->model()->rowCount(), 1);
         auto* filter = child<QLineEdit>(window.get(), "listFilter");
         auto* noMatch = child<QLabel>(window.get(), "noMatchLabel");
         auto* hint = child<QLabel>(window.get(), "noMatchHint");
