@@ -134,9 +134,12 @@ void applyPill(QLabel* label) {
 }
 
 void applyBrandBar(QToolBar* bar) {
+    // A toolbar's background role is Button's: its labels are drawn in ButtonText.
     QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, Theme::color(Role::Brand));
-    palette.setColor(QPalette::WindowText, Theme::color(Role::OnBrand));
+    for (const QPalette::ColorRole fill : {QPalette::Window, QPalette::Button})
+        palette.setColor(fill, Theme::color(Role::Brand));
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(text, Theme::color(Role::OnBrand));
     bar->setPalette(palette);
     bar->setAutoFillBackground(true);
     bar->setContentsMargins(kSpaceS, kSpaceXS, kSpaceS, kSpaceXS);

@@ -4,12 +4,16 @@
 
 #include "service/session.h"
 #include "signin/logindialog.h"
+#include "style/contrast.h"
 #include "style/metrics.h"
 #include "style/theme.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 
 using Style::Role;
@@ -79,6 +83,37 @@ private slots:
         QVERIFY(shows(button->grab().toImage(), color));
         button->setEnabled(false);
         QVERIFY(!shows(button->grab().toImage(), color));
+    }
+
+    // The toolbar is the brand's bar, its title white on it, in both appearances.
+    void brandBarTitleReads_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void brandBarTitleReads() {
+        QFETCH(bool, dark);
+        const AppearanceFor appearance(dark);
+        FormsPeer peer;
+        auto window = showWindow();
+        auto* bar = window->findChild<QToolBar*>("brandBar");
+        QVERIFY(bar);
+        auto* title = bar->findChild<QLabel*>();
+        QVERIFY(title);
+        const QImage shot = bar->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect area(title->mapTo(bar, QPoint(0, 0)) * ratio, title->size() * ratio);
+        QHash<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[shot.pixel(x, y)];
+        // Filled with the brand, and the title's clearest pixels reach the contrast of text.
+        const QColor brand = Style::Theme::color(Role::Brand);
+        QCOMPARE(QColor(shot.pixel(area.left(), area.top())), brand);
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, contrastRatio(QColor(it.key()), brand));
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
     // Every kind of button, and the quiet tool buttons beside them, has the one button height,
