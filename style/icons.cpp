@@ -123,16 +123,23 @@ public:
     }
 
 private:
-    QIcon current() const {
+    QIcon current() {
         // The desktop's icons are drawn for its palette; on another appearance ours read.
         if (!Theme::instance()->matchesDesktop())
             return bundled;
-        return QIcon::fromTheme(QLatin1String(entry(which).theme), bundled);
+        // Looked up once: the theme's icon follows a change of the desktop's theme itself.
+        if (!lookedUp) {
+            themed = QIcon::fromTheme(QLatin1String(entry(which).theme), bundled);
+            lookedUp = true;
+        }
+        return themed;
     }
 
     Icon which;
     Role role;
     QIcon bundled;
+    QIcon themed;
+    bool lookedUp = false;
 };
 
 } // namespace

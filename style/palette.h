@@ -59,7 +59,7 @@ public:
 
     Appearance appearance() const { return look; }
     QColor color(Role role) const { return colors[size_t(role)]; }
-    // "#rrggbb", for style sheets.
+    // "#rrggbb".
     QString name(Role role) const { return color(role).name(); }
     // The Qt palette the widgets draw with: window, base, text, highlight, link, placeholder,
     // tooltip and the disabled group, all from the roles.

@@ -15,8 +15,9 @@
 // - Spacing (metrics.h): a grid of 4 px — 4, 8, 12, 16, 24.
 // - Buttons (looks.h, drawn by the application's style, appstyle.h): Primary, Secondary,
 //   Destructive, Quiet, all kButtonHeight (32 px) high.
-// - Texts and pills (looks.h): a label's role (title, section, secondary, danger, link) and the
-//   Draft / Live / Offline pills.
+// - Texts and pills (looks.h): a label's role (title, section, secondary, danger, link, the
+//   sign-in banner), the Draft / Live / Offline pills, separators and the brand bar.
+// - Empty states (emptystate.h): a quiet mark, a heading, a hint that names the next step.
 // - Icons (icons.h): the desktop icon theme's, with bundled line drawings as the fallback.
 
 #include "style/contrast.h"

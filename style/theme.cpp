@@ -58,10 +58,6 @@ bool Theme::matchesDesktop() const {
     return (appearance() == Appearance::Dark) == desktopIsDark();
 }
 
-void Theme::reapply() {
-    apply();
-}
-
 void Theme::apply() {
     const bool dark =
         chosen == AppearanceChoice::Dark || (chosen == AppearanceChoice::System && desktopIsDark());

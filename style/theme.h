@@ -44,9 +44,6 @@ public:
     // in force is the desktop's own.
     bool matchesDesktop() const;
 
-    // Applies palette, style sheet and signal again (after something cleared the sheet).
-    void reapply();
-
     // The accent while none is chosen (the first of the profile menu's accents).
     static constexpr const char* kDefaultAccent = "#2F6FED";
 
