@@ -36,8 +36,8 @@ QJsonArray FormStore::summaries(qint64 ownerId) const {
     QSqlQuery query(m_db.connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-        "SELECT id, title, (SELECT COUNT(*) FROM responses WHERE responses.form_id = forms.id)"
-        " FROM forms WHERE user_id = ? ORDER BY rowid DESC"));
+        "SELECT id, title, (SELECT COUNT(*) FROM responses WHERE responses.form_id = forms.id),"
+        " published FROM forms WHERE user_id = ? ORDER BY rowid DESC"));
     query.addBindValue(ownerId);
     QJsonArray list;
     if (!query.exec())
@@ -47,6 +47,7 @@ QJsonArray FormStore::summaries(qint64 ownerId) const {
         summary.insert(QStringLiteral("id"), query.value(0).toString());
         summary.insert(QStringLiteral("title"), query.value(1).toString());
         summary.insert(QStringLiteral("response_count"), query.value(2).toLongLong());
+        summary.insert(QStringLiteral("published"), query.value(3).toBool());
         list.append(summary);
     }
     return list;

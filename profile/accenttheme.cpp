@@ -4,10 +4,11 @@
 #include "profile/readablecolor.h"
 #include "profile/swatchrow.h"
 #include "service/settingsstore.h"
-#include "style/colors.h"
+#include "style/looks.h"
+#include "style/theme.h"
 
-#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,13 +17,14 @@ namespace {
 
 const QString kAccentKey = QStringLiteral("accent");
 
-void apply(const QString& accent, QToolButton* button, QLabel* planLabel,
-           const QString& settingsApp) {
-    qApp->setStyleSheet(AccentTheme::applicationStyleSheet(accent));
-    button->setStyleSheet(AccentTheme::buttonStyleSheet(accent));
-    planLabel->setStyleSheet(AccentTheme::planStyleSheet(accent));
-    QSettings settings(kSettingsOrg, settingsApp);
-    settings.setValue(kAccentKey, accent);
+QString& accentInForce() {
+    static QString accent = QString::fromLatin1(Style::Theme::kDefaultAccent);
+    return accent;
+}
+
+void putInForce(const QString& accent) {
+    accentInForce() = accent.isEmpty() ? QString::fromLatin1(Style::Theme::kDefaultAccent) : accent;
+    Style::Theme::instance()->setAccent(accent.isEmpty() ? QColor() : QColor(accent));
 }
 
 } // namespace
@@ -33,10 +35,12 @@ QString stored(const QString& settingsApp) {
     return QSettings(kSettingsOrg, settingsApp).value(kAccentKey).toString();
 }
 
-QString applicationStyleSheet(const QString& accent) {
-    return QStringLiteral("QTabBar::tab:selected{color:%1;border-bottom:2px solid %1;}"
-                          "QPushButton#tvPrimary{background:%1;color:white;}")
-        .arg(accent);
+void applyStored(const QString& settingsApp) {
+    putInForce(stored(settingsApp));
+}
+
+QString inForce() {
+    return accentInForce();
 }
 
 QString buttonStyleSheet(const QString& accent) {
@@ -47,12 +51,15 @@ QString buttonStyleSheet(const QString& accent) {
 }
 
 QString planStyleSheet(const QString& accent) {
-    // A dark accent on a dark menu is lightened until the bold line reads; others stay as stored.
+    // A dark accent on a dark menu is lightened until the line reads as well as regular text
+    // (bold text would need less, but not with room to spare once drawn); others stay as stored.
     const QColor color(accent);
-    const bool readable =
-        !color.isValid() || contrastRatio(color, menuBackground()) >= kBoldTextContrast;
+    // Styles draw the menu a shade off the palette's colour: a little room to spare.
+    constexpr double kMenuShade = 1.1;
+    const bool readable = !color.isValid() ||
+                          contrastRatio(color, menuBackground()) >= kBoldTextContrast * kMenuShade;
     return QStringLiteral("color:%1;font-size:11px;font-weight:bold;")
-        .arg(readable ? accent : menuTextColor(color, kBoldTextContrast));
+        .arg(readable ? accent : menuTextColor(color, kRegularTextContrast));
 }
 
 QString swatchStyleSheet(const QString& color) {
@@ -61,8 +68,18 @@ QString swatchStyleSheet(const QString& color) {
         .arg(color);
 }
 
-QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QString& accent,
-                         QToolButton* button, QLabel* planLabel) {
+void follow(QToolButton* button, QLabel* planLabel) {
+    const QPointer<QLabel> plan(planLabel);
+    const auto restyle = [button, plan] {
+        button->setStyleSheet(buttonStyleSheet(inForce()));
+        if (plan)
+            plan->setStyleSheet(planStyleSheet(inForce()));
+    };
+    restyle();
+    QObject::connect(Style::Theme::instance(), &Style::Theme::changed, button, restyle);
+}
+
+QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp) {
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("themeBlock"));
     auto* blockLayout = new QVBoxLayout(block);
@@ -71,9 +88,8 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QStr
 
     auto* caption = new QLabel(ProfileMenu::tr("Theme"), block);
     caption->setObjectName(QStringLiteral("themeCaption"));
-    caption->setStyleSheet(QStringLiteral("color:%1;font-size:10px;margin-left:12px;")
-                               .arg(menuTextColor(QColor(QLatin1String(Colors::kMenuSecondaryText)),
-                                                  kRegularTextContrast)));
+    Style::setTextRole(caption, Style::TextRole::Secondary);
+    caption->setContentsMargins(12, 0, 12, 0);
     blockLayout->addWidget(caption);
 
     auto* row = new SwatchRow(block);
@@ -88,12 +104,13 @@ QWidget* buildThemeBlock(QWidget* window, const QString& settingsApp, const QStr
         swatch->setCursor(Qt::PointingHandCursor);
         swatch->setStyleSheet(swatchStyleSheet(color));
         QObject::connect(swatch, &QToolButton::clicked, window, [=] {
-            apply(color, button, planLabel, settingsApp);
+            QSettings(kSettingsOrg, settingsApp).setValue(kAccentKey, color);
+            putInForce(color);
             block->setFocusProxy(swatch);
         });
         row->add(swatch);
     }
-    row->check(accent);
+    row->check(inForce());
     // The menu hands the focus to the row it reaches by keyboard; here it lands on the colour in
     // force.
     block->setFocusPolicy(Qt::TabFocus);

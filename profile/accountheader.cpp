@@ -7,7 +7,7 @@
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
 #include "service/serviceconnection.h"
-#include "style/colors.h"
+#include "style/looks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +30,7 @@ QString planText(const QString& planLabel, bool suiteIncluded) {
 
 } // namespace
 
-AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
+AccountHeader AccountHeader::build(QMenu* menu) {
     AccountHeader header;
     header.action = new QWidgetAction(menu);
     header.action->setObjectName(QStringLiteral("accountHeaderAction"));
@@ -44,24 +44,20 @@ AccountHeader AccountHeader::build(const QString& accent, QMenu* menu) {
     header.nameLabel->setText(QStringLiteral("<b>%1</b>").arg(ProfileMenu::tr("User")));
     header.nameLabel->setObjectName(QStringLiteral("nameLabel"));
     header.nameLabel->setTextFormat(Qt::RichText);
-    // Its own colour: a style sheet higher up (the toolbar's) must not decide it.
-    const QColor text = QApplication::palette("QMenu").color(QPalette::Text);
-    // Bold by its font too: the line is drawn as plain text so that it can be cut short.
-    header.nameLabel->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;")
-                                        .arg(menuTextColor(text, kRegularTextContrast)));
+    // Bold by its font too: the line is drawn as plain text so that it can be cut short. Its
+    // colour is the menu's text.
+    QFont bold = header.nameLabel->font();
+    bold.setBold(true);
+    header.nameLabel->setFont(bold);
 
     header.emailLabel = new ElidedLabel(header.widget);
     header.emailLabel->setObjectName(QStringLiteral("emailLabel"));
     header.emailLabel->setTextFormat(Qt::PlainText);
-    header.emailLabel->setStyleSheet(
-        QStringLiteral("color:%1;font-size:11px;")
-            .arg(menuTextColor(QColor(QLatin1String(Colors::kMenuSecondaryText)),
-                               kRegularTextContrast)));
+    Style::setTextRole(header.emailLabel, Style::TextRole::Secondary);
 
     header.planLabel = new ElidedLabel(header.widget);
     header.planLabel->setObjectName(QStringLiteral("planLabel"));
     header.planLabel->setTextFormat(Qt::PlainText);
-    header.planLabel->setStyleSheet(AccentTheme::planStyleSheet(accent));
 
     layout->addWidget(header.nameLabel);
     layout->addWidget(header.emailLabel);

@@ -19,10 +19,11 @@ struct AccountHeader {
     ElidedLabel* emailLabel = nullptr;
     ElidedLabel* planLabel = nullptr;
 
-    // The header in its initial state ("User", no email, no plan) as an entry of menu; the plan
-    // line in accent. Every line has a colour of its own that reads on the menu. The header takes
-    // the same width for any account; the arrow keys stop on it and it shows a focus ring.
-    static AccountHeader build(const QString& accent, QMenu* menu);
+    // The header in its initial state ("User", no email, no plan) as an entry of menu: the name in
+    // the menu's text, the email as secondary text (the plan line's accent is AccentTheme's).
+    // The header takes the same width for any account; the arrow keys stop on it and it shows a
+    // focus ring.
+    static AccountHeader build(QMenu* menu);
     // The header that build put into menu; empty when there is none.
     static std::optional<AccountHeader> find(const QMenu* menu);
 

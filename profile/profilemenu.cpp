@@ -3,11 +3,12 @@
 #include "profile/accenttheme.h"
 #include "profile/accountbutton.h"
 #include "profile/accountheader.h"
+#include "profile/appearancechoice.h"
 #include "profile/browserlink.h"
 #include "profile/elidedlabel.h"
 #include "profile/signout.h"
 #include "profile/updatecheck.h"
-#include "style/colors.h"
+#include "style/theme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,7 @@
 #include <QWidgetAction>
 
 const ProfileMenu::Accent ProfileMenu::kAccents[7] = {
-    {QT_TRANSLATE_NOOP("ProfileMenu", "Blue"), Colors::kDefaultAccent},
+    {QT_TRANSLATE_NOOP("ProfileMenu", "Blue"), Style::Theme::kDefaultAccent},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Green"), "#107C41"},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Orange"), "#C4581C"},
     {QT_TRANSLATE_NOOP("ProfileMenu", "Red"), "#C62F22"},
@@ -38,17 +39,13 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
 
-    const QString stored = AccentTheme::stored(settingsApp);
-    const QString accent = stored.isEmpty() ? QString::fromLatin1(Colors::kDefaultAccent) : stored;
-    button->setStyleSheet(AccentTheme::buttonStyleSheet(accent));
-    // Without a stored accent the application keeps whatever style sheet it has.
-    if (!stored.isEmpty())
-        qApp->setStyleSheet(AccentTheme::applicationStyleSheet(stored));
+    applyStoredLooks(settingsApp);
 
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("profileMenu"));
 
-    const AccountHeader header = AccountHeader::build(accent, menu);
+    const AccountHeader header = AccountHeader::build(menu);
+    AccentTheme::follow(button, header.planLabel);
     menu->addAction(header.action);
     menu->addSeparator();
 
@@ -67,9 +64,13 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     auto* themeAction = new QWidgetAction(menu);
     themeAction->setObjectName(QStringLiteral("themeAction"));
     themeAction->setText(tr("Theme"));
-    themeAction->setDefaultWidget(
-        AccentTheme::buildThemeBlock(parent, settingsApp, accent, button, header.planLabel));
+    themeAction->setDefaultWidget(AccentTheme::buildThemeBlock(parent, settingsApp));
     menu->addAction(themeAction);
+    auto* appearanceAction = new QWidgetAction(menu);
+    appearanceAction->setObjectName(QStringLiteral("appearanceAction"));
+    appearanceAction->setText(tr("Appearance"));
+    appearanceAction->setDefaultWidget(AppearanceChoice::buildBlock(parent, settingsApp));
+    menu->addAction(appearanceAction);
     menu->addSeparator();
 
     QAction* signOutAction = menu->addAction(tr("Sign out"));
@@ -80,6 +81,11 @@ QWidget* ProfileMenu::makeButton(QWidget* parent, const QString& settingsApp, co
     button->setMenu(menu);
     header.request(parent, button);
     return button;
+}
+
+void ProfileMenu::applyStoredLooks(const QString& settingsApp) {
+    AccentTheme::applyStored(settingsApp);
+    AppearanceChoice::applyStored(settingsApp);
 }
 
 void ProfileMenu::refreshAccount(QWidget* parent, QWidget* button) {

@@ -31,6 +31,10 @@ public:
     static QWidget* makeButton(QWidget* parent, const QString& settingsApp, const QString& appId,
                                const QString& currentVersion = runningVersion());
 
+    // Puts the accent and the appearance stored for settingsApp in force for every window (before
+    // the first window shows; makeButton does it too).
+    static void applyStoredLooks(const QString& settingsApp);
+
     // After signing in again (perhaps as another account): asks the service for the account
     // anew and refills the header and the button's initials. parent as for makeButton.
     static void refreshAccount(QWidget* parent, QWidget* button);

@@ -1,6 +1,7 @@
 #include "profile/swatchrow.h"
 
 #include "profile/focusring.h"
+#include "style/theme.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -69,11 +70,15 @@ void SwatchButton::keyPressEvent(QKeyEvent* event) {
 
 void SwatchButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A thin edge, so that a dark accent keeps its shape on a dark menu.
+    painter.setPen(QPen(Style::Theme::color(Style::Role::Border), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     if (!isChecked())
         return;
     // A white check reads on every accent of the table.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(5, 5, -5, -5);
     QPainterPath tick;
     tick.moveTo(box.left(), box.center().y());

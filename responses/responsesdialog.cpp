@@ -13,6 +13,9 @@
 #include "responses/submissiontimes.h"
 #include "responses/timelineview.h"
 #include "service/settingsstore.h"
+#include "style/emptystate.h"
+#include "style/icons.h"
+#include "style/looks.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -84,9 +87,7 @@ QLabel* shortLabel(const QString& text, QWidget* parent, const char* name = "sum
 
 QLabel* mutedLabel(const QString& text, QWidget* parent, const char* name, bool wrap = false) {
     QLabel* label = wrap ? plainLabel(text, parent, name) : shortLabel(text, parent, name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    Style::setTextRole(label, Style::TextRole::Secondary);
     return label;
 }
 
@@ -184,6 +185,8 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     exportButton = button(tr("Export CSV"), "exportButton", this);
     reportButton = button(tr("Export report…"), "exportReportButton", this);
     reportButton->setToolTip(tr("Write the summary as a PDF report to share"));
+    for (QPushButton* exporting : {exportButton, reportButton})
+        exporting->setIcon(Style::icon(Style::Icon::Export));
     actions->addWidget(refreshButton);
     actions->addStretch();
     actions->addWidget(exportButton);
@@ -219,18 +222,14 @@ QWidget* ResponsesDialog::buildEmptyPanel() {
     panel->setObjectName(QStringLiteral("emptyPanel"));
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
+    layout->addWidget(new Style::IconMark(Style::Icon::Responses, panel));
     auto* none = new QLabel(tr("No responses yet."), panel);
     none->setObjectName(QStringLiteral("emptyTitle"));
-    QFont bold = none->font();
-    bold.setBold(true);
-    none->setFont(bold);
+    Style::setTextRole(none, Style::TextRole::Section);
     none->setAlignment(Qt::AlignCenter);
     layout->addWidget(none);
-    emptyHint = new QLabel(panel);
+    emptyHint = Style::EmptyState::hint(QString(), panel);
     emptyHint->setObjectName(QStringLiteral("emptyHint"));
-    emptyHint->setTextFormat(Qt::PlainText);
-    emptyHint->setWordWrap(true);
-    emptyHint->setAlignment(Qt::AlignCenter);
     emptyHint->hide();
     layout->addWidget(emptyHint);
     auto* linkRow = new QHBoxLayout;
@@ -238,11 +237,13 @@ QWidget* ResponsesDialog::buildEmptyPanel() {
     linkEdit->setObjectName(QStringLiteral("publicLinkEdit"));
     linkEdit->setAccessibleName(tr("Public link"));
     linkEdit->setReadOnly(true);
+    Style::setTextRole(linkEdit, Style::TextRole::Link);
     linkEdit->hide();
     copyLinkButton = button(tr("Copy link"), "copyLinkButton", panel);
     copyLinkButton->hide();
     copiedLabel = new QLabel(tr("Link copied"), panel);
     copiedLabel->setObjectName(QStringLiteral("linkCopiedLabel"));
+    Style::setTextRole(copiedLabel, Style::TextRole::Secondary);
     copiedLabel->hide();
     linkRow->addWidget(linkEdit, 1);
     linkRow->addWidget(copyLinkButton);
@@ -372,6 +373,8 @@ QWidget* ResponsesDialog::buildSummaryContent() {
                 auto* rest = button(tr("and %n more", nullptr, more), "moreAnswersButton", box);
                 rest->setToolTip(tr("Show every answer to this question in the table"));
                 rest->setFlat(true);
+                Style::setKind(rest, Style::ButtonKind::Quiet);
+                Style::setTextRole(rest, Style::TextRole::Link);
                 rest->setCursor(Qt::PointingHandCursor);
                 boxLayout->addWidget(rest, 0, Qt::AlignLeading);
                 connect(rest, &QPushButton::clicked, this, [this, column] {

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
@@ -173,7 +174,12 @@ void writeResponsesReport(QIODevice& device, const ReportContent& content) {
             painter.save();
             painter.setClipRect(QRectF(0, 0, page.width(), bodyHeight));
             painter.translate(0, top);
-            block.document->drawContents(&painter, QRectF(0, -top, page.width(), bodyHeight));
+            // Dark text on white paper, whatever the windows' appearance.
+            QAbstractTextDocumentLayout::PaintContext paper;
+            paper.palette = QPalette(Qt::black, Qt::white);
+            paper.clip = QRectF(0, -top, page.width(), bodyHeight);
+            painter.setClipRect(paper.clip, Qt::IntersectClip);
+            block.document->documentLayout()->draw(&painter, paper);
             painter.restore();
         }
         painter.setFont(font);

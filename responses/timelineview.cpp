@@ -1,6 +1,7 @@
 #include "responses/timelineview.h"
 
 #include "responses/submissiontimes.h"
+#include "style/theme.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -83,6 +84,26 @@ QChart* buildChart(const SubmissionTimeline& timeline, Qt::LayoutDirection direc
     return chart;
 }
 
+// The chart in the theme's colours: its fill the highlight (the chosen accent), its line the
+// accent as it reads on the window, labels and grid in their own roles.
+void colourChart(QChart* chart) {
+    using Style::Role;
+    const Style::Palette& palette = Style::Theme::instance()->palette();
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            QColor fill = palette.color(Role::Highlight);
+            fill.setAlphaF(0.35f);
+            area->setBrush(fill);
+            area->setPen(QPen(palette.color(Role::Link), 2));
+        }
+    }
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(palette.color(Role::ChartLabel));
+        axis->setLinePenColor(palette.color(Role::Border));
+        axis->setGridLineColor(palette.color(Role::ChartGrid));
+    }
+}
+
 } // namespace
 
 QWidget* createTimelineView(const SubmissionTimeline& timeline, QWidget* parent) {
@@ -105,6 +126,10 @@ QWidget* createTimelineView(const SubmissionTimeline& timeline, QWidget* parent)
         view->setFrameShape(QFrame::NoFrame);
         view->setFocusPolicy(Qt::NoFocus);
         view->setBackgroundBrush(Qt::NoBrush);
+        QChart* chart = view->chart();
+        colourChart(chart);
+        QObject::connect(Style::Theme::instance(), &Style::Theme::changed, view,
+                         [chart] { colourChart(chart); });
         layout->addWidget(view);
     }
     auto* label = new QLabel(panel);

@@ -7,7 +7,7 @@ packages=(
   # clang with its sanitizer and libFuzzer run-time libraries (only recommended by clang, and
   # recommends are not installed here)
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-websockets-dev libqt6sql6-sqlite qtkeychain-qt6-dev libgl-dev
   # the responses chart (Qt Charts needs Qt OpenGL's development files to be found by CMake)
   qt6-charts-dev libqt6opengl6-dev
   # pdftotext, which the report test reads the PDF back with

@@ -1,7 +1,9 @@
 #include "session/formlistmodel.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -30,20 +32,42 @@ QVariant FormListModel::data(const QModelIndex& index, int role) const {
         return row.id;
     case ResponseCountRole:
         return row.responses;
+    case PublishedRole:
+        return row.published < 0 ? QVariant() : QVariant(row.published == 1);
+    case WaitingRole:
+        return waiting.contains(row.id);
+    case Qt::AccessibleTextRole: {
+        QStringList parts{row.title};
+        if (row.published >= 0)
+            parts << (row.published == 1 ? tr("Live") : tr("Draft"));
+        parts << countLine(row.responses);
+        if (waiting.contains(row.id))
+            parts << tr("waiting to save");
+        return parts.join(QStringLiteral(", "));
+    }
     default:
         return {};
     }
 }
 
 void FormListModel::setForms(const QJsonArray& forms) {
+    // A list that doesn't say whether a form is published keeps what was learnt of it (from the
+    // list before, or from opening or publishing it).
+    QHash<QString, int> known;
+    for (const Row& row : rows) {
+        if (row.published >= 0)
+            known.insert(row.id, row.published);
+    }
     beginResetModel();
     rows.clear();
     rows.reserve(size_t(forms.size()));
     for (const QJsonValue& value : forms) {
         const QJsonObject summary = value.toObject();
-        rows.push_back({summary.value(QLatin1String("id")).toString(),
-                        summary.value(QLatin1String("title")).toString(),
-                        summary.value(QLatin1String("response_count")).toInteger(0)});
+        const QString id = summary.value(QLatin1String("id")).toString();
+        const QJsonValue published = summary.value(QLatin1String("published"));
+        rows.push_back({id, summary.value(QLatin1String("title")).toString(),
+                        summary.value(QLatin1String("response_count")).toInteger(0),
+                        published.isBool() ? int(published.toBool()) : known.value(id, -1)});
     }
     endResetModel();
 }
@@ -110,12 +134,22 @@ void FormListModel::setResponseCount(const QString& id, qint64 count) {
     emit dataChanged(changed, changed, {Qt::DisplayRole, ResponseCountRole});
 }
 
+void FormListModel::setPublished(const QString& id, bool published) {
+    const int row = rowOf(id);
+    if (row < 0 || rows[size_t(row)].published == int(published))
+        return;
+    rows[size_t(row)].published = int(published);
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {PublishedRole, Qt::AccessibleTextRole});
+}
+
 void FormListModel::setWaiting(const QStringList& ids) {
     if (ids == waiting)
         return;
     waiting = ids;
     if (!rows.empty())
-        emit dataChanged(index(0), index(int(rows.size()) - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0), index(int(rows.size()) - 1),
+                         {Qt::DisplayRole, WaitingRole, Qt::AccessibleTextRole});
 }
 
 int FormListModel::pluralCount(qint64 count) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The account's forms as the list last loaded them: each row's title, response count and, where
-// the service said, whether it is published. Its display text is the title over the count line.
+// the service said, whether it is published. Its display text is the title over the count line;
+// screen readers hear the status too.
 class FormListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -16,6 +17,10 @@ public:
         IdRole = Qt::UserRole,
         ResponseCountRole,
         TitleRole,
+        // true (live), false (draft), or no value where the list did not say.
+        PublishedRole,
+        // The forms whose saves wait for the service: true on their rows.
+        WaitingRole,
     };
 
     explicit FormListModel(QObject* parent = nullptr);
@@ -23,7 +28,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The list reply's "forms" array replaces the rows.
+    // The list reply's "forms" array replaces the rows. A form the reply says nothing about as to
+    // publishing keeps the state known of it.
     void setForms(const QJsonArray& forms);
     void clear();
 
@@ -41,6 +47,8 @@ public:
     qint64 responseCount(const QString& id) const;
     // Responses fetched since the list loaded: the row's count follows them.
     void setResponseCount(const QString& id, qint64 count);
+    // The form was opened, published or unpublished since the list loaded: its row follows.
+    void setPublished(const QString& id, bool published);
 
     // The forms whose saves wait for the service: their rows say so.
     void setWaiting(const QStringList& ids);
@@ -55,6 +63,7 @@ private:
         QString id;
         QString title;
         qint64 responses = 0;
+        int published = -1; // -1: not said
     };
     std::vector<Row> rows;
     QStringList waiting;

@@ -5,8 +5,8 @@
 #include "service/replyjudgement.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/looks.h"
+#include "style/metrics.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,40 +21,49 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(380);
 
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(tr("<b style='font-size:16px;color:%1'>Vellora</b><br>Sign in "
-                                 "with your Halvex organization account")
-                                  .arg(QLatin1String(Colors::kBrand)),
-                              this);
-    banner->setWordWrap(true);
-    banner->setTextFormat(Qt::RichText);
+    // The brand's band across the top, as the main window's toolbar.
+    layout->setContentsMargins(0, 0, 0, Style::kSpaceL);
+    layout->setSpacing(Style::kSpaceS);
+    auto* banner = new QLabel(tr("Vellora"), this);
+    banner->setObjectName(QStringLiteral("signInBanner"));
+    Style::setTextRole(banner, Style::TextRole::Banner);
     layout->addWidget(banner);
+    auto* fields = new QVBoxLayout;
+    fields->setContentsMargins(Style::kSpaceL, Style::kSpaceS, Style::kSpaceL, 0);
+    fields->setSpacing(Style::kSpaceS);
+    layout->addLayout(fields);
+    auto* intro = new QLabel(tr("Sign in with your Halvex organization account"), this);
+    intro->setObjectName(QStringLiteral("signInIntro"));
+    intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
+    fields->addWidget(intro);
 
     emailEdit = new QLineEdit(this);
     emailEdit->setObjectName(QStringLiteral("emailEdit"));
     emailEdit->setPlaceholderText(tr("Work email"));
     emailEdit->setAccessibleName(tr("Work email"));
-    layout->addWidget(emailEdit);
+    fields->addWidget(emailEdit);
 
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
     passwordEdit->setPlaceholderText(tr("Password"));
     passwordEdit->setAccessibleName(tr("Password"));
     passwordEdit->setEchoMode(QLineEdit::Password);
-    layout->addWidget(passwordEdit);
+    fields->addWidget(passwordEdit);
 
     errorLabel = new QLabel(this);
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    errorLabel->setStyleSheet(QStringLiteral("color:#c62828"));
+    Style::setTextRole(errorLabel, Style::TextRole::Danger);
     errorLabel->setWordWrap(true);
     // Service texts are shown as they are, never as markup.
     errorLabel->setTextFormat(Qt::PlainText);
     errorLabel->hide();
-    layout->addWidget(errorLabel);
+    fields->addWidget(errorLabel);
 
     signInButton = new QPushButton(tr("Sign in"), this);
     signInButton->setObjectName(QStringLiteral("signInButton"));
-    signInButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
-    layout->addWidget(signInButton);
+    Style::setKind(signInButton, Style::ButtonKind::Primary);
+    fields->addWidget(signInButton);
 
     connect(signInButton, &QPushButton::clicked, this, &LoginDialog::doLogin);
     connect(passwordEdit, &QLineEdit::returnPressed, this, &LoginDialog::doLogin);

@@ -1,15 +1,18 @@
-// vellora-screenshots [--lang CODE] [FOLDER]: starts the development service with its demo data,
-// signs in and saves PNGs of the sign-in dialog, the main window with a form open, the responses
-// window (its summary, the table and one response) with its PDF report, and the open profile menu
-// into FOLDER (default: screenshots), in language CODE (default English). Run it on the offscreen
-// platform.
+// vellora-screenshots [--lang CODE] [--appearance light|dark] [FOLDER]: starts the development
+// service with its demo data, signs in and saves PNGs of the sign-in dialog, the main window with a
+// form open, the responses window (its summary, the table and one response) with its PDF report,
+// the open profile menu, and the empty states (a form without questions, a form without responses)
+// into FOLDER (default: screenshots), in language CODE (default English) and the appearance asked
+// for (default light). Run it on the offscreen platform.
 #include "devservice.h"
 #include "modalanswers.h"
 
 #include "app/translations.h"
 #include "responses/responsesdialog.h"
 #include "service/session.h"
+#include "service/settingsstore.h"
 #include "signin/logindialog.h"
+#include "style/theme.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
 
@@ -24,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QToolButton>
 
 #include <cstdio>
@@ -67,13 +71,31 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
-        const QString installed = installTranslations({args.at(1)});
-        if (installed.isEmpty())
-            return fail(QStringLiteral("no translation for %1").arg(args.at(1)));
-        followRequestedLocale(args.at(1), installed);
+    Style::AppearanceChoice appearance = Style::AppearanceChoice::Light;
+    while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.at(0);
+        const QString value = args.at(1);
         args = args.mid(2);
+        if (option == QLatin1String("--lang")) {
+            const QString installed = installTranslations({value});
+            if (installed.isEmpty())
+                return fail(QStringLiteral("no translation for %1").arg(value));
+            followRequestedLocale(value, installed);
+        } else if (option == QLatin1String("--appearance") &&
+                   (value == QLatin1String("light") || value == QLatin1String("dark"))) {
+            appearance = value == QLatin1String("dark") ? Style::AppearanceChoice::Dark
+                                                        : Style::AppearanceChoice::Light;
+        } else {
+            return fail(QStringLiteral("usage: vellora-screenshots [--lang CODE] "
+                                       "[--appearance light|dark] [FOLDER]"));
+        }
     }
+    // As if chosen in the profile menu: the windows below come up in it.
+    QSettings(kSettingsOrg, kSettingsApp)
+        .setValue(QStringLiteral("appearance"), appearance == Style::AppearanceChoice::Dark
+                                                    ? QStringLiteral("dark")
+                                                    : QStringLiteral("light"));
+    Style::Theme::instance()->setChoice(appearance);
     outDir.setPath(args.isEmpty() ? QStringLiteral("screenshots") : args.first());
     if (!outDir.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(outDir.path()));
@@ -168,6 +190,31 @@ int main(int argc, char** argv) {
     }
     menu->close();
     save(shot, QStringLiteral("profile-menu"));
+
+    // The empty states: a draft without responses, and a new form without questions.
+    const QModelIndexList draft =
+        formList->model()->match(formList->model()->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Workshop registration"), 1, Qt::MatchStartsWith);
+    if (draft.isEmpty())
+        return fail(QStringLiteral("the demo form \"Workshop registration\" is not listed"));
+    formList->setCurrentIndex(draft.first());
+    auto* title = window.findChild<QLineEdit*>(QStringLiteral("titleEdit"));
+    if (!settle([&] { return title->text() == QLatin1String("Workshop registration"); }))
+        return fail(QStringLiteral("the draft did not open"));
+    whenModal([](QWidget* responses) {
+        settle([&] { return responses->isVisible(); });
+        save(responses->grab(), QStringLiteral("responses-empty"));
+        responses->close();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("responsesButton"))->click();
+    window.doNew();
+    auto* editor = window.findChild<FormEditor*>();
+    if (!settle([&] {
+            return title->text() != QLatin1String("Workshop registration") &&
+                   editor->rowCount() == 0;
+        }))
+        return fail(QStringLiteral("the new form did not open"));
+    save(window.grab(), QStringLiteral("main-window-new-form"));
 
     return allSaved ? 0 : 1;
 }

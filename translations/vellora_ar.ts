@@ -525,6 +525,14 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>waiting to save</source>
         <translation>بانتظار الحفظ</translation>
     </message>
+    <message>
+        <source>Live</source>
+        <translation>منشور</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
+    </message>
 </context>
 <context>
     <name>FormListPanel</name>
@@ -583,6 +591,14 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Delete form</source>
         <translation>حذف النموذج</translation>
+    </message>
+    <message>
+        <source>Create your first form with “+ New form” above.</source>
+        <translation>أنشئ نموذجك الأول بزر «+ نموذج جديد» في الأعلى.</translation>
+    </message>
+    <message>
+        <source>Try fewer letters, or press Esc to see every form.</source>
+        <translation>جرّب أحرفًا أقل، أو اضغط Esc لعرض كل النماذج.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +899,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>تسجيل الدخول - Vellora</translation>
     </message>
     <message>
-        <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
-        <translation>‏&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;سجّل الدخول بحساب مؤسستك في Halvex</translation>
-    </message>
-    <message>
         <source>Work email</source>
         <translation>بريد العمل الإلكتروني</translation>
     </message>
@@ -921,6 +933,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>You&apos;re signed in, but Vellora couldn&apos;t keep your sign-in in this computer&apos;s secret store, so it will not be remembered after you quit.</source>
         <translation>سجّلت الدخول، لكن Vellora لم يتمكن من حفظ تسجيل دخولك في مخزن الأسرار على هذا الحاسوب، لذا لن يُتذكَّر بعد الخروج من البرنامج.</translation>
+    </message>
+    <message>
+        <source>Sign in with your Halvex organization account</source>
+        <translation>سجّل الدخول بحساب مؤسستك في Halvex</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1050,17 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     </message>
 </context>
 <context>
+    <name>NoQuestionsHint</name>
+    <message>
+        <source>No questions yet</source>
+        <translation>لا توجد أسئلة بعد</translation>
+    </message>
+    <message>
+        <source>Add the first one with “+ Add question” below; people answer them in this order.</source>
+        <translation>أضف السؤال الأول بزر «+ إضافة سؤال» في الأسفل؛ يجيب الناس عن الأسئلة بهذا الترتيب.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileMenu</name>
     <message>
         <source>Theme</source>
@@ -1130,6 +1157,34 @@ Download now?</source>
     <message>
         <source>Copy link</source>
         <translation>نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Light windows, whatever the desktop uses</source>
+        <translation>نوافذ فاتحة أيًّا كان مظهر سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Dark windows, whatever the desktop uses</source>
+        <translation>نوافذ داكنة أيًّا كان مظهر سطح المكتب</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Light or dark as the desktop is</source>
+        <translation>فاتح أو داكن كما هو سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
     </message>
 </context>
 <context>

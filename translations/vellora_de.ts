@@ -509,6 +509,14 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>waiting to save</source>
         <translation>wartet auf Speichern</translation>
     </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
 </context>
 <context>
     <name>FormListPanel</name>
@@ -567,6 +575,14 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Delete form</source>
         <translation>Formular löschen</translation>
+    </message>
+    <message>
+        <source>Create your first form with “+ New form” above.</source>
+        <translation>Legen Sie Ihr erstes Formular oben mit „+ Neues Formular“ an.</translation>
+    </message>
+    <message>
+        <source>Try fewer letters, or press Esc to see every form.</source>
+        <translation>Versuchen Sie weniger Buchstaben, oder drücken Sie Esc, um alle Formulare zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -835,10 +851,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Anmelden – Vellora</translation>
     </message>
     <message>
-        <source>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Sign in with your Halvex organization account</source>
-        <translation>&lt;b style=&apos;font-size:16px;color:%1&apos;&gt;Vellora&lt;/b&gt;&lt;br&gt;Mit dem Konto Ihrer Halvex-Organisation anmelden</translation>
-    </message>
-    <message>
         <source>Work email</source>
         <translation>Geschäftliche E-Mail-Adresse</translation>
     </message>
@@ -873,6 +885,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>You&apos;re signed in, but Vellora couldn&apos;t keep your sign-in in this computer&apos;s secret store, so it will not be remembered after you quit.</source>
         <translation>Sie sind angemeldet, aber Vellora konnte die Anmeldung nicht im Schlüsselbund dieses Computers ablegen. Nach dem Beenden ist sie daher vergessen.</translation>
+    </message>
+    <message>
+        <source>Sign in with your Halvex organization account</source>
+        <translation>Mit dem Konto Ihrer Halvex-Organisation anmelden</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1002,17 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
 </context>
 <context>
+    <name>NoQuestionsHint</name>
+    <message>
+        <source>No questions yet</source>
+        <translation>Noch keine Fragen</translation>
+    </message>
+    <message>
+        <source>Add the first one with “+ Add question” below; people answer them in this order.</source>
+        <translation>Fügen Sie die erste unten mit „+ Frage hinzufügen“ hinzu; beantwortet werden sie in dieser Reihenfolge.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileMenu</name>
     <message>
         <source>Theme</source>
@@ -1082,6 +1109,34 @@ Jetzt herunterladen?</translation>
     <message>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Light windows, whatever the desktop uses</source>
+        <translation>Helle Fenster, unabhängig vom Desktop</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Dark windows, whatever the desktop uses</source>
+        <translation>Dunkle Fenster, unabhängig vom Desktop</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light or dark as the desktop is</source>
+        <translation>Hell oder dunkel wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
     </message>
 </context>
 <context>

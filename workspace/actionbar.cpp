@@ -1,5 +1,7 @@
 #include "workspace/actionbar.h"
 
+#include "style/looks.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -18,6 +20,7 @@ ActionBar::ActionBar(QWidget* parent) : QWidget(parent), layout(new QHBoxLayout(
     moreButton->setPopupMode(QToolButton::InstantPopup);
     moreButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     moreButton->setFocusPolicy(Qt::StrongFocus);
+    Style::setKind(moreButton, Style::ButtonKind::Secondary);
     moreMenu = new QMenu(moreButton);
     moreMenu->setObjectName(QStringLiteral("moreActionsMenu"));
     connect(moreMenu, &QMenu::aboutToShow, this, &ActionBar::fillMenu);

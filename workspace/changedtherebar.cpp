@@ -1,6 +1,7 @@
 #include "workspace/changedtherebar.h"
 
 #include "session/formsession.h"
+#include "style/theme.h"
 #include "workspace/editorheader.h"
 
 #include <QApplication>
@@ -13,9 +14,10 @@ ChangedThereBar::ChangedThereBar(FormSession* session, QWidget* parent)
     : QFrame(parent), session(session) {
     setObjectName(QStringLiteral("changedThereBar"));
     setAccessibleName(tr("Changed on the service"));
-    // The offline badge's warm tone: something to look at, not a failure.
-    setStyleSheet(QStringLiteral("QFrame#changedThereBar{background:#FDF1E3;}"
-                                 "QFrame#changedThereBar QLabel{color:#6B3F00;}"));
+    // The offline pill's warm tone: something to look at, not a failure.
+    setAutoFillBackground(true);
+    paint();
+    connect(Style::Theme::instance(), &Style::Theme::changed, this, &ChangedThereBar::paint);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 6, 16, 6);
     text = new QLabel(this);
@@ -38,6 +40,13 @@ ChangedThereBar::ChangedThereBar(FormSession* session, QWidget* parent)
             cameFrom = old;
     });
     hide();
+}
+
+void ChangedThereBar::paint() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Style::Theme::color(Style::Role::OfflinePill));
+    colours.setColor(QPalette::WindowText, Style::Theme::color(Style::Role::OnOfflinePill));
+    setPalette(colours);
 }
 
 void ChangedThereBar::follow() {

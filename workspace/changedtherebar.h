@@ -16,6 +16,8 @@ public:
     ChangedThereBar(FormSession* session, QWidget* parent);
 
 private:
+    // The bar's colours, from the appearance in force.
+    void paint();
     void follow();
 
     FormSession* session;

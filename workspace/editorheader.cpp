@@ -1,58 +1,24 @@
 #include "workspace/editorheader.h"
 
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/icons.h"
+#include "style/looks.h"
+#include "style/theme.h"
 #include "workspace/actionbar.h"
 #include "workspace/editorhistory.h"
 #include "workspace/textlength.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const char* const kBadgeDraftStyle =
-    "background:#F0EEF7;color:#7C7C8A;border-radius:12px;padding:4px 12px;";
-const char* const kBadgeOfflineStyle =
-    "background:#FDF1E3;color:#9A5B00;border-radius:12px;padding:4px 12px;";
-const char* const kBadgeLiveStyle =
-    "background:#E7F7EE;color:#128A4B;border-radius:12px;padding:4px 12px;";
-
 // The editor's side margins, header and page alike; small enough to leave a question row room
 // in a 640 pixel window.
 constexpr int kEditorMargin = 16;
-
-// A chain link, drawn: fonts lack the emoji, and the icon theme may have no link icon.
-QPixmap linkPixmap(const QWidget* label) {
-    const int side = label->fontMetrics().height();
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("insert-link"));
-    if (!themed.isNull())
-        return themed.pixmap(QSize(side, side), label->devicePixelRatioF());
-    QPixmap pixmap(QSize(side, side) * label->devicePixelRatioF());
-    pixmap.setDevicePixelRatio(label->devicePixelRatioF());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QLatin1String(Colors::kMutedText)), side / 9.0));
-    painter.translate(side / 2.0, side / 2.0);
-    painter.rotate(-45);
-    // Two links, overlapping in the middle.
-    const qreal length = side * 0.55;
-    const qreal thickness = side * 0.32;
-    for (const qreal at : {-length * 0.35, length * 0.35}) {
-        painter.drawRoundedRect(QRectF(at - length / 2, -thickness / 2, length, thickness),
-                                thickness / 2, thickness / 2);
-    }
-    return pixmap;
-}
 
 } // namespace
 
@@ -71,12 +37,12 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     auto* statusLine = new QHBoxLayout;
     statusBadge = new QLabel(tr("Draft"), this);
     statusBadge->setObjectName(QStringLiteral("statusBadge"));
-    statusBadge->setStyleSheet(QLatin1String(kBadgeDraftStyle));
+    Style::setPill(statusBadge, Style::Pill::Draft);
     statusBadge->setAccessibleDescription(tr("Form status"));
     statusLine->addWidget(statusBadge, 0, Qt::AlignTop);
     offlineStatus = new QLabel(tr("Offline"), this);
     offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
-    offlineStatus->setStyleSheet(QLatin1String(kBadgeOfflineStyle));
+    Style::setPill(offlineStatus, Style::Pill::Offline);
     offlineStatus->setToolTip(tr("The service can't be reached. Your changes are kept and will be "
                                  "saved when it is back."));
     offlineStatus->setAccessibleName(tr("Offline"));
@@ -109,7 +75,7 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     duplicate = namedButton(tr("Duplicate"), "duplicateButton", this);
     bar->addButton(duplicate);
     remove = namedButton(tr("Delete"), "deleteButton", this);
-    remove->setStyleSheet(ButtonStyles::coloured(Colors::kDanger));
+    Style::setKind(remove, Style::ButtonKind::Destructive);
     bar->addButton(remove);
     actionLine->addWidget(bar, 1);
     layout->addLayout(actionLine);
@@ -120,7 +86,13 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     shareLayout->setContentsMargins(0, 4, 0, 0);
     auto* linkIcon = new QLabel(shareRow);
     linkIcon->setObjectName(QStringLiteral("linkIcon"));
-    linkIcon->setPixmap(linkPixmap(linkIcon));
+    const auto drawLink = [linkIcon] {
+        const int side = linkIcon->fontMetrics().height();
+        linkIcon->setPixmap(Style::icon(Style::Icon::Link, Style::Role::SecondaryText)
+                                .pixmap(QSize(side, side), linkIcon->devicePixelRatioF()));
+    };
+    drawLink();
+    connect(Style::Theme::instance(), &Style::Theme::changed, linkIcon, drawLink);
     linkIcon->setAccessibleName(tr("Public link"));
     shareLayout->addWidget(linkIcon);
     shareLinkEdit = new QLineEdit(shareRow);
@@ -128,6 +100,7 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     shareLinkEdit->setReadOnly(true);
     shareLinkEdit->setAccessibleName(tr("Public link"));
     shareLinkEdit->setMaxLength(kAnyTextLength);
+    Style::setTextRole(shareLinkEdit, Style::TextRole::Link);
     shareLayout->addWidget(shareLinkEdit, 1);
     copyLink = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
     shareLayout->addWidget(copyLink);
@@ -141,7 +114,7 @@ QList<QWidget*> EditorHeader::formActions() const {
 
 void EditorHeader::renderStatus(bool published, const QString& link) {
     statusBadge->setText(published ? tr("Live") : tr("Draft"));
-    statusBadge->setStyleSheet(QLatin1String(published ? kBadgeLiveStyle : kBadgeDraftStyle));
+    Style::setPill(statusBadge, published ? Style::Pill::Live : Style::Pill::Draft);
     publish->setText(published ? tr("Unpublish") : tr("Publish"));
     publish->setAccessibleName(publish->text());
     if (published) {
@@ -172,8 +145,6 @@ void EditorHeader::setOffline(bool offline) {
 }
 
 void EditorHeader::showTone(bool failure) {
-    feedbackLabel->setStyleSheet(
-        QStringLiteral("color:%1;%2")
-            .arg(QLatin1String(failure ? Colors::kDanger : Colors::kMutedText),
-                 failure ? QStringLiteral("font-weight:600;") : QString()));
+    Style::setTextRole(feedbackLabel,
+                       failure ? Style::TextRole::Danger : Style::TextRole::Secondary);
 }

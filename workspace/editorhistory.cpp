@@ -1,5 +1,7 @@
 #include "workspace/editorhistory.h"
 
+#include "style/icons.h"
+#include "style/looks.h"
 #include "workspace/documentcommands.h"
 
 #include <QAction>
@@ -31,9 +33,11 @@ EditorHistory::EditorHistory(FormDocument* document, QWidget* window)
       undoAction(new QAction(window)), redoAction(new QAction(window)) {
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setIconText(tr("Undo"));
+    undoAction->setIcon(Style::icon(Style::Icon::Undo));
     undoAction->setShortcuts(QKeySequence::Undo);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setIconText(tr("Redo"));
+    redoAction->setIcon(Style::icon(Style::Icon::Redo));
     // Both redo keys, whatever the platform's standard one is.
     QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                  QKeySequence(Qt::CTRL | Qt::Key_Y)};
@@ -65,6 +69,9 @@ QWidget* EditorHistory::makeButtons(QWidget* parent) {
         button->setObjectName(action == undoAction ? QStringLiteral("undoButton")
                                                    : QStringLiteral("redoButton"));
         button->setAccessibleName(action->iconText());
+        // The arrows alone; the tooltip says what they undo and the keys.
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        Style::setKind(button, Style::ButtonKind::Quiet);
         layout->addWidget(button);
     }
     return buttons;

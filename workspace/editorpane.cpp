@@ -3,8 +3,7 @@
 #include "document/formdocument.h"
 #include "service/apiclient.h"
 #include "session/formsession.h"
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/looks.h"
 #include "workspace/actionbar.h"
 #include "workspace/callnotices.h"
 #include "workspace/changedtherebar.h"
@@ -12,6 +11,7 @@
 #include "workspace/editorhistory.h"
 #include "workspace/editornavigation.h"
 #include "workspace/formeditor.h"
+#include "workspace/noquestionshint.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
 
@@ -48,7 +48,7 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallNotices
     placeholder->setObjectName(QStringLiteral("placeholderLabel"));
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setWordWrap(true);
-    placeholder->setStyleSheet(QStringLiteral("color:#9AA0AC;"));
+    Style::setTextRole(placeholder, Style::TextRole::Secondary);
     placeholder->setTextFormat(Qt::PlainText);
     addWidget(placeholder);
     addWidget(buildEditor(history));
@@ -107,7 +107,7 @@ QWidget* EditorPane::buildEditor(EditorHistory* history) {
     auto* rule = new QFrame(pane);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Plain);
-    rule->setStyleSheet(QStringLiteral("color:#E3E1E8;"));
+    Style::setSeparator(rule);
     paneLayout->addWidget(rule);
 
     scroll = new QScrollArea(pane);
@@ -132,7 +132,7 @@ QWidget* EditorPane::buildPage() {
     titleEdit->setPlaceholderText(tr("Form title"));
     titleEdit->setAccessibleName(tr("Form title"));
     titleEdit->setMaxLength(kAnyTextLength);
-    titleEdit->setStyleSheet(QStringLiteral("font-size:18px;font-weight:600;padding:6px;"));
+    Style::setTextRole(titleEdit, Style::TextRole::Title);
     layout->addWidget(titleEdit);
 
     descriptionEdit = new QLineEdit(page);
@@ -147,15 +147,16 @@ QWidget* EditorPane::buildPage() {
     auto* fieldsLayout = new QVBoxLayout(fieldsBox);
     fieldsLayout->setContentsMargins(0, 8, 0, 0);
     layout->addWidget(fieldsBox);
+    layout->addWidget(new NoQuestionsHint(session->document(), page));
 
     QPushButton* addButton = namedButton(tr("+ Add question"), "addQuestionButton", page);
-    addButton->setStyleSheet(ButtonStyles::coloured(Colors::kBrand));
+    Style::setKind(addButton, Style::ButtonKind::Secondary);
     connect(addButton, &QPushButton::clicked, this, [this] { formEditor->addQuestion(); });
     layout->addWidget(addButton, 0, Qt::AlignLeft);
 
     auto* saveRow = new QHBoxLayout;
     saveButton = namedButton(tr("Save changes"), "saveButton", page);
-    saveButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    Style::setKind(saveButton, Style::ButtonKind::Primary);
     connect(saveButton, &QPushButton::clicked, session, [this] { session->save(-1); });
     saveRow->addWidget(saveButton);
     saveRow->addStretch();

@@ -1,7 +1,7 @@
 #include "workspace/formeditor.h"
 
 #include "service/questiontypes.h"
-#include "style/colors.h"
+#include "style/looks.h"
 #include "workspace/editorhistory.h"
 #include "workspace/rowdrag.h"
 #include "workspace/textlength.h"
@@ -9,14 +9,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -70,17 +68,6 @@ private:
     std::shared_ptr<TypeBoxSizes> sizes;
 };
 
-// The colours ButtonStyles::coloured gives a button that deletes, through its palette: a style
-// sheet of its own would be parsed again for every row's Remove button.
-QPalette dangerPalette(QPalette palette) {
-    const QColor danger{QLatin1String(Colors::kDanger)};
-    palette.setColor(QPalette::Active, QPalette::ButtonText, danger);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, danger);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                     QColor(QLatin1String(Colors::kDisabledText)));
-    return palette;
-}
-
 QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
     auto* button = new QPushButton(text, box);
     button->setObjectName(QLatin1String(name));
@@ -92,6 +79,7 @@ QPushButton* rowButton(const QString& text, const char* name, QGroupBox* box) {
 // screen.
 QPushButton* arrowButton(const QString& arrow, const char* name, QGroupBox* box) {
     QPushButton* button = rowButton(arrow, name, box);
+    Style::setKind(button, Style::ButtonKind::Quiet);
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(arrow) +
                             button->fontMetrics().height());
     return button;
@@ -631,7 +619,7 @@ FieldRow FormEditor::buildRow(int index) {
     row.downButton->setToolTip(tr("Move down"));
     controls->addWidget(row.downButton);
     row.removeButton = rowButton(tr("Remove"), "removeButton", row.box);
-    row.removeButton->setPalette(dangerPalette(row.removeButton->palette()));
+    Style::setKind(row.removeButton, Style::ButtonKind::Destructive);
     controls->addWidget(row.removeButton);
     layout->addLayout(controls);
 

@@ -4,10 +4,13 @@
 #include "service/apiclient.h"
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/emptystate.h"
+#include "style/icons.h"
+#include "style/looks.h"
+#include "style/metrics.h"
 #include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
+#include "workspace/formlistdelegate.h"
 #include "workspace/textlength.h"
 
 #include <QAction>
@@ -20,7 +23,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,16 +30,6 @@
 #include <utility>
 
 namespace {
-
-// Rows as wide as the list, whatever their text: a long title ends in "…" instead of widening the
-// list behind a sideways scroll bar.
-class ListWidthDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
-    }
-};
 
 // "Reload the list (F5)": a tooltip that teaches the action's shortcut.
 QString withShortcut(const QString& text, const QAction* action) {
@@ -55,7 +47,7 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     layout->setContentsMargins(8, 8, 8, 8);
 
     newButton = namedButton(tr("+ New form"), "newFormButton", this);
-    newButton->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    Style::setKind(newButton, Style::ButtonKind::Secondary);
     layout->addWidget(newButton, 0);
 
     listFilter = new QLineEdit(this);
@@ -65,6 +57,8 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     listFilter->setToolTip(tr("Filter forms by title (Esc clears)"));
     listFilter->setClearButtonEnabled(true);
     listFilter->setMaxLength(kAnyTextLength);
+    // As high as the button beside it.
+    listFilter->setMinimumHeight(Style::kButtonHeight);
     connect(listFilter, &QLineEdit::textChanged, this, &FormListPanel::filter);
     auto* clearFilter = new QAction(listFilter);
     clearFilter->setShortcut(Qt::Key_Escape);
@@ -79,6 +73,8 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     refreshButton = new QToolButton(this);
     refreshButton->setObjectName(QStringLiteral("refreshListButton"));
     refreshButton->setText(QStringLiteral("↻"));
+    refreshButton->setIcon(Style::icon(Style::Icon::Refresh));
+    Style::setKind(refreshButton, Style::ButtonKind::Quiet);
     refreshButton->setAccessibleName(tr("Reload the list"));
     refreshButton->setToolTip(withShortcut(tr("Reload the list"), reload));
     connect(refreshButton, &QToolButton::clicked, reload, &QAction::trigger);
@@ -89,13 +85,22 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     messageBox = new QWidget(this);
     auto* messageLayout = new QVBoxLayout(messageBox);
     messageLayout->setContentsMargins(0, 8, 0, 8);
+    // An empty account's mark; failures go without it.
+    emptyMark = new Style::IconMark(Style::Icon::Form, messageBox);
+    emptyMark->setObjectName(QStringLiteral("emptyListMark"));
+    messageLayout->addWidget(emptyMark);
     message = new QLabel(messageBox);
     message->setObjectName(QStringLiteral("listMessage"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
-    message->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    Style::setTextRole(message, Style::TextRole::Section);
     messageLayout->addWidget(message);
+    // Under "No forms yet": where to start.
+    emptyHint =
+        Style::EmptyState::hint(tr("Create your first form with “+ New form” above."), messageBox);
+    emptyHint->setObjectName(QStringLiteral("emptyListHint"));
+    messageLayout->addWidget(emptyHint);
     retryButton = namedButton(tr("Retry"), "retryButton", messageBox);
     connect(retryButton, &QPushButton::clicked, this, &FormListPanel::retry);
     messageLayout->addWidget(retryButton, 0, Qt::AlignHCenter);
@@ -107,9 +112,14 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     noMatchLabel->setAlignment(Qt::AlignCenter);
     noMatchLabel->setWordWrap(true);
     noMatchLabel->setTextFormat(Qt::PlainText);
-    noMatchLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(Colors::kMutedText)));
+    Style::setTextRole(noMatchLabel, Style::TextRole::Section);
     noMatchLabel->hide();
     layout->addWidget(noMatchLabel, 0);
+    noMatchHint =
+        Style::EmptyState::hint(tr("Try fewer letters, or press Esc to see every form."), this);
+    noMatchHint->setObjectName(QStringLiteral("noMatchHint"));
+    noMatchHint->hide();
+    layout->addWidget(noMatchHint, 0);
 
     list = new QListView(this);
     list->setObjectName(QStringLiteral("formList"));
@@ -134,11 +144,13 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
     list->setTextElideMode(Qt::ElideRight);
     list->setWordWrap(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setItemDelegate(new ListWidthDelegate(list));
-    // Where the keys are shows even while no row is current (no form open).
-    list->setStyleSheet(QStringLiteral("QListView#formList{border:1px solid palette(mid);}"
-                                       "QListView#formList:focus{border:2px solid %1;}")
-                            .arg(QLatin1String(Colors::kBrand)));
+    list->setItemDelegate(new FormListDelegate(list));
+    list->setMouseTracking(true); // rows show the hover
+    // The open form's row follows its status as it is published or unpublished.
+    connect(session->document(), &FormDocument::publicationChanged, this, [this] {
+        this->model->setPublished(this->session->document()->id(),
+                                  this->session->document()->isPublished());
+    });
     // Delete on a row deletes that form (asking first, as the button does).
     auto* deleteRow = new QAction(tr("Delete form"), list);
     deleteRow->setShortcut(QKeySequence::Delete);
@@ -297,6 +309,9 @@ void FormListPanel::reloadIfStale() {
 void FormListPanel::showMessage(const QString& text, bool offerRetry) {
     message->setText(text);
     retryButton->setVisible(offerRetry);
+    const bool empty = !text.isEmpty() && !offerRetry && model->rowCount() == 0;
+    emptyMark->setVisible(empty);
+    emptyHint->setVisible(empty);
     messageBox->setVisible(!text.isEmpty());
     list->setVisible(text.isEmpty() || model->rowCount() > 0);
 }
@@ -351,4 +366,5 @@ void FormListPanel::filter(const QString& text) {
     const bool noMatch = !wanted.isEmpty() && model->rowCount() > 0 && !anyShown;
     noMatchLabel->setText(noMatch ? tr("No forms match “%1”").arg(wanted) : QString());
     noMatchLabel->setVisible(noMatch);
+    noMatchHint->setVisible(noMatch);
 }

@@ -86,7 +86,10 @@ private:
     QWidget* messageBox;
     QLabel* message;
     QPushButton* retryButton;
+    QWidget* emptyMark;   // above "No forms yet"
+    QLabel* emptyHint;    // under it
     QLabel* noMatchLabel; // under a filter that hides every form
+    QLabel* noMatchHint;
     QListView* list;
     QTimer* openTimer;    // opens the row the arrow keys stopped on
     QElapsedTimer loaded; // since the list last loaded, for the quiet reload

@@ -5,7 +5,7 @@
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
 #include "session/servicecalls.h"
-#include "style/colors.h"
+#include "style/looks.h"
 #include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorhistory.h"
@@ -53,11 +53,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     QToolBar* toolbar = addToolBar(QStringLiteral("top"));
     toolbar->setMovable(false);
-    toolbar->setStyleSheet(
-        QStringLiteral(
-            // Only the toolbar's own labels: the profile menu below it keeps the menu's colours.
-            "QToolBar{background:%1;spacing:8px;padding:4px 10px;} QToolBar > QLabel{color:white;}")
-            .arg(QLatin1String(Colors::kBrand)));
+    // The brand bar of the visual system (style/): its own labels in white, the profile menu
+    // below it in the menu's colours.
+    Style::setBrandBar(toolbar);
     toolbar->addWidget(new QLabel(
         QStringLiteral("<b style='font-size:15px;'>%1</b>").arg(tr("Vellora")), toolbar));
     auto* spacer = new QWidget(toolbar);

@@ -1,9 +1,8 @@
 #include "workspace/mergedialog.h"
 
 #include "document/worddiff.h"
-#include "profile/readablecolor.h"
-#include "style/buttonstyles.h"
-#include "style/colors.h"
+#include "style/contrast.h"
+#include "style/looks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -136,7 +135,7 @@ MergeDialog::MergeDialog(const QList<MergeConflict>& conflicts, QWidget* parent)
     QPushButton* save = buttons->addButton(tr("Save merged"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("saveMergedButton"));
     save->setAccessibleName(save->text());
-    save->setStyleSheet(ButtonStyles::filled(Colors::kBrand));
+    Style::setKind(save, Style::ButtonKind::Primary);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setText(tr("Cancel"));

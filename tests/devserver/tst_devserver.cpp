@@ -418,8 +418,10 @@ void TestDevServer::formLifecycle() {
     // Listed first (newest first) with no responses.
     const QJsonArray forms = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
     QVERIFY(!forms.isEmpty());
-    QCOMPARE(forms.first().toObject(),
-             QJsonObject({{"id", id}, {"title", "Trip survey"}, {"response_count", 0}}));
+    QCOMPARE(
+        forms.first().toObject(),
+        QJsonObject(
+            {{"id", id}, {"title", "Trip survey"}, {"response_count", 0}, {"published", false}}));
 
     // A save answers the stored record; question records come back unchanged.
     const QJsonObject body{
@@ -457,6 +459,16 @@ void TestDevServer::shareTokenOutlivesUnpublishing() {
     QCOMPARE(published.json.value("published").toBool(), true);
     const QString token = published.json.value("token").toString();
     QVERIFY(token.size() >= 16);
+    // The list says so too.
+    const auto listedPublished = [this, &id] {
+        const QJsonArray forms = send("GET", "/api/forms", m_ann).json.value("forms").toArray();
+        for (const QJsonValue& summary : forms) {
+            if (summary.toObject().value("id").toString() == id)
+                return summary.toObject().value("published");
+        }
+        return QJsonValue();
+    };
+    QCOMPARE(listedPublished(), QJsonValue(true));
 
     // A plain save keeps the published state and the token.
     const Http plain = send("PUT", "/api/forms/" + id, m_ann, json(base));
@@ -467,6 +479,7 @@ void TestDevServer::shareTokenOutlivesUnpublishing() {
     unpublish.insert("published", false);
     const Http closed = send("PUT", "/api/forms/" + id, m_ann, json(unpublish));
     QCOMPARE(closed.json.value("published").toBool(true), false);
+    QCOMPARE(listedPublished(), QJsonValue(false));
     QCOMPARE(closed.json.value("token").toString(), token);
     QCOMPARE(
         send("PUT", "/api/forms/" + id, m_ann, json(base)).json.value("published").toBool(true),

@@ -3,10 +3,12 @@
 #include "profiletesting.h"
 
 #include "document/formdocument.h"
+#include "profile/accenttheme.h"
 #include "profile/profilemenu.h"
 #include "service/session.h"
 #include "service/settingsstore.h"
 #include "service/tokenstore.h"
+#include "style/theme.h"
 #include "workspace/mainwindow.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -26,9 +29,6 @@ const QString kPurpleButton = QStringLiteral(
     "QToolButton{background:#6D3BD1;color:white;font-weight:bold;border:none;border-radius:14px;"
     "min-width:28px;max-width:28px;min-height:28px;max-height:28px;}"
     "QToolButton::menu-indicator{image:none;}");
-const QString kPurpleApp =
-    QStringLiteral("QTabBar::tab:selected{color:#6D3BD1;border-bottom:2px solid #6D3BD1;}"
-                   "QPushButton#tvPrimary{background:#6D3BD1;color:white;}");
 
 QToolButton* accountButton(MainWindow& window) {
     return window.findChild<QToolButton*>("accountButton");
@@ -76,13 +76,14 @@ void TestProfileJourney::initTestCase() {
              "needs a secret store: run under scripts/with-test-session.sh");
     Session::token = token;
     QSettings(kSettingsOrg, kSettingsApp).remove("accent");
-    qApp->setStyleSheet(QString());
+    QSettings(kSettingsOrg, kSettingsApp).remove("appearance");
 }
 
 void TestProfileJourney::cleanupTestCase() {
     ProfileMenu::restart = nullptr;
     TokenStore::remove();
     QSettings(kSettingsOrg, kSettingsApp).remove("accent");
+    QSettings(kSettingsOrg, kSettingsApp).remove("appearance");
     Session::token.clear();
     qunsetenv("TOVRANE_API");
 }
@@ -112,23 +113,32 @@ void TestProfileJourney::chosenAccentSurvivesARestart() {
         auto window = openWindow();
         QToolButton* button = accountButton(*window);
         QVERIFY(button);
-        QVERIFY(qApp->styleSheet().isEmpty());
         QMenu* menu = button->menu();
         menu->popup(button->mapToGlobal(QPoint(0, button->height())));
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseClick(menu->findChild<QToolButton*>("swatch_Purple"), Qt::LeftButton);
         QCOMPARE(button->styleSheet(), kPurpleButton);
+        QTest::mouseClick(menu->findChild<QRadioButton*>("appearance_dark"), Qt::LeftButton);
+        QCOMPARE(Style::Theme::instance()->appearance(), Style::Appearance::Dark);
         menu->hide();
     }
     // A new main window, as after a restart in a fresh process.
-    qApp->setStyleSheet(QString());
+    Style::Theme::instance()->setAccent(QColor());
+    Style::Theme::instance()->setChoice(Style::AppearanceChoice::System);
     auto window = openWindow();
     QToolButton* button = accountButton(*window);
     QVERIFY(button);
     QCOMPARE(button->styleSheet(), kPurpleButton);
-    QCOMPARE(qApp->styleSheet(), kPurpleApp);
+    // The accent and the appearance are in force for every window again.
+    QCOMPARE(Style::Theme::instance()->accent(), QColor("#6D3BD1"));
+    QCOMPARE(Style::Theme::instance()->appearance(), Style::Appearance::Dark);
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight),
+             Style::Theme::instance()->palette().color(Style::Role::Highlight));
+    // In the accent, made readable on the dark menu.
     QCOMPARE(button->findChild<QLabel*>("planLabel")->styleSheet(),
-             "color:#6D3BD1;font-size:11px;font-weight:bold;");
+             AccentTheme::planStyleSheet("#6D3BD1"));
+    QVERIFY(AccentTheme::planStyleSheet("#6D3BD1") !=
+            "color:#6D3BD1;font-size:11px;font-weight:bold;");
     QTRY_COMPARE(button->text(), "DU");
 }
 
@@ -177,6 +187,7 @@ void TestProfileJourney::signOutAsksAboutUnsavedEditsFirst() {
     QCOMPARE(Session::token, "");
     QCOMPARE(TokenStore::load(), "");
     QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("accent").toString(), "#6D3BD1");
+    QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("appearance").toString(), "dark");
 }
 
 QTEST_MAIN(TestProfileJourney)

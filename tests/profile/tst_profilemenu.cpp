@@ -3,11 +3,14 @@
 #include "service/apicall.h"
 #include "service/serviceconnection.h"
 
+#include "profile/appearancechoice.h"
 #include "profile/profilemenu.h"
 #include "profile/readablecolor.h"
 #include "profile/swatchrow.h"
 #include "service/session.h"
 #include "service/settingsstore.h"
+#include "style/looks.h"
+#include "style/theme.h"
 #include "workspace/mainwindow.h"
 
 #include <QAccessible>
@@ -22,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
 #include <QTest>
@@ -37,9 +41,6 @@ const QString kButtonSheet = QStringLiteral(
     "min-width:28px;max-width:28px;min-height:28px;max-height:28px;}"
     "QToolButton::menu-indicator{image:none;}");
 const QString kPlanSheet = QStringLiteral("color:%1;font-size:11px;font-weight:bold;");
-const QString kAppSheet =
-    QStringLiteral("QTabBar::tab:selected{color:%1;border-bottom:2px solid %1;}"
-                   "QPushButton#tvPrimary{background:%1;color:white;}");
 const QString kSwatchSheet = QStringLiteral(
     "QToolButton{background:%1;border:none;border-radius:10px;min-width:20px;max-width:20px;"
     "min-height:20px;max-height:20px;}");
@@ -95,6 +96,22 @@ void storeAccent(const QVariant& value) {
         settings.remove("accent");
 }
 
+void storeAppearance(const QString& settingsApp, const QVariant& value) {
+    QSettings settings(kSettingsOrg, settingsApp);
+    if (value.isValid())
+        settings.setValue("appearance", value);
+    else
+        settings.remove("appearance");
+}
+
+// The accent every window is drawn with: the theme's, as the selection shows it.
+bool accentInForce(const QString& accent) {
+    using Style::Theme;
+    const QColor highlight = Style::Palette::make(Theme::instance()->appearance(), QColor(accent))
+                                 .color(Style::Role::Highlight);
+    return QApplication::palette().color(QPalette::Highlight) == highlight;
+}
+
 } // namespace
 
 class TestProfileMenu : public QObject {
@@ -120,6 +137,11 @@ private slots:
     void swatchesByKeys();
     void chosenSwatchIsMarked_data();
     void chosenSwatchIsMarked();
+    void appearancesAreARadioGroup_data();
+    void appearancesAreARadioGroup();
+    void appearanceByKeys_data();
+    void appearanceByKeys();
+    void choosingAnAppearanceRestylesEveryWindow();
     void longAccountKeepsTheMenuWidth();
     void accountButtonShowsFocus();
     void browserThatCannotStartGivesTheLink();
@@ -136,14 +158,17 @@ void TestProfileMenu::init() {
     // Each test signs in afresh: no account record is kept from the one before.
     ServiceConnection::reset();
     storeAccent(QVariant());
-    qApp->setStyleSheet(QString());
+    storeAppearance(kApp, QVariant());
 }
 
 void TestProfileMenu::cleanup() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QSettings(kSettingsOrg, kSettingsApp).remove("accent");
+    storeAppearance(kSettingsApp, QVariant());
     storeAccent(QVariant());
-    qApp->setStyleSheet(QString());
+    storeAppearance(kApp, QVariant());
+    Style::Theme::instance()->setChoice(Style::AppearanceChoice::System);
+    Style::Theme::instance()->setAccent(QColor());
     Session::token.clear();
     Session::transferTimeoutMs = 30000;
 }
@@ -164,7 +189,7 @@ void TestProfileMenu::buttonAndMenuInOrder() {
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), "profileMenu");
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 7);
+    QCOMPARE(actions.size(), 8);
 
     auto* headerAction = qobject_cast<QWidgetAction*>(actions[0]);
     QVERIFY(headerAction && headerAction->defaultWidget());
@@ -178,7 +203,7 @@ void TestProfileMenu::buttonAndMenuInOrder() {
     QCOMPARE(lines[0]->text(), "<b>User</b>");
     QCOMPARE(lines[1]->text(), "");
     QCOMPARE(lines[2]->text(), "");
-    QVERIFY(lines[1]->styleSheet().endsWith("font-size:11px;")); // colour: see headerReadable
+    QCOMPARE(lines[1]->property("textRole").toString(), "secondary"); // see headerReadable
 
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2]->text(), "Profile settings");
@@ -188,9 +213,13 @@ void TestProfileMenu::buttonAndMenuInOrder() {
     QLabel* caption = themeAction->defaultWidget()->findChild<QLabel*>();
     QVERIFY(caption);
     QCOMPARE(caption->text(), "Theme");
-    QVERIFY(caption->styleSheet().endsWith("font-size:10px;margin-left:12px;"));
-    QVERIFY(actions[5]->isSeparator());
-    QCOMPARE(actions[6]->text(), "Sign out");
+    QCOMPARE(caption->property("textRole").toString(), "secondary");
+    auto* appearanceAction = qobject_cast<QWidgetAction*>(actions[5]);
+    QVERIFY(appearanceAction && appearanceAction->defaultWidget());
+    QCOMPARE(appearanceAction->objectName(), "appearanceAction");
+    QCOMPARE(appearanceAction->defaultWidget()->findChild<QLabel*>()->text(), "Appearance");
+    QVERIFY(actions[6]->isSeparator());
+    QCOMPARE(actions[7]->text(), "Sign out");
 
     // The header request went out once, with the token.
     QVERIFY(server.waitForRequests(1));
@@ -326,7 +355,7 @@ void TestProfileMenu::screenReaderNames() {
     for (int i = 0; i < menu->childCount(); ++i)
         entries << menu->child(i)->text(QAccessible::Name);
     QCOMPARE(entries, QStringList({"&Co Ltd\nco@example.com\nPro", "", "Profile settings",
-                                   "Check for updates", "Theme", "", "Sign out"}));
+                                   "Check for updates", "Theme", "Appearance", "", "Sign out"}));
 
     for (const ProfileMenu::Accent& accent : ProfileMenu::kAccents) {
         auto* swatch = button->findChild<QToolButton*>(QStringLiteral("swatch_") + accent.name);
@@ -449,46 +478,44 @@ void TestProfileMenu::choosingASwatchRestylesAndIsRemembered() {
 
     QCOMPARE(button->styleSheet(), kButtonSheet.arg("#0F8F8F"));
     QCOMPARE(plan->styleSheet(), kPlanSheet.arg("#0F8F8F"));
-    QCOMPARE(qApp->styleSheet(), kAppSheet.arg("#0F8F8F"));
+    QVERIFY(accentInForce("#0F8F8F")); // every window's selection, links and charts
     QCOMPARE(QSettings(kSettingsOrg, kApp).value("accent").toString(), "#0F8F8F");
     QVERIFY(menu->isVisible()); // choosing a colour leaves the menu open
     menu->hide();
 
     // A window built later (e.g. after a restart) comes up in the chosen colour.
-    qApp->setStyleSheet(QString());
+    Style::Theme::instance()->setAccent(QColor());
     QWidget later;
     QToolButton* laterButton = build(&later);
     QCOMPARE(laterButton->styleSheet(), kButtonSheet.arg("#0F8F8F"));
     QCOMPARE(laterButton->findChild<QLabel*>("planLabel")->styleSheet(), kPlanSheet.arg("#0F8F8F"));
-    QCOMPARE(qApp->styleSheet(), kAppSheet.arg("#0F8F8F"));
+    QVERIFY(accentInForce("#0F8F8F"));
 }
 
 void TestProfileMenu::accentAtBuild_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("accent");
-    QTest::addColumn<bool>("appSheetSet");
 
-    QTest::newRow("nothing stored") << QVariant() << "#2F6FED" << false;
-    QTest::newRow("empty stored") << QVariant(QString()) << "#2F6FED" << false;
-    QTest::newRow("green stored") << QVariant("#107C41") << "#107C41" << true;
+    QTest::newRow("nothing stored") << QVariant() << "#2F6FED";
+    QTest::newRow("empty stored") << QVariant(QString()) << "#2F6FED";
+    QTest::newRow("green stored") << QVariant("#107C41") << "#107C41";
     // A colour that reads on the menu: the plan line would make an unreadable one readable.
-    QTest::newRow("hand-edited value used as is") << QVariant("crimson") << "crimson" << true;
+    QTest::newRow("hand-edited value used as is") << QVariant("crimson") << "crimson";
 }
 
 void TestProfileMenu::accentAtBuild() {
     QFETCH(QVariant, stored);
     QFETCH(QString, accent);
-    QFETCH(bool, appSheetSet);
 
     storeAccent(stored);
-    const QString earlier = QStringLiteral("QLabel{color:black;}");
-    qApp->setStyleSheet(earlier);
+    // Another accent in force before: the stored one (or the default) replaces it.
+    Style::Theme::instance()->setAccent(QColor("#C4581C"));
     QWidget window;
     QToolButton* button = build(&window);
 
     QCOMPARE(button->styleSheet(), kButtonSheet.arg(accent));
     QCOMPARE(button->findChild<QLabel*>("planLabel")->styleSheet(), kPlanSheet.arg(accent));
-    QCOMPARE(qApp->styleSheet(), appSheetSet ? kAppSheet.arg(accent) : earlier);
+    QVERIFY(accentInForce(accent));
     QCOMPARE(QSettings(kSettingsOrg, kApp).value("accent"), stored); // building writes nothing
 }
 
@@ -545,7 +572,8 @@ bool drawnAt(QWidget* widget, QPoint point) {
 
 } // namespace
 
-// Down walks the menu; the header and the Theme row take the focus and show it.
+// Down walks the menu; the header, the Theme row and the Appearance row take the focus and show
+// it.
 void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
     QWidget window;
     QToolButton* button = build(&window);
@@ -580,10 +608,21 @@ void TestProfileMenu::arrowsStopOnEveryRowWithARing() {
     QCOMPARE(menu->activeAction()->objectName(), "themeAction");
     QCOMPARE(keyboardFocus(), blue); // the colour in force
     QVERIFY2(drawnAt(row, blueRing), "no ring on the swatch");
+    QWidget* system = menu->findChild<QWidget*>("appearance_system");
+    QWidget* choices = system->parentWidget();
+    const QImage choicesUnfocused = choices->grab().toImage();
+    press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "appearanceAction");
+    QVERIFY(sameImage(row, rowUnfocused));
+    QCOMPARE(keyboardFocus(), system); // the appearance in force
+    QVERIFY2(
+        drawnAt(choices, QPoint(system->geometry().left() - 3, system->geometry().center().y())),
+        "no ring on the appearance");
     press(Qt::Key_Down);
     QCOMPARE(menu->activeAction()->objectName(), "signOutAction");
-    QVERIFY(sameImage(row, rowUnfocused));
+    QVERIFY(sameImage(choices, choicesUnfocused));
     press(Qt::Key_Up, Qt::NoModifier);
+    press(Qt::Key_Up);
     press(Qt::Key_Up);
     QCOMPARE(menu->activeAction()->objectName(), "checkUpdatesAction");
     press(Qt::Key_Escape);
@@ -699,6 +738,149 @@ void TestProfileMenu::chosenSwatchIsMarked() {
                  qPrintable(QStringLiteral("%1: %2 white pixels").arg(accent.name).arg(white)));
     }
     menu->hide();
+}
+
+void TestProfileMenu::appearancesAreARadioGroup_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("nothing stored") << QVariant() << "System";
+    QTest::newRow("dark") << QVariant("dark") << "Dark";
+    QTest::newRow("light") << QVariant("light") << "Light";
+    QTest::newRow("system") << QVariant("system") << "System";
+    QTest::newRow("hand-edited") << QVariant("purple") << "System";
+}
+
+// To a screen reader the appearances are one group of three radio buttons, named, the one in
+// force checked; building the menu puts the stored one in force and writes nothing.
+void TestProfileMenu::appearancesAreARadioGroup() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, checked);
+    storeAppearance(kApp, stored);
+    QWidget window;
+    QToolButton* button = build(&window);
+    auto* row = button->findChild<QWidget*>("appearanceRow");
+    QVERIFY(row);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(row);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), "Appearance");
+    QStringList names;
+    QStringList checkedNames;
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* choice = group->child(i);
+        QCOMPARE(choice->role(), QAccessible::RadioButton);
+        names << choice->text(QAccessible::Name);
+        if (choice->state().checked)
+            checkedNames << choice->text(QAccessible::Name);
+    }
+    QCOMPARE(names, QStringList({"Light", "Dark", "System"}));
+    QCOMPARE(checkedNames, QStringList{checked});
+    const bool dark = checked == QLatin1String("Dark");
+    QCOMPARE(Style::Theme::instance()->appearance(),
+             dark ? Style::Appearance::Dark : Style::Appearance::Light);
+    QCOMPARE(QSettings(kSettingsOrg, kApp).value("appearance"), stored);
+}
+
+void TestProfileMenu::appearanceByKeys_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QList<int>>("keys"); // pressed once the Appearance row has the focus
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("left chooses Dark") << QVariant() << QList<int>{Qt::Key_Left} << "dark" << true;
+    QTest::newRow("left twice chooses Light")
+        << QVariant() << QList<int>{Qt::Key_Left, Qt::Key_Left} << "light" << false;
+    QTest::newRow("stops at the first")
+        << QVariant("light") << QList<int>{Qt::Key_Left} << "light" << false;
+    QTest::newRow("right from Light")
+        << QVariant("light") << QList<int>{Qt::Key_Right} << "dark" << true;
+    QTest::newRow("Enter keeps the choice")
+        << QVariant("dark") << QList<int>{Qt::Key_Return} << "dark" << true;
+}
+
+// The arrows move between the appearances and choose as they go, as in any group of options;
+// the menu stays open, every window follows, and the choice is stored.
+void TestProfileMenu::appearanceByKeys() {
+    QFETCH(QVariant, stored);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QFETCH(bool, dark);
+    storeAppearance(kApp, stored);
+
+    QWidget window;
+    QToolButton* button = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* menu = openMenu(button);
+    QVERIFY(menu);
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), "appearanceAction");
+    for (const int key : keys)
+        press(Qt::Key(key));
+
+    QCOMPARE(keyboardFocus()->objectName(), "appearance_" + chosen);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(QSettings(kSettingsOrg, kApp).value("appearance").toString(),
+             stored.isValid() || chosen != QLatin1String("system") ? chosen : QString());
+    QCOMPARE(Style::Theme::instance()->appearance(),
+             dark ? Style::Appearance::Dark : Style::Appearance::Light);
+    for (const char* key : {"light", "dark", "system"}) {
+        auto* choice = menu->findChild<QRadioButton*>(QStringLiteral("appearance_") + key);
+        QCOMPARE(choice->isChecked(), chosen == QLatin1String(key));
+    }
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Choosing Dark in one window's menu restyles that window, another one already open and one
+// built later (after a restart: the choice is stored); Light takes them back.
+void TestProfileMenu::choosingAnAppearanceRestylesEveryWindow() {
+    server.on("GET", "/api/forms", FakeServer::Reply::json(R"({"forms":[]})"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget other;
+    auto* otherLabel = new QLabel(QStringLiteral("Other window"), &other);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const auto windowColor = [](QWidget* widget) {
+        const QImage shot = widget->grab().toImage();
+        return QColor(shot.pixel(shot.width() - 2, shot.height() - 2));
+    };
+    const Style::Palette light = Style::Palette::make(Style::Appearance::Light, QColor());
+    const Style::Palette dark = Style::Palette::make(Style::Appearance::Dark, QColor());
+    QCOMPARE(windowColor(&other), light.color(Style::Role::Window));
+
+    auto* button = window.findChild<QToolButton*>("accountButton");
+    QMenu* menu = button->menu();
+    menu->popup(window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu->findChild<QRadioButton*>("appearance_dark"), Qt::LeftButton);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(windowColor(&other), dark.color(Style::Role::Window));
+    QCOMPARE(otherLabel->palette().color(QPalette::WindowText), dark.color(Style::Role::Text));
+    QCOMPARE(windowColor(window.centralWidget()), dark.color(Style::Role::Window));
+    QVERIFY(windowColor(menu).lightness() < 60); // the menu too (a shade off its surface)
+    QCOMPARE(QSettings(kSettingsOrg, kSettingsApp).value("appearance").toString(), "dark");
+    menu->hide();
+
+    // As after a restart.
+    Style::Theme::instance()->setChoice(Style::AppearanceChoice::System);
+    QWidget later;
+    build(&later);
+    QCOMPARE(Style::Theme::instance()->appearance(), Style::Appearance::Light); // kApp: none
+    MainWindow laterWindow;
+    QCOMPARE(Style::Theme::instance()->appearance(), Style::Appearance::Dark);
+    QMenu* laterMenu = laterWindow.findChild<QToolButton*>("accountButton")->menu();
+    QVERIFY(laterMenu->findChild<QRadioButton*>("appearance_dark")->isChecked());
+
+    laterMenu->popup(laterWindow.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(laterMenu->isVisible());
+    QTest::mouseClick(laterMenu->findChild<QRadioButton*>("appearance_light"), Qt::LeftButton);
+    QCOMPARE(windowColor(&other), light.color(Style::Role::Window));
+    // The first window's menu shows the choice made in the other one.
+    QVERIFY(menu->findChild<QRadioButton*>("appearance_light")->isChecked());
+    laterMenu->hide();
 }
 
 void TestProfileMenu::longAccountKeepsTheMenuWidth() {

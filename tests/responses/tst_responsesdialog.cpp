@@ -8,6 +8,7 @@
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "service/settingsstore.h"
+#include "style/theme.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -284,6 +285,8 @@ private slots:
     void reportNumbersPagesAndLeavesOutEmails_data();
     void reportNumbersPagesAndLeavesOutEmails();
     void reportKeepsHeadingsWithTheirRows();
+    void reportIsPrintedDarkOnWhite_data();
+    void reportIsPrintedDarkOnWhite();
 
     void exportWritesTheTable();
     void exportSaysWhatItWrote();
@@ -886,11 +889,11 @@ void TestResponsesDialog::barsAreAsLongAsTheirShares() {
     const QJsonArray responses = jsonArray(R"([
         {"answers":{"a":"Yes","c":"Red"}},{"answers":{"a":"Yes","c":"Red"}},
         {"answers":{"a":"Yes","c":"Blue"}},{"answers":{"a":"Yes","c":"Green"}}])");
+    // The bars are filled with the chosen accent; a red one is easy to count.
+    Style::Theme::instance()->setAccent(Qt::red);
+    const auto restore = qScopeGuard([] { Style::Theme::instance()->setAccent(QColor()); });
     auto dialog = std::make_unique<ResponsesDialog>(questions, tableOf(questions, responses),
                                                     QStringLiteral("T"));
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Highlight, Qt::red);
-    dialog->setPalette(palette);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QList<QTableView*> views = countViews(dialog.get());
@@ -932,7 +935,11 @@ void TestResponsesDialog::emptyFormShowsHowToGetResponses() {
     QVERIFY(child<QWidget>(&dialog, "emptyPanel")->isVisible());
     QVERIFY(!child<QWidget>(&dialog, "responsesStack")->isVisible());
     QCOMPARE(labelText(&dialog, "emptyTitle"), QStringLiteral("No responses yet."));
+    // An empty state of the visual system: a heading, a quieter hint, the link in the accent.
+    QCOMPARE(child<QLabel>(&dialog, "emptyTitle")->property("textRole").toString(), "section");
     auto* hintLabel = child<QLabel>(&dialog, "emptyHint");
+    QCOMPARE(hintLabel->property("textRole").toString(), "secondary");
+    QCOMPARE(child<QLineEdit>(&dialog, "publicLinkEdit")->property("textRole").toString(), "link");
     QCOMPARE(hintLabel->isVisible() ? hintLabel->text() : QString(), hint);
     for (const char* name : {"exportButton", "exportReportButton"})
         QVERIFY2(!child<QPushButton>(&dialog, name)->isEnabled(), name);
@@ -1335,6 +1342,43 @@ void TestResponsesDialog::reportNumbersPagesAndLeavesOutEmails() {
     auto plain = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
     QTest::mouseClick(child<QPushButton>(plain.get(), "exportReportButton"), Qt::LeftButton);
     QCOMPARE(asked, 1);
+}
+
+void TestResponsesDialog::reportIsPrintedDarkOnWhite_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light windows") << false;
+    QTest::newRow("dark windows") << true;
+}
+
+// The report is paper: its text is dark on white in either appearance of the windows.
+void TestResponsesDialog::reportIsPrintedDarkOnWhite() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QFETCH(bool, dark);
+    Style::Theme::instance()->setChoice(dark ? Style::AppearanceChoice::Dark
+                                             : Style::AppearanceChoice::Light);
+    const auto restore =
+        qScopeGuard([] { Style::Theme::instance()->setChoice(Style::AppearanceChoice::System); });
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    chooser.path = dir->filePath(QStringLiteral("paper.pdf"));
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "exportReportButton"), Qt::LeftButton);
+    QVERIFY(QFile::exists(chooser.path));
+    QProcess tool;
+    const QString picture = dir->filePath(QStringLiteral("paper"));
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), QStringLiteral("-singlefile"), chooser.path, picture});
+    QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);
+    const QImage page(picture + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    // The title and the text: enough nearly black pixels, and nothing light but the paper.
+    int darkPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            darkPixels += QColor(page.pixel(x, y)).lightness() < 60;
+    QVERIFY2(darkPixels > 200, qPrintable(QString::number(darkPixels)));
+    QCOMPARE(QColor(page.pixel(2, 2)), QColor(Qt::white));
 }
 
 // A question's heading never ends a page alone, and a count row is never cut: every page ends

@@ -57,7 +57,8 @@ FakeServer::Reply FormsPeer::serve(const FakeServer::Request& request) {
             for (const QString& id : std::as_const(order)) {
                 list.append(QJsonObject{{"id", id},
                                         {"title", forms.value(id).value("title")},
-                                        {"response_count", counts.value(id)}});
+                                        {"response_count", counts.value(id)},
+                                        {"published", forms.value(id).value("published")}});
             }
             return Reply::json(QJsonObject{{"forms", list}});
         }

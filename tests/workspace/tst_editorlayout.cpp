@@ -3,7 +3,7 @@
 #include "workspacefixture.h"
 
 #include "service/session.h"
-#include "style/colors.h"
+#include "style/theme.h"
 #include "workspace/actionbar.h"
 
 #include <QAbstractSlider>
@@ -84,7 +84,7 @@ private slots:
                      badge->mapTo(window.get(), QPoint(0, 0)).y()) < badge->height());
         feedback->ensurePolished();
         const QColor shown = feedback->palette().color(QPalette::WindowText);
-        QCOMPARE(shown == QColor(Colors::kDanger), fails);
+        QCOMPARE(shown == Style::Theme::color(Style::Role::Danger), fails);
         render(window.get(), fails ? "feedback-failure" : "feedback");
     }
 
