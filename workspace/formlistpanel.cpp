@@ -167,6 +167,15 @@ FormListPanel::FormListPanel(FormListModel* model, FormSession* session, Service
         deleteWhenOpened = id;
         openCurrentRow();
     });
+    // A form made or deleted here changes the rows without a reload: "No forms yet" follows.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (retryButton->isHidden() && !message->text().isEmpty())
+            showMessage(QString(), false);
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (this->model->rowCount() == 0 && retryButton->isHidden())
+            showMessage(tr("No forms yet"), false);
+    });
     connect(session, &FormSession::opened, this, [this] {
         if (std::exchange(deleteWhenOpened, QString()) == this->session->currentId())
             emit deleteRequested();
@@ -313,7 +322,12 @@ void FormListPanel::showMessage(const QString& text, bool offerRetry) {
     emptyMark->setVisible(empty);
     emptyHint->setVisible(empty);
     messageBox->setVisible(!text.isEmpty());
+    // The list had the keys (at start, before it loaded): they go on to the next step, not to
+    // whatever follows a list that went away.
+    const bool listHadKeys = list->hasFocus();
     list->setVisible(text.isEmpty() || model->rowCount() > 0);
+    if (listHadKeys && list->isHidden())
+        focusList();
 }
 
 void FormListPanel::selectRow(const QString& id) {
