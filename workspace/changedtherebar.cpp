@@ -32,8 +32,10 @@ ChangedThereBar::ChangedThereBar(FormSession* session, QWidget* parent)
     keepMine = namedButton(tr("Keep mine"), "keepMineButton", this);
     keepMine->setToolTip(tr("Keep your version; saving replaces the service's"));
     layout->addWidget(keepMine);
-    connect(useTheirs, &QPushButton::clicked, session, [session] { session->settleChangedThere(true); });
-    connect(keepMine, &QPushButton::clicked, session, [session] { session->settleChangedThere(false); });
+    connect(useTheirs, &QPushButton::clicked, session,
+            [session] { session->settleChangedThere(true); });
+    connect(keepMine, &QPushButton::clicked, session,
+            [session] { session->settleChangedThere(false); });
     connect(session, &FormSession::changedThereChanged, this, &ChangedThereBar::follow);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && isAncestorOf(now) && old && !isAncestorOf(old))
@@ -63,8 +65,8 @@ void ChangedThereBar::follow() {
     QStringList what;
     for (const MergeConflict& conflict : conflicts)
         what << conflict.what;
-    text->setText(tr("Changed on the service while you changed it here: %1.")
-                      .arg(what.join(tr(", "))));
+    text->setText(
+        tr("Changed on the service while you changed it here: %1.").arg(what.join(tr(", "))));
     text->setAccessibleName(text->text());
     setAccessibleDescription(text->text());
     show();

@@ -97,24 +97,24 @@ void FormActions::deleteForm() {
     if (!prompts->confirm(question) || session->currentId() != id || session->isSaving())
         return;
     deleting = true;
-    notices->run(tr("Couldn't delete the form."), Retry::No, this,
-                 [this, id] { return session->api()->deleteForm(id); },
-                 [this, id, title](const ApiResult& result) {
-                     deleting = false;
-                     if (!result.ok())
-                         return;
-                     // Gone from the service: its row goes here, with no reload.
-                     session->listModel()->removeForm(id);
-                     if (session->currentId() != id)
-                         return;
-                     session->forget();
-                     pane->showPlaceholder(
-                         tr("Deleted “%1”. Select a form on the left, or create a new one.")
-                             .arg(title));
-                     listPanel->selectRow(QString());
-                     // The form's buttons are gone: the keyboard goes on from the list.
-                     listPanel->focusList();
-                 });
+    notices->run(
+        tr("Couldn't delete the form."), Retry::No, this,
+        [this, id] { return session->api()->deleteForm(id); },
+        [this, id, title](const ApiResult& result) {
+            deleting = false;
+            if (!result.ok())
+                return;
+            // Gone from the service: its row goes here, with no reload.
+            session->listModel()->removeForm(id);
+            if (session->currentId() != id)
+                return;
+            session->forget();
+            pane->showPlaceholder(
+                tr("Deleted “%1”. Select a form on the left, or create a new one.").arg(title));
+            listPanel->selectRow(QString());
+            // The form's buttons are gone: the keyboard goes on from the list.
+            listPanel->focusList();
+        });
 }
 
 void FormActions::duplicateForm() {

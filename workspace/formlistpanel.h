@@ -29,8 +29,7 @@ class QToolButton;
 class FormListPanel : public QWidget {
     Q_OBJECT
 public:
-    FormListPanel(FormListModel* model, FormSession* session, ServiceCalls* calls,
-                  QWidget* parent);
+    FormListPanel(FormListModel* model, FormSession* session, ServiceCalls* calls, QWidget* parent);
 
     // Reloads the list and opens form selectId (after asking about the open form's edits).
     void refresh(const QString& selectId);
@@ -69,8 +68,7 @@ private:
     // Opens the form of the list's current row unless it is already open.
     void openCurrentRow();
     void filter(const QString& text);
-    bool listAnswered(const ApiResult& result, const QString& selectId, bool open,
-                      bool maySignIn);
+    bool listAnswered(const ApiResult& result, const QString& selectId, bool open, bool maySignIn);
     // keepRows: a list already shown stays (not after signing in again).
     void showLoadFailed(const QString& selectId, bool open, bool keepRows);
     // text empty: the list itself is shown.
