@@ -56,10 +56,13 @@ std::optional<ResponseTable> ResponsesOpener::fetch(const QString& id, const QJs
 void ResponsesOpener::show() {
     if (!session->formIsOurs())
         return;
-    // However the window ends, the keyboard is back where it was opened from.
+    // However the window ends, the keyboard is back where it was opened from, and shows it:
+    // after a click the button would hold the keys unframed, and the list's selected row would
+    // look like the focus.
     const auto backToButton = qScopeGuard([this] {
         if (!callHold->held() && pane->editorShown()) {
             EditorHeader* header = pane->header();
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
             header->actionBar()->focusTargetFor(header->responsesButton())->setFocus();
         }
     });
