@@ -13,6 +13,7 @@
 #include "responses/submissiontimes.h"
 #include "responses/timelineview.h"
 #include "service/settingsstore.h"
+#include "style/colors.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -28,8 +29,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,6 +46,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 ResponsesDialog::PathChooser ResponsesDialog::pathChooser;
@@ -95,6 +99,40 @@ CountsModel* ratingCounts(const QuestionSummary& summary) {
     const QList<QPair<QString, int>> steps = ratingRows(summary, &most);
     return new CountsModel(steps, summary.numeric);
 }
+
+// The summary page is a Tab stop, so the arrow keys scroll it. With the keys it wears a frame in
+// the brand colour, as the forms list does; without, a thin line as the list's. Its frame is
+// drawn here: a style sheet would restyle every panel inside it.
+class FramedFocusScrollArea : public QScrollArea {
+public:
+    FramedFocusScrollArea() {
+        // As wide as the focus frame, so neither the page nor its scroll bar moves as it shows.
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(kFrameWidth);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            const QRect inside =
+                rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+            painter.setClipRegion(QRegion(rect()).subtracted(QRegion(inside)));
+            if (hasFocus()) {
+                painter.fillRect(rect(), QColor(QLatin1String(Colors::kBrand)));
+            } else {
+                painter.fillRect(rect(), palette().window());
+                painter.setPen(palette().color(QPalette::Mid));
+                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            }
+        }
+        return handled;
+    }
+
+private:
+    static constexpr int kFrameWidth = 2;
+};
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* created = new QPushButton(text, parent);
@@ -154,8 +192,9 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     layout->addWidget(emptyPanel, 1);
 
     model = new ResponsesTableModel(questions, std::move(table), this);
-    summaryPage = new QScrollArea;
+    summaryPage = new FramedFocusScrollArea;
     summaryPage->setObjectName(QStringLiteral("summaryPage"));
+    summaryPage->setAccessibleName(tr("Summary"));
     summaryPage->setWidgetResizable(true);
     SubmissionTimes times;
     summaries = summarizeResponses(questions, model->table(), nullptr, &times);

@@ -266,6 +266,8 @@ private slots:
     void fitsASmallScreen_data();
     void fitsASmallScreen();
     void firstFocusShowsAndEnterPressesNothing();
+    void everyTabStopShowsTheKeys_data();
+    void everyTabStopShowsTheKeys();
     void closingLeavesTheOpenersFocus();
     void clickingAnAnswerFilters();
     void enterOnAnAnswerFilters();
@@ -1042,6 +1044,48 @@ void TestResponsesDialog::firstFocusShowsAndEnterPressesNothing() {
     QTest::keyClick(summary, Qt::Key_Return);
     QCOMPARE(refreshed.size(), 0);
     QVERIFY(dialog->isVisible());
+}
+
+void TestResponsesDialog::everyTabStopShowsTheKeys_data() {
+    QTest::addColumn<bool>("individual");
+    QTest::newRow("summary") << false;
+    QTest::newRow("individual") << true;
+}
+
+// Round the whole Tab chain of a page: each stop looks different once it has the keys (a frame,
+// a caret, a current cell), so the keys never rest where nothing shows them. The summary page
+// itself is a stop, for its arrow keys scroll it.
+void TestResponsesDialog::everyTabStopShowsTheKeys() {
+    QFETCH(bool, individual);
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    if (individual)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to "Individual"
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* first = QApplication::focusWidget();
+    QStringList stops;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* from = QApplication::focusWidget();
+        const QImage before = dialog->grab().toImage();
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* to = QApplication::focusWidget();
+        QVERIFY(to && to != from);
+        stops << to->objectName();
+        const QImage after = dialog->grab().toImage();
+        const QRect area(to->mapTo(dialog.get(), QPoint(0, 0)), to->size());
+        bool changed = false;
+        for (int y = area.top(); y <= area.bottom() && !changed; ++y) {
+            for (int x = area.left(); x <= area.right() && !changed; ++x)
+                changed = before.pixel(x, y) != after.pixel(x, y);
+        }
+        QVERIFY2(changed, qPrintable(to->objectName() + " has the keys and shows nothing"));
+        if (to == first)
+            break;
+    }
+    QCOMPARE(stops.last(), first->objectName());
+    QVERIFY2(stops.contains(individual ? "responsesTable" : "summaryPage"),
+             qPrintable(stops.join(", ")));
 }
 
 // Closing the window moves no focus of the window that opened it: that stays its own business.
