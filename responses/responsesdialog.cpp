@@ -439,6 +439,10 @@ void ResponsesDialog::updateSummary() {
     SubmissionTimes times;
     summaries = summarizeResponses(questions, model->table(), shown, &times);
     timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
+    // The keys may be in the page being replaced (Enter on a count row): they wait on the page
+    // itself, never nowhere, until the action places them.
+    if (summaryPage->widget() && summaryPage->widget()->isAncestorOf(focusWidget()))
+        summaryPage->setFocus(Qt::OtherFocusReason);
     summaryPage->setWidget(buildSummaryContent());
     // Lay the page out now, so that the old position exists again before it is restored.
     summaryPage->widget()->layout()->activate();

@@ -1171,8 +1171,12 @@ void TestResponsesDialog::enterOnAnAnswerFilters() {
     QCOMPARE(stars->currentIndex().row(), 0);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(stars, Qt::Key_Down);
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
     QTest::keyClick(stars, Qt::Key_Return);
     QTRY_COMPARE(chipTexts(dialog.get()), QStringList({"Stars: 5 ×"}));
+    // The summary is built anew under the keys; they never rest nowhere meanwhile.
+    for (const QList<QVariant>& move : std::as_const(focusMoves))
+        QVERIFY(move.at(1).value<QWidget*>());
     QCOMPARE(dialog->tableModel()->rowCount(), 1);
     QCOMPARE(dialog->tableModel()->cellText(0, 3), QStringLiteral("first"));
     auto* chip = qobject_cast<QPushButton*>(QApplication::focusWidget());
