@@ -8,6 +8,7 @@
 #include "responses/responsesreport.h"
 #include "responses/responsestablemodel.h"
 #include "service/settingsstore.h"
+#include "style/colors.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -1080,6 +1081,12 @@ void TestResponsesDialog::everyTabStopShowsTheKeys() {
                 changed = before.pixel(x, y) != after.pixel(x, y);
         }
         QVERIFY2(changed, qPrintable(to->objectName() + " has the keys and shows nothing"));
+        if (to->objectName() == "summaryPage") {
+            // The frame in the brand colour, as the forms list's, only while it has the keys.
+            const QPoint edge = area.topLeft() + QPoint(0, area.height() / 2);
+            QCOMPARE(QColor(after.pixel(edge)), QColor(QLatin1String(Colors::kBrand)));
+            QVERIFY(QColor(before.pixel(edge)) != QColor(QLatin1String(Colors::kBrand)));
+        }
         if (to == first)
             break;
     }
