@@ -436,13 +436,34 @@ void KeyboardJourney::inResponses(QWidget* dialog) {
     VERIFY_FOCUS("filtered");
     const QString chip = QApplication::focusWidget()->accessibleName();
     QVERIFY2(chip.contains(answer.section(QLatin1Char(' '), 0, 0)), qPrintable(chip));
-    const int shown = count->text().section(QLatin1String(" of "), 0, 0).remove("<b>").toInt();
+    int shown = count->text().section(QLatin1String(" of "), 0, 0).remove("<b>").toInt();
     QVERIFY2(shown > 0 && shown < 12, qPrintable(count->text()));
 
-    // Ctrl+F: the text filter above the table.
+    // Ctrl+F: the text filter above the table. Typed, it narrows the table and the summary
+    // behind it while the keys stay in the field.
     PRESS(Qt::Key_F, Qt::ControlModifier, "find");
     QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QString("filterEdit"), kWaitMs);
     VERIFY_FOCUS("in the text filter");
+    auto* table = dialog->findChild<QAbstractItemView*>("responsesTable");
+    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), shown, kWaitMs);
+    // The first shown response's dietary need: the filter keeps that response at least.
+    const QAbstractItemModel* rows = table->model();
+    int diet = -1;
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        if (rows->headerData(column, Qt::Horizontal).toString() == "Dietary needs")
+            diet = column;
+    }
+    QVERIFY(diet > 0);
+    const QString typed = rows->index(0, diet).data().toString();
+    QVERIFY(!typed.isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    // Applied once typing pauses: its chip joins the answer's.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->findChildren<QWidget*>("filterChip").size(), 2, kWaitMs);
+    QCOMPARE(focusedName(), QString("filterEdit"));
+    VERIFY_FOCUS("filtered by text");
+    shown = table->model()->rowCount();
+    QVERIFY(shown > 0);
+    QCOMPARE(count->text(), QString("<b>%1 of 12 responses</b>").arg(shown));
 
     // "Export shown" writes the rows the filters keep, to a file named in the save dialog.
     QVERIFY(tabTo("exportShownButton"));

@@ -853,6 +853,12 @@ void TestResponsesDialog::tabLeavesTableCtrlFFocusesFilter() {
     auto* filter = child<QLineEdit>(dialog.get(), "filterEdit");
     QTRY_VERIFY(filter->hasFocus());
     QCOMPARE(child<QStackedWidget>(dialog.get(), "responsesStack")->currentIndex(), 1);
+    // Typing filters the table and the summary behind it; the keys stay in the field.
+    QTest::keyClicks(filter, QStringLiteral("sec"));
+    QTRY_COMPARE(dialog->tableModel()->rowCount(), 1);
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, QStringLiteral("ond"));
+    QCOMPARE(filter->text(), QStringLiteral("second"));
 }
 
 void TestResponsesDialog::responsesFetchedReportsTheCount() {
