@@ -1199,7 +1199,8 @@ void TestResponsesDialog::enterOnAnAnswerFilters() {
     QTest::keyClick(chip, Qt::Key_Space);
     QTRY_VERIFY(chipTexts(dialog.get()).isEmpty());
     QCOMPARE(dialog->tableModel()->rowCount(), 4);
-    QVERIFY(QApplication::focusWidget());
+    // With the last chip gone the keys go on from the page's choice, not into the page.
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(dialog.get(), "summaryRadio"));
 }
 
 // "and 2 more" under a text question's first answers: the table of its non-empty answers.
