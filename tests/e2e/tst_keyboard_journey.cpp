@@ -333,6 +333,13 @@ void KeyboardJourney::openAFormFromTheList() {
     QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() >= 3, kWaitMs);
     VERIFY_FOCUS("signed in");
     QCOMPARE(QApplication::focusWidget(), list);
+    // No form is open, so no row is current: away and back, the list alone shows it has the keys.
+    QVERIFY(!list->currentIndex().isValid());
+    PRESS(Qt::Key_Tab, Qt::NoModifier, "away from the list");
+    VERIFY_FOCUS("away from the list");
+    QVERIFY(tabTo("formList", true));
+    VERIFY_FOCUS("back in the list");
+    QVERIFY(!list->currentIndex().isValid());
 
     // Down to the draft with responses, then Enter opens it.
     const auto currentTitle = [list] {
