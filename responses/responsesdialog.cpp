@@ -46,7 +46,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 ResponsesDialog::PathChooser ResponsesDialog::pathChooser;
