@@ -16,6 +16,7 @@
 #include "style/emptystate.h"
 #include "style/icons.h"
 #include "style/looks.h"
+#include "style/theme.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -31,9 +32,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -98,6 +101,41 @@ CountsModel* ratingCounts(const QuestionSummary& summary) {
     return new CountsModel(steps, summary.numeric);
 }
 
+// The summary page is a Tab stop, so the arrow keys scroll it. With the keys it wears a frame in
+// the brand colour, as the forms list does; without, a thin line as the list's. Its frame is
+// drawn here: a style sheet would restyle every panel inside it.
+class FramedFocusScrollArea : public QScrollArea {
+public:
+    FramedFocusScrollArea() {
+        // As wide as the focus frame, so neither the page nor its scroll bar moves as it shows.
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(kFrameWidth);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            const QRect inside =
+                rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+            painter.setClipRegion(QRegion(rect()).subtracted(QRegion(inside)));
+            if (hasFocus()) {
+                // A focus ring, in the accent as every other.
+                painter.fillRect(rect(), Style::Theme::color(Style::Role::Link));
+            } else {
+                painter.fillRect(rect(), palette().window());
+                painter.setPen(palette().color(QPalette::Mid));
+                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            }
+        }
+        return handled;
+    }
+
+private:
+    static constexpr int kFrameWidth = 2;
+};
+
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
     auto* created = new QPushButton(text, parent);
     created->setObjectName(QLatin1String(name));
@@ -156,8 +194,9 @@ ResponsesDialog::ResponsesDialog(const QJsonArray& questions, ResponseTable tabl
     layout->addWidget(emptyPanel, 1);
 
     model = new ResponsesTableModel(questions, std::move(table), this);
-    summaryPage = new QScrollArea;
+    summaryPage = new FramedFocusScrollArea;
     summaryPage->setObjectName(QStringLiteral("summaryPage"));
+    summaryPage->setAccessibleName(tr("Summary"));
     summaryPage->setWidgetResizable(true);
     SubmissionTimes times;
     summaries = summarizeResponses(questions, model->table(), nullptr, &times);
@@ -404,6 +443,10 @@ void ResponsesDialog::updateSummary() {
     SubmissionTimes times;
     summaries = summarizeResponses(questions, model->table(), shown, &times);
     timeline = std::make_shared<SubmissionTimeline>(bucketSubmissions(times));
+    // The keys may be in the page being replaced (Enter on a count row): they wait on the page
+    // itself, never nowhere, until the action places them.
+    if (summaryPage->widget() && summaryPage->widget()->isAncestorOf(focusWidget()))
+        summaryPage->setFocus(Qt::OtherFocusReason);
     summaryPage->setWidget(buildSummaryContent());
     // Lay the page out now, so that the old position exists again before it is restored.
     summaryPage->widget()->layout()->activate();

@@ -76,8 +76,11 @@ void FormActions::togglePublish() {
     session->save(published ? 0 : 1);
     // The keys go on from the button, whatever the question did with the focus.
     EditorHeader* header = pane->header();
-    if (pane->editorShown())
+    if (pane->editorShown()) {
+        // Shown as well: after a click the button would hold the keys without its frame.
+        pane->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         header->actionBar()->focusTargetFor(header->publishButton())->setFocus();
+    }
 }
 
 void FormActions::deleteForm() {

@@ -27,41 +27,41 @@ ResponsesFetch* ResponsesOpener::fetch(const QString& id, const QJsonArray& ques
                                        QWidget* over, bool retried, const Fetched& done) {
     auto* fetch = new ResponsesFetch(id, questions, this);
     QPointer<QWidget> parent(over);
-    startWithProgress(fetch, over, [this, fetch, id, questions, parent, retried,
-                                    done](bool finished) {
-        fetch->deleteLater();
-        if (!finished || !parent) {
-            done(std::nullopt);
-            return;
-        }
-        const ApiResult result = fetch->result();
-        if (result.unauthorized() && !retried) {
-            notices->calls()->signInAgain([this, id, questions, parent,
-                                           done](ServiceCalls::SignIn outcome) {
-                if (outcome == ServiceCalls::SignIn::SignedIn && parent)
-                    this->fetch(id, questions, parent, true, done);
-                else
-                    done(std::nullopt);
-            });
-            return;
-        }
-        if (result.unauthorized()) {
-            done(std::nullopt);
-            return;
-        }
-        if (!result.ok()) {
-            QMessageBox box(QMessageBox::Warning, tr("Vellora"),
-                            tr("Couldn't load the responses.") + QLatin1Char('\n') +
-                                result.reason(),
-                            QMessageBox::Ok, parent);
-            box.setObjectName(QStringLiteral("responsesError"));
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-            done(std::nullopt);
-            return;
-        }
-        done(fetch->takeTable());
-    });
+    startWithProgress(fetch, over,
+                      [this, fetch, id, questions, parent, retried, done](bool finished) {
+                          fetch->deleteLater();
+                          if (!finished || !parent) {
+                              done(std::nullopt);
+                              return;
+                          }
+                          const ApiResult result = fetch->result();
+                          if (result.unauthorized() && !retried) {
+                              notices->calls()->signInAgain([this, id, questions, parent,
+                                                             done](ServiceCalls::SignIn outcome) {
+                                  if (outcome == ServiceCalls::SignIn::SignedIn && parent)
+                                      this->fetch(id, questions, parent, true, done);
+                                  else
+                                      done(std::nullopt);
+                              });
+                              return;
+                          }
+                          if (result.unauthorized()) {
+                              done(std::nullopt);
+                              return;
+                          }
+                          if (!result.ok()) {
+                              QMessageBox box(QMessageBox::Warning, tr("Vellora"),
+                                              tr("Couldn't load the responses.") +
+                                                  QLatin1Char('\n') + result.reason(),
+                                              QMessageBox::Ok, parent);
+                              box.setObjectName(QStringLiteral("responsesError"));
+                              box.setTextFormat(Qt::PlainText);
+                              box.exec();
+                              done(std::nullopt);
+                              return;
+                          }
+                          done(fetch->takeTable());
+                      });
     return fetch;
 }
 
@@ -73,13 +73,13 @@ void ResponsesOpener::show() {
     const QJsonArray questions = session->document()->content().fieldsToWire();
     opening = fetch(id, questions, window, false,
                     [this, id, questions](std::optional<ResponseTable> table) {
-              // The form may have been closed or switched while the reply was awaited.
-              if (!table || session->currentId() != id) {
-                  backToButton();
-                  return;
-              }
-              showWindow(id, questions, std::move(*table));
-          });
+                        // The form may have been closed or switched while the reply was awaited.
+                        if (!table || session->currentId() != id) {
+                            backToButton();
+                            return;
+                        }
+                        showWindow(id, questions, std::move(*table));
+                    });
 }
 
 void ResponsesOpener::showWindow(const QString& id, const QJsonArray& questions,
@@ -108,6 +108,9 @@ void ResponsesOpener::showWindow(const QString& id, const QJsonArray& questions,
 void ResponsesOpener::backToButton() {
     if (pane->editorShown()) {
         EditorHeader* header = pane->header();
+        // Shown too: after a click the button would hold the keys unframed, and the list's
+        // selected row would look like the focus.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
         header->actionBar()->focusTargetFor(header->responsesButton())->setFocus();
     }
 }

@@ -272,6 +272,8 @@ private slots:
     void fitsASmallScreen_data();
     void fitsASmallScreen();
     void firstFocusShowsAndEnterPressesNothing();
+    void everyTabStopShowsTheKeys_data();
+    void everyTabStopShowsTheKeys();
     void closingLeavesTheOpenersFocus();
     void clickingAnAnswerFilters();
     void enterOnAnAnswerFilters();
@@ -858,6 +860,12 @@ void TestResponsesDialog::tabLeavesTableCtrlFFocusesFilter() {
     auto* filter = child<QLineEdit>(dialog.get(), "filterEdit");
     QTRY_VERIFY(filter->hasFocus());
     QCOMPARE(child<QStackedWidget>(dialog.get(), "responsesStack")->currentIndex(), 1);
+    // Typing filters the table and the summary behind it; the keys stay in the field.
+    QTest::keyClicks(filter, QStringLiteral("sec"));
+    QTRY_COMPARE(dialog->tableModel()->rowCount(), 1);
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, QStringLiteral("ond"));
+    QCOMPARE(filter->text(), QStringLiteral("second"));
 }
 
 void TestResponsesDialog::responsesFetchedReportsTheCount() {
@@ -1056,6 +1064,55 @@ void TestResponsesDialog::firstFocusShowsAndEnterPressesNothing() {
     QVERIFY(dialog->isVisible());
 }
 
+void TestResponsesDialog::everyTabStopShowsTheKeys_data() {
+    QTest::addColumn<bool>("individual");
+    QTest::newRow("summary") << false;
+    QTest::newRow("individual") << true;
+}
+
+// Round the whole Tab chain of a page: each stop looks different once it has the keys (a frame,
+// a caret, a current cell), so the keys never rest where nothing shows them. The summary page
+// itself is a stop, for its arrow keys scroll it.
+void TestResponsesDialog::everyTabStopShowsTheKeys() {
+    QFETCH(bool, individual);
+    auto dialog = openDialog(jsonArray(kTimedQuestions), jsonArray(kTimedResponses));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    if (individual)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to "Individual"
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* first = QApplication::focusWidget();
+    QStringList stops;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* from = QApplication::focusWidget();
+        const QImage before = dialog->grab().toImage();
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* to = QApplication::focusWidget();
+        QVERIFY(to && to != from);
+        stops << to->objectName();
+        const QImage after = dialog->grab().toImage();
+        const QRect area(to->mapTo(dialog.get(), QPoint(0, 0)), to->size());
+        bool changed = false;
+        for (int y = area.top(); y <= area.bottom() && !changed; ++y) {
+            for (int x = area.left(); x <= area.right() && !changed; ++x)
+                changed = before.pixel(x, y) != after.pixel(x, y);
+        }
+        QVERIFY2(changed, qPrintable(to->objectName() + " has the keys and shows nothing"));
+        if (to->objectName() == "summaryPage") {
+            // The frame in the brand colour, as the forms list's, only while it has the keys.
+            const QPoint edge = area.topLeft() + QPoint(0, area.height() / 2);
+            const QColor ring = Style::Theme::color(Style::Role::Link);
+            QCOMPARE(QColor(after.pixel(edge)), ring);
+            QVERIFY(QColor(before.pixel(edge)) != ring);
+        }
+        if (to == first)
+            break;
+    }
+    QCOMPARE(stops.last(), first->objectName());
+    QVERIFY2(stops.contains(individual ? "responsesTable" : "summaryPage"),
+             qPrintable(stops.join(", ")));
+}
+
 // Closing the window moves no focus of the window that opened it: that stays its own business.
 void TestResponsesDialog::closingLeavesTheOpenersFocus() {
     QWidget opener;
@@ -1139,8 +1196,12 @@ void TestResponsesDialog::enterOnAnAnswerFilters() {
     QCOMPARE(stars->currentIndex().row(), 0);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(stars, Qt::Key_Down);
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
     QTest::keyClick(stars, Qt::Key_Return);
     QTRY_COMPARE(chipTexts(dialog.get()), QStringList({"Stars: 5 ×"}));
+    // The summary is built anew under the keys; they never rest nowhere meanwhile.
+    for (const QList<QVariant>& move : std::as_const(focusMoves))
+        QVERIFY(move.at(1).value<QWidget*>());
     QCOMPARE(dialog->tableModel()->rowCount(), 1);
     QCOMPARE(dialog->tableModel()->cellText(0, 3), QStringLiteral("first"));
     auto* chip = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -1150,7 +1211,8 @@ void TestResponsesDialog::enterOnAnAnswerFilters() {
     QTest::keyClick(chip, Qt::Key_Space);
     QTRY_VERIFY(chipTexts(dialog.get()).isEmpty());
     QCOMPARE(dialog->tableModel()->rowCount(), 4);
-    QVERIFY(QApplication::focusWidget());
+    // With the last chip gone the keys go on from the page's choice, not into the page.
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(dialog.get(), "summaryRadio"));
 }
 
 // "and 2 more" under a text question's first answers: the table of its non-empty answers.

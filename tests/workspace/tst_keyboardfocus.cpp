@@ -130,6 +130,49 @@ private slots:
         }
     }
 
+    // Closed with Escape, the responses window leaves the keys on "Responses", and the button
+    // wears its focus frame also when a mouse click opened the window: nothing else looks
+    // focused then but the list's selected row.
+    void responsesButtonShowsTheFocusOnReturn_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("opened by a click") << true;
+        QTest::newRow("opened with Tab and Space") << false;
+    }
+    void responsesButtonShowsTheFocusOnReturn() {
+        QFETCH(bool, byMouse);
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 2, questions(2));
+        peer.server.on("GET", "/api/forms/f1/responses",
+                       FakeServer::Reply::raw(R"({"responses":[]})", 200, "application/json"));
+        auto window = showWindow();
+        activate(*window);
+        clickRow(*window, 0);
+        QTRY_COMPARE(documentOf(*window).id(), QString("f1"));
+        auto* button = child<QPushButton>(window.get(), "responsesButton");
+        auto* list = child<QListView>(window.get(), "formList");
+        // The pointer rests elsewhere, so no hover look hides or fakes the frame.
+        QTest::mouseMove(list->viewport(), list->viewport()->rect().center());
+        QCOMPARE(QApplication::focusWidget(), list);
+        const QImage unfocused = button->grab().toImage();
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        if (byMouse) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != button; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        QTRY_VERIFY(!modalAnswersPending());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The window manager gives the window back its activation.
+        activate(*window);
+        QTest::mouseMove(list->viewport(), list->viewport()->rect().center());
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QVERIFY2(button->grab().toImage() != unfocused, "Responses has the keys but no frame");
+    }
+
     // The Menu key and Shift+F10 open the question's menu from any control of its row.
     void rowMenuFromTheKeyboard_data() {
         QTest::addColumn<QString>("control");
