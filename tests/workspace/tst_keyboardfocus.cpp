@@ -133,29 +133,35 @@ private slots:
     // Closed with Escape, the responses window leaves the keys on "Responses", and the button
     // wears its focus frame also when a mouse click opened the window: nothing else looks
     // focused then but the list's selected row.
-    void responsesButtonShowsTheFocusOnReturn_data() {
+    void buttonShowsTheFocusItGetsBack_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("byMouse");
-        QTest::newRow("opened by a click") << true;
-        QTest::newRow("opened with Tab and Space") << false;
+        QTest::newRow("Responses opened by a click") << "responsesButton" << true;
+        QTest::newRow("Responses opened with Tab and Space") << "responsesButton" << false;
+        QTest::newRow("Unpublish answered by a click") << "publishButton" << true;
     }
-    void responsesButtonShowsTheFocusOnReturn() {
+    void buttonShowsTheFocusItGetsBack() {
+        QFETCH(QString, name);
         QFETCH(bool, byMouse);
+        const bool publish = name == "publishButton";
         FormsPeer peer;
-        peer.addForm("f1", "Survey", 2, questions(2));
+        peer.addForm("f1", "Survey", 2, questions(2), publish);
         peer.server.on("GET", "/api/forms/f1/responses",
                        FakeServer::Reply::raw(R"({"responses":[]})", 200, "application/json"));
         auto window = showWindow();
         activate(*window);
         clickRow(*window, 0);
         QTRY_COMPARE(documentOf(*window).id(), QString("f1"));
-        auto* button = child<QPushButton>(window.get(), "responsesButton");
+        auto* button = child<QPushButton>(window.get(), qPrintable(name));
         auto* list = child<QListView>(window.get(), "formList");
         // The pointer rests elsewhere, so no hover look hides or fakes the frame.
         QTest::mouseMove(list->viewport(), list->viewport()->rect().center());
         QCOMPARE(QApplication::focusWidget(), list);
-        const QImage unfocused = button->grab().toImage();
 
-        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        if (publish)
+            answerBox(QMessageBox::Yes);
+        else
+            whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         if (byMouse) {
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
@@ -169,8 +175,14 @@ private slots:
         // The window manager gives the window back its activation.
         activate(*window);
         QTest::mouseMove(list->viewport(), list->viewport()->rect().center());
+        QVERIFY(settle(*window));
         QTRY_COMPARE(QApplication::focusWidget(), button);
-        QVERIFY2(button->grab().toImage() != unfocused, "Responses has the keys but no frame");
+        if (publish)
+            QCOMPARE(button->text(), QString("Publish"));
+        // Compared with itself without the keys, as it now stands.
+        const QImage focused = button->grab().toImage();
+        list->setFocus();
+        QVERIFY2(button->grab().toImage() != focused, "the button has the keys but no frame");
     }
 
     // The Menu key and Shift+F10 open the question's menu from any control of its row.
