@@ -33,6 +33,15 @@ constexpr Entry kIcons[] = {
     {"go-down", "down"},
     {"edit-find", "find"},
     {"x-office-document", "form"},
+    {"vellora-type-short-answer", "type-short-answer"},
+    {"vellora-type-paragraph", "type-paragraph"},
+    {"vellora-type-multiple-choice", "type-multiple-choice"},
+    {"vellora-type-checkboxes", "type-checkboxes"},
+    {"vellora-type-dropdown", "type-dropdown"},
+    {"vellora-type-number", "type-number"},
+    {"vellora-type-email", "type-email"},
+    {"vellora-type-date", "type-date"},
+    {"vellora-type-rating", "type-rating"},
 };
 
 const Entry& entry(Icon which) {

@@ -25,6 +25,16 @@ enum class Icon {
     MoveDown,  // go-down
     Find,      // edit-find
     Form,      // x-office-document
+    // The question types. Desktop themes have no icons for them, so ours show everywhere.
+    ShortAnswer,
+    Paragraph,
+    MultipleChoice,
+    Checkboxes,
+    Dropdown,
+    Number,
+    Email,
+    Date,
+    Rating,
 };
 
 // The icon, its bundled drawing in the colour of role (disabled: DisabledText).

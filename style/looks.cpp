@@ -93,6 +93,7 @@ void applyTextRole(QWidget* widget) {
 Role pillFill(const QString& pill) {
     return pill == QLatin1String("live")      ? Role::LivePill
            : pill == QLatin1String("offline") ? Role::OfflinePill
+           : pill == QLatin1String("number")  ? Role::Highlight
                                               : Role::DraftPill;
 }
 
@@ -122,11 +123,16 @@ void applyPill(QLabel* label) {
     QFont font = Style::font(Type::Secondary, QApplication::font());
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
-    label->setContentsMargins(kPillSide, kPillEnd, kPillSide, kPillEnd);
+    const bool number = pill == QLatin1String("number");
+    // A number is a round badge: as wide as high while it has one or two digits.
+    const int side = number ? kPillEnd * 2 : kPillSide;
+    label->setContentsMargins(side, kPillEnd, side, kPillEnd);
+    label->setMinimumWidth(number ? QFontMetrics(font).height() + 2 * kPillEnd : 0);
     label->setAlignment(Qt::AlignCenter);
     setColor(label, QPalette::WindowText,
              Theme::color(pill == QLatin1String("live")      ? Role::OnLivePill
                           : pill == QLatin1String("offline") ? Role::OnOfflinePill
+                          : number                           ? Role::OnHighlight
                                                              : Role::OnDraftPill));
     label->removeEventFilter(painter);
     label->installEventFilter(painter);
@@ -217,6 +223,7 @@ void setPill(QLabel* label, Pill pill) {
     setLook(label, "pill",
             pill == Pill::Live      ? "live"
             : pill == Pill::Offline ? "offline"
+            : pill == Pill::Number  ? "number"
                                     : "draft");
 }
 

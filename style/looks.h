@@ -33,8 +33,8 @@ enum class TextRole {
 // For a label or a line edit.
 void setTextRole(QWidget* widget, TextRole role);
 
-// The status pills of a form.
-enum class Pill { Draft, Live, Offline };
+// The status pills of a form, and a question's number (in the highlight colours).
+enum class Pill { Draft, Live, Offline, Number };
 void setPill(QLabel* label, Pill pill);
 
 // A rule between parts (a QFrame line) in the separator colour, in every appearance.

@@ -229,6 +229,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Unpublish</source>
         <translation>إلغاء النشر</translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
 </context>
 <context>
     <name>EditorHistory</name>

@@ -229,6 +229,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Unpublish</source>
         <translation>Zurückziehen</translation>
     </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
 </context>
 <context>
     <name>EditorHistory</name>

@@ -60,6 +60,10 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     feedbackLabel->setAccessibleDescription(tr("Save status"));
     showTone(false);
     statusLine->addWidget(feedbackLabel, 1, Qt::AlignVCenter);
+    // Beside what the last save said, so a long form needn't be scrolled to its end to save.
+    save = namedButton(tr("Save changes"), "headerSaveButton", this);
+    Style::setKind(save, Style::ButtonKind::Primary);
+    statusLine->addWidget(save, 0, Qt::AlignTop);
     layout->addLayout(statusLine);
 
     auto* actionLine = new QHBoxLayout;
@@ -109,7 +113,7 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
 }
 
 QList<QWidget*> EditorHeader::formActions() const {
-    return {responses, publish, duplicate, remove, copyLink};
+    return {save, responses, publish, duplicate, remove, copyLink};
 }
 
 void EditorHeader::renderStatus(bool published, const QString& link) {

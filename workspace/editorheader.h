@@ -10,8 +10,8 @@ class QLineEdit;
 class QPushButton;
 
 // The editor's header, which stays in view however far the form is scrolled: the status and
-// offline badges, the feedback line, undo and redo, the form's actions (those that don't fit wait
-// under "More") and, while the form is published, its public link.
+// offline badges, the feedback line and Save, undo and redo, the form's actions (those that don't
+// fit wait under "More") and, while the form is published, its public link.
 class EditorHeader : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ public:
     QPushButton* duplicateButton() const { return duplicate; }
     QPushButton* deleteButton() const { return remove; }
     QPushButton* copyLinkButton() const { return copyLink; }
+    // Saves the form, in view at any scroll position; the pane wires it.
+    QPushButton* saveButton() const { return save; }
     // The buttons that act on the open form.
     QList<QWidget*> formActions() const;
 
@@ -41,6 +43,7 @@ private:
     QLabel* statusBadge;
     QLabel* offlineStatus;
     QLabel* feedbackLabel;
+    QPushButton* save;
     QWidget* historyButtons;
     ActionBar* bar;
     QPushButton* responses;

@@ -64,8 +64,12 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallNotices
     save = new QAction(tr("Save changes"), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, session, [session] { session->save(-1); });
-    saveButton->setToolTip(QStringLiteral("%1 (%2)").arg(
-        tr("Save changes"), save->shortcut().toString(QKeySequence::NativeText)));
+    const QString saveTip = QStringLiteral("%1 (%2)").arg(
+        tr("Save changes"), save->shortcut().toString(QKeySequence::NativeText));
+    saveButton->setToolTip(saveTip);
+    QPushButton* headerSave = editorHeader->saveButton();
+    headerSave->setToolTip(saveTip);
+    connect(headerSave, &QPushButton::clicked, save, &QAction::trigger);
 
     FormDocument* document = session->document();
     connect(document, &FormDocument::publicationChanged, this, &EditorPane::renderStatus);
@@ -157,7 +161,7 @@ QWidget* EditorPane::buildPage() {
     auto* saveRow = new QHBoxLayout;
     saveButton = namedButton(tr("Save changes"), "saveButton", page);
     Style::setKind(saveButton, Style::ButtonKind::Primary);
-    connect(saveButton, &QPushButton::clicked, session, [this] { session->save(-1); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save->trigger(); });
     saveRow->addWidget(saveButton);
     saveRow->addStretch();
     layout->addLayout(saveRow);

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,6 +16,8 @@ class QWidget;
 struct FieldRow {
     QString id;
     QGroupBox* box = nullptr;
+    QLabel* numberBadge = nullptr; // the question's place, from 1
+    QLabel* typeIcon = nullptr;    // the icon of the question's type
     QLineEdit* labelEdit = nullptr;
     QComboBox* typeCombo = nullptr;
     QCheckBox* requiredCheck = nullptr;

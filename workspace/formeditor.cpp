@@ -1,7 +1,9 @@
 #include "workspace/formeditor.h"
 
 #include "service/questiontypes.h"
+#include "style/icons.h"
 #include "style/looks.h"
+#include "style/theme.h"
 #include "workspace/editorhistory.h"
 #include "workspace/rowdrag.h"
 #include "workspace/textlength.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,6 +86,31 @@ QPushButton* arrowButton(const QString& arrow, const char* name, QGroupBox* box)
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(arrow) +
                             button->fontMetrics().height());
     return button;
+}
+
+// The icon of a question type; the first type's for a key the table does not hold.
+Style::Icon typeIconOf(const QString& type) {
+    static const QHash<QString, Style::Icon> icons = {
+        {QStringLiteral("short_text"), Style::Icon::ShortAnswer},
+        {QStringLiteral("long_text"), Style::Icon::Paragraph},
+        {QStringLiteral("choice"), Style::Icon::MultipleChoice},
+        {QStringLiteral("checkbox"), Style::Icon::Checkboxes},
+        {QStringLiteral("dropdown"), Style::Icon::Dropdown},
+        {QStringLiteral("number"), Style::Icon::Number},
+        {QStringLiteral("email"), Style::Icon::Email},
+        {QStringLiteral("date"), Style::Icon::Date},
+        {QStringLiteral("rating"), Style::Icon::Rating},
+    };
+    return icons.value(type, Style::Icon::ShortAnswer);
+}
+
+// The type's icon in label, at the text's height; drawn again when the appearance changes.
+void showTypeIcon(QLabel* label, const QString& type) {
+    const int side = label->fontMetrics().height();
+    label->setPixmap(Style::icon(typeIconOf(type), Style::Role::SecondaryText)
+                         .pixmap(QSize(side, side), label->devicePixelRatioF()));
+    label->setToolTip(typeLabel(type));
+    label->setProperty("questionType", type);
 }
 
 // The row's focusable widgets in the order the eye reads them.
@@ -336,6 +364,7 @@ void FormEditor::showType(int index) {
     }
     row.typeCombo->setCurrentIndex(std::max(
         0, row.typeCombo->findData(type, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    showTypeIcon(row.typeIcon, type);
     // The options text is kept while hidden.
     row.optionsEdit->setVisible(choicey(type));
 }
@@ -594,10 +623,20 @@ FieldRow FormEditor::buildRow(int index) {
     layout->setContentsMargins(0, 0, 0, 0);
     card->addLayout(layout, 1);
 
+    // The card's top line: its number and its type's icon before the question's text.
+    auto* top = new QHBoxLayout;
+    row.numberBadge = new QLabel(row.box);
+    row.numberBadge->setObjectName(QStringLiteral("numberBadge"));
+    Style::setPill(row.numberBadge, Style::Pill::Number);
+    top->addWidget(row.numberBadge);
+    row.typeIcon = new QLabel(row.box);
+    row.typeIcon->setObjectName(QStringLiteral("typeIcon"));
+    top->addWidget(row.typeIcon);
     row.labelEdit = new QLineEdit(row.box);
     row.labelEdit->setObjectName(QStringLiteral("labelEdit"));
     row.labelEdit->setMaxLength(kAnyTextLength);
-    layout->addWidget(row.labelEdit);
+    top->addWidget(row.labelEdit, 1);
+    layout->addLayout(top);
 
     auto* controls = new QHBoxLayout;
     row.typeCombo = new TypeBox(typeBoxSizes, row.box);
@@ -642,6 +681,7 @@ void FormEditor::fillRow(FieldRow& row, const QuestionContent& question) {
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     row.typeCombo->setCurrentIndex(std::max(0, type));
     row.requiredCheck->setChecked(question.required);
+    showTypeIcon(row.typeIcon, question.type);
     writePlain(row.optionsEdit, question.optionsText);
     row.optionsEdit->setVisible(choicey(question.type));
 }
@@ -674,6 +714,9 @@ void FormEditor::connectRow(const FieldRow& row) {
     });
     connect(row.upButton, &QPushButton::clicked, this, [this, box] { moveRowBy(box, -1); });
     connect(row.downButton, &QPushButton::clicked, this, [this, box] { moveRowBy(box, 1); });
+    QLabel* icon = row.typeIcon;
+    connect(Style::Theme::instance(), &Style::Theme::changed, icon,
+            [icon] { showTypeIcon(icon, icon->property("questionType").toString()); });
     history->watchField(row.labelEdit);
     history->watchField(row.optionsEdit);
     addRowActions(row);
@@ -685,6 +728,7 @@ void FormEditor::nameRow(int index) {
     if (!row.box)
         return;
     const QString number = QString::number(index + 1);
+    row.numberBadge->setText(number);
     row.box->setAccessibleName(tr("Question %1").arg(number));
     row.labelEdit->setAccessibleName(tr("Question %1 text").arg(number));
     row.typeCombo->setAccessibleName(tr("Question %1 type").arg(number));

@@ -266,7 +266,7 @@ void TestTheme::accentRecoloursTheSelection() {
 // Without a desktop icon theme the bundled drawings show, in the text colour of the appearance,
 // and again in the other one's once it changes.
 void TestTheme::bundledIconsDrawInThePalette() {
-    for (int which = 0; which <= int(Style::Icon::Form); ++which) {
+    for (int which = 0; which <= int(Style::Icon::Rating); ++which) {
         QVERIFY2(QFile::exists(Style::bundledPath(Style::Icon(which))),
                  qPrintable(Style::bundledPath(Style::Icon(which))));
     }
