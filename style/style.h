@@ -16,9 +16,11 @@
 // - Buttons (looks.h, drawn by the application's style, appstyle.h): Primary, Secondary,
 //   Destructive, Quiet, all kButtonHeight (32 px) high.
 // - Texts and pills (looks.h): a label's role (title, section, secondary, danger, link, the
-//   sign-in banner), the Draft / Live / Offline pills, separators and the brand bar.
+//   sign-in banner), the Draft / Live / Offline pills, a question card's number badge (in the
+//   highlight colours), separators and the brand bar.
 // - Empty states (emptystate.h): a quiet mark, a heading, a hint that names the next step.
-// - Icons (icons.h): the desktop icon theme's, with bundled line drawings as the fallback.
+// - Icons (icons.h): the desktop icon theme's, with bundled line drawings as the fallback; the
+//   question types' icons are always ours.
 
 #include "style/contrast.h"
 #include "style/icons.h"
