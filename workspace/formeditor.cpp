@@ -501,7 +501,9 @@ void FormEditor::showBuilt(int index) {
 // Builds the rows in and near the view, and only those: where each row sits is
 // summed from the built rows' heights and the placeholders', so nothing waits for a layout.
 void FormEditor::buildNearView() {
-    if (rows.isEmpty())
+    // Out of step with the document while a new content is being shown (a row dropped under the
+    // focus moves it, which scrolls): the rows are built once they match it again.
+    if (rows.isEmpty() || rows.size() != document->questionCount())
         return;
     const QWidget* viewport = widgets.scroll->viewport();
     // Before the editor is first laid out the view's size is not known yet: a tall screen's.

@@ -7,6 +7,7 @@
 
 #include "service/session.h"
 #include "session/formsession.h"
+#include "workspace/formeditor.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -124,6 +125,24 @@ private slots:
         settle(*window);
         QCOMPARE(peer.form("f1").value("fields")[0].toObject().value("label").toString(), stored);
         QCOMPARE(countRequests(peer.server, "PUT", "/api/forms/f1"), 1);
+    }
+
+    // Questions removed elsewhere while the keys are in one of them: the editor shows the form
+    // without them and the keys go on in what is left.
+    void questionsRemovedUnderTheFocus() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, numberedQuestions(80, [](int) { return "short_text"; }));
+        auto window = openInFront(std::chrono::milliseconds(40));
+        FormEditor* editor = window->findChild<FormEditor*>();
+        // In the middle: what follows it in the Tab order is far below.
+        editor->keepInView(editor->row(40).box);
+        QTRY_VERIFY(editor->row(40).labelEdit);
+        editor->row(40).labelEdit->setFocus();
+        peer.changeForm("f1", {{"fields", QJsonArray()}});
+        QTRY_COMPARE(documentOf(*window).questionCount(), 0);
+        QCOMPARE(rowCount(*window), 0);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!window->isWindowModified());
     }
 
     // After "Cancel" in "Form changed on the service", Ctrl+S asks again as the button does, and
