@@ -272,11 +272,16 @@ private slots:
         // Away from the edge, the view stays.
         QVERIFY(!QTest::qWaitFor([&] { return bar->value() != scrolled; }, 100));
 
-        // The row under the pointer, where the question lands.
-        QWidget* under = view->childAt(view->width() / 2, view->height() / 2);
-        while (under && !qobject_cast<QGroupBox*>(under))
-            under = under->parentWidget();
-        QVERIFY(under);
+        // The row under the pointer, where the question lands (built a moment after the view
+        // stopped, on a busy machine).
+        const auto rowUnderPointer = [view] {
+            QWidget* widget = view->childAt(view->width() / 2, view->height() / 2);
+            while (widget && !qobject_cast<QGroupBox*>(widget))
+                widget = widget->parentWidget();
+            return widget;
+        };
+        QTRY_VERIFY(rowUnderPointer());
+        QWidget* under = rowUnderPointer();
         const int underIndex = documentOf(*window).indexOf(editorOf(*window).questionIdOf(under));
         QVERIFY(underIndex > builtAtFirst);
         drag.release();
