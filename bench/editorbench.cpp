@@ -28,6 +28,7 @@
 // are not held to that), or when the first paint or the time until idle at any N from 500 on is
 // above 2x the smallest N's.
 #include "callresult.h"
+#include "document/formdocument.h"
 #include "service/apicall.h"
 #include "service/session.h"
 #include "session/formdrafts.h"
@@ -264,8 +265,14 @@ int main(int argc, char** argv) {
             auto* findBar = window.findChild<FindBar*>();
             const QString needle = QStringLiteral("Question %1 (").arg(n - 1);
             one["find"] = timed(window, [&] { findBar->field()->setText(needle); });
+            // Where that question is now, after the edits above.
+            int found = 0;
+            while (found < editor->rowCount() &&
+                   !window.findChild<FormDocument*>()->question(found).label.startsWith(needle))
+                ++found;
             if (findBar->matchCount() != 1 || QApplication::focusWidget() != findBar->field() ||
-                !editor->row(n - 2).labelEdit->hasSelectedText())
+                found == editor->rowCount() || !editor->row(found).labelEdit ||
+                !editor->row(found).labelEdit->hasSelectedText())
                 std::fprintf(stderr, "find did not show the one match\n");
             findBar->close();
             window.findChild<QAction*>(QStringLiteral("goToQuestionAction"))->trigger();
