@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QToolButton>
 
@@ -141,6 +144,21 @@ int main(int argc, char** argv) {
         }))
         return fail(QStringLiteral("the form or the account did not load"));
     save(window.grab(), QStringLiteral("main-window"));
+
+    {
+        // The question cards further down: the rating and the options of the choice questions.
+        FormEditor* editor = window.findChild<FormEditor*>();
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("editorScroll"));
+        if (scroll && editor->rowCount() > 3) {
+            QWidget* card = editor->row(3).box;
+            editor->keepInView(card);
+            scroll->verticalScrollBar()->setValue(card->mapTo(scroll->widget(), QPoint()).y() - 8);
+            settle([] { return true; });
+            save(window.grab(), QStringLiteral("main-window-questions"));
+            scroll->verticalScrollBar()->setValue(0);
+            settle([] { return true; });
+        }
+    }
 
     bool responsesShot = false;
     whenModal([&responsesShot](QWidget* responses) {

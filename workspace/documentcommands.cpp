@@ -40,8 +40,10 @@ Place placeOf(Text which) {
 } // namespace
 
 TextCommand::TextCommand(FormDocument* document, Text which, int index, const QString& text,
-                         bool startsRun)
-    : QUndoCommand(QCoreApplication::translate("DocumentCommands", "typing")), document(document),
+                         bool startsRun, const QString& what)
+    : QUndoCommand(what.isEmpty() ? QCoreApplication::translate("DocumentCommands", "typing")
+                                  : what),
+      document(document),
       which(which), index(inQuestion(which) ? index : -1),
       questionId(inQuestion(which) ? document->question(index).id : QString()),
       before(document->text(which, index)), after(text), startsRun(startsRun) {}

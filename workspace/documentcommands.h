@@ -14,8 +14,9 @@
 class TextCommand : public QUndoCommand {
 public:
     // startsRun: never merged into the step before it (the field was left, or undo ran since).
+    // what names the step when it is more than typing ("adding an option").
     TextCommand(FormDocument* document, FormDocument::Text which, int index, const QString& text,
-                bool startsRun);
+                bool startsRun, const QString& what = QString());
     int id() const override { return 1; }
     bool mergeWith(const QUndoCommand* other) override;
     void undo() override;

@@ -86,6 +86,12 @@ void EditorHistory::editText(Text which, int index, const QString& text) {
     push(new TextCommand(document, which, index, text, runEnded));
 }
 
+void EditorHistory::changeOptions(int index, const QString& text, const QString& what) {
+    push(new TextCommand(document, Text::Options, index, text, true, what));
+    // Typing after it is a step of its own.
+    runEnded = true;
+}
+
 void EditorHistory::changeType(int index, const QString& type) {
     push(new TypeCommand(document, index, type, runEnded));
 }

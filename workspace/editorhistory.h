@@ -30,6 +30,9 @@ public:
 
     // The edits, each one step.
     void editText(FormDocument::Text which, int index, const QString& text);
+    // A question's options changed other than by typing in one (an option added, removed, moved
+    // or a list pasted): a step of its own, named what.
+    void changeOptions(int index, const QString& text, const QString& what);
     void changeType(int index, const QString& type);
     void setRequired(int index, bool required);
     void insertQuestion(int index, const QuestionContent& question, const QString& what);

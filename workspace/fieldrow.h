@@ -7,9 +7,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class AnswerPreview;
+class OptionList;
 
 // The widgets and the id of one question row of the editor. The widgets belong to box; a row
 // not built yet (far from the view) has only its id.
@@ -21,7 +22,8 @@ struct FieldRow {
     QLineEdit* labelEdit = nullptr;
     QComboBox* typeCombo = nullptr;
     QCheckBox* requiredCheck = nullptr;
-    QPlainTextEdit* optionsEdit = nullptr;
+    AnswerPreview* preview = nullptr;   // what a respondent sees, for types without options
+    OptionList* optionsEdit = nullptr; // the options, one row each, for types with options
     QPushButton* upButton = nullptr;
     QPushButton* downButton = nullptr;
     QPushButton* removeButton = nullptr;

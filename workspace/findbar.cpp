@@ -2,6 +2,7 @@
 
 #include "workspace/barparts.h"
 #include "workspace/formeditor.h"
+#include "workspace/optionlist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStyle>
-#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -213,21 +212,15 @@ void FindBar::showCurrent() {
     const FormMatch& match = matches.at(current);
     anchorText = match.which;
     anchorQuestion = match.question;
-    QWidget* shown = widgetOf(match);
+    int start = match.start;
+    QWidget* shown = widgetOf(match, &start);
     if (!shown)
         return;
     if (selectedIn != shown)
         unselectShown();
     selectedIn = shown;
-    if (auto* line = qobject_cast<QLineEdit*>(shown)) {
-        line->setSelection(match.start, match.length);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(shown)) {
-        QTextCursor cursor = plain->textCursor();
-        cursor.setPosition(match.start);
-        cursor.setPosition(match.start + match.length, QTextCursor::KeepAnchor);
-        plain->setTextCursor(cursor);
-        plain->ensureCursorVisible();
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(shown))
+        line->setSelection(start, match.length);
     // F3 from the editor takes the keyboard to the match; from the bar it stays in the bar.
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !isAncestorOf(focused))
@@ -252,7 +245,7 @@ void FindBar::showCount() {
     nextButton->setEnabled(!matches.isEmpty());
 }
 
-QWidget* FindBar::widgetOf(const FormMatch& match) {
+QWidget* FindBar::widgetOf(const FormMatch& match, int* start) {
     switch (match.which) {
     case Text::Title:
         return titleEdit;
@@ -263,8 +256,14 @@ QWidget* FindBar::widgetOf(const FormMatch& match) {
         if (match.question < 0 || match.question >= editor->rowCount())
             return nullptr;
         const FieldRow& row = editor->row(match.question);
-        return match.which == Text::Label ? static_cast<QWidget*>(row.labelEdit)
-                                          : static_cast<QWidget*>(row.optionsEdit);
+        if (match.which == Text::Label)
+            return row.labelEdit;
+        // The option the match is in; the match's start there.
+        int inField = 0;
+        QLineEdit* option = row.optionsEdit->fieldAt(match.start, &inField);
+        if (start)
+            *start = inField;
+        return option;
     }
     return nullptr;
 }
@@ -276,10 +275,5 @@ void FindBar::unselectShown() {
         return;
     if (auto* line = qobject_cast<QLineEdit*>(selectedIn.data()))
         line->deselect();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(selectedIn.data())) {
-        QTextCursor cursor = plain->textCursor();
-        cursor.clearSelection();
-        plain->setTextCursor(cursor);
-    }
     selectedIn = nullptr;
 }

@@ -51,7 +51,8 @@ private:
     void step(int by);
     void showCurrent();
     void showCount();
-    QWidget* widgetOf(const FormMatch& match);
+    // The field showing match; start becomes the match's start in it.
+    QWidget* widgetOf(const FormMatch& match, int* start = nullptr);
     void unselectShown();
 
     FormDocument* document;

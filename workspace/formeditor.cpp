@@ -4,7 +4,10 @@
 #include "style/icons.h"
 #include "style/looks.h"
 #include "style/theme.h"
+#include "workspace/answerpreview.h"
+#include "workspace/caretplace.h"
 #include "workspace/editorhistory.h"
+#include "workspace/optionlist.h"
 #include "workspace/rowdrag.h"
 #include "workspace/textlength.h"
 #include "workspace/wheelguard.h"
@@ -18,13 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,24 +114,25 @@ void showTypeIcon(QLabel* label, const QString& type) {
     label->setProperty("questionType", type);
 }
 
-// The row's focusable widgets in the order the eye reads them.
-QList<QWidget*> rowChain(const FieldRow& row) {
-    return {row.labelEdit,  row.typeCombo,    row.requiredCheck, row.upButton,
-            row.downButton, row.removeButton, row.optionsEdit};
+// The row's controls after its options, in the order the eye reads them.
+QList<QWidget*> controlsChain(const FieldRow& row) {
+    return {row.typeCombo, row.requiredCheck, row.upButton, row.downButton, row.removeButton};
 }
 
-// Where the cursor goes when `to` replaces `from`: after the part that differs, as a text editor
-// leaves it after an undo or redo.
-int cursorAfterChange(const QString& from, const QString& to) {
-    const qsizetype shorter = std::min(from.size(), to.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && from[prefix] == to[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
-        ++suffix;
-    return int(to.size() - suffix);
+// What a respondent sees of the question's type: its options with their marks, or the preview of
+// its answer.
+void showAnswer(const FieldRow& row, const QString& type) {
+    const bool options = choicey(type);
+    if (options) {
+        row.optionsEdit->setMark(type == QLatin1String("checkbox")   ? OptionList::Mark::Check
+                                 : type == QLatin1String("dropdown") ? OptionList::Mark::Number
+                                                                     : OptionList::Mark::Radio);
+    } else {
+        row.preview->setType(type);
+    }
+    // The options are kept while hidden.
+    row.optionsEdit->setVisible(options);
+    row.preview->setVisible(!options);
 }
 
 // Where the cursor goes when a field is written: after the part that changed (an undo in the
@@ -186,19 +188,9 @@ void writeLine(QLineEdit* edit, const QString& text, Cursor cursor = Cursor::Aft
     if (shown == text)
         return;
     edit->setText(text);
-    edit->setCursorPosition(cursor == Cursor::AtStart ? 0 : cursorAfterChange(shown, text));
+    edit->setCursorPosition(cursor == Cursor::AtStart ? 0 : caretAfterChange(shown, text));
     if (cursor == Cursor::AtStart)
         typingAtEnd()->arm(edit);
-}
-
-void writePlain(QPlainTextEdit* edit, const QString& text, Cursor cursor = Cursor::AfterChange) {
-    const QString shown = edit->toPlainText();
-    if (shown == text)
-        return;
-    edit->setPlainText(text);
-    QTextCursor at = edit->textCursor();
-    at.setPosition(cursor == Cursor::AtStart ? 0 : cursorAfterChange(shown, text));
-    edit->setTextCursor(at);
 }
 
 // How far beyond the view, above and below, rows are built: a third of its height, more than a
@@ -247,7 +239,7 @@ const FieldRow& FormEditor::row(int index) {
 }
 
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == widgets.scroll->viewport())
         settleTimer.start();
     if (keyboardMenuInField(watched, event))
         return true;
@@ -349,7 +341,7 @@ void FormEditor::showText(Text which, int index) {
         break;
     case Text::Options:
         if (rows.at(index).box)
-            writePlain(rows.at(index).optionsEdit, text);
+            rows.at(index).optionsEdit->setText(text);
         break;
     }
 }
@@ -365,8 +357,7 @@ void FormEditor::showType(int index) {
     row.typeCombo->setCurrentIndex(std::max(
         0, row.typeCombo->findData(type, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     showTypeIcon(row.typeIcon, type);
-    // The options text is kept while hidden.
-    row.optionsEdit->setVisible(choicey(type));
+    showAnswer(row, type);
 }
 
 void FormEditor::showRequired(int index) {
@@ -539,16 +530,14 @@ void FormEditor::buildNearView() {
 void FormEditor::settle() {
     const int spacing = std::max(0, fieldsLayout->spacing());
     bool changed = false;
-    for (const bool options : {false, true}) {
-        int& estimate = options ? optionsRowHeight : plainRowHeight;
-        for (const FieldRow& built : std::as_const(rows)) {
-            if (built.box && built.box->isVisible() && !built.optionsEdit->isHidden() == options) {
-                const int height = built.box->height() + spacing;
-                changed = changed || height != estimate;
-                estimate = height;
-                break;
-            }
-        }
+    for (int i = 0; i < rows.size(); ++i) {
+        const FieldRow& built = rows.at(i);
+        if (!built.box || !built.box->isVisible())
+            continue;
+        const int height = built.box->height() + spacing;
+        int& known = shapeHeights[shapeOf(document->question(i))];
+        changed = changed || height != known;
+        known = height;
     }
     if (changed)
         placeRows();
@@ -561,18 +550,40 @@ void FormEditor::settle() {
         settleTimer.stop();
 }
 
+// A row's height follows what its answer shows: the preview of its type, or its options.
+QString FormEditor::shapeOf(const QuestionContent& question) {
+    if (!choicey(question.type))
+        return question.type;
+    return QStringLiteral("options %1").arg(question.optionsText.count(QLatin1Char('\n')) + 1);
+}
+
 int FormEditor::estimatedHeight(int index) {
-    if (plainRowHeight == 0) {
-        // Measured once on a row that is never shown.
+    const QuestionContent& question = document->question(index);
+    const QString shape = shapeOf(question);
+    if (const auto known = shapeHeights.constFind(shape); known != shapeHeights.cend())
+        return *known;
+    if (optionsRowHeight == 0) {
+        // Measured once on a row that is never shown: each type's, and with one and two options.
         const int spacing = std::max(0, fieldsLayout->spacing());
         FieldRow probe = buildRow(index);
-        probe.optionsEdit->hide();
-        plainRowHeight = probe.box->sizeHint().height() + spacing;
-        probe.optionsEdit->show();
-        optionsRowHeight = probe.box->sizeHint().height() + spacing;
+        const auto measure = [&](const QString& type, const QString& options) {
+            probe.optionsEdit->setText(options);
+            showAnswer(probe, type);
+            probe.box->layout()->activate();
+            return probe.box->sizeHint().height() + spacing;
+        };
+        for (const auto& type : kTypes) {
+            if (!choicey(type.first))
+                shapeHeights.insert(type.first, measure(type.first, QString()));
+        }
+        optionsRowHeight = measure(QStringLiteral("choice"), QString());
+        optionHeight = measure(QStringLiteral("choice"), QStringLiteral("\n")) - optionsRowHeight;
         delete probe.box;
+        if (const auto known = shapeHeights.constFind(shape); known != shapeHeights.cend())
+            return *known;
     }
-    return choicey(document->question(index).type) ? optionsRowHeight : plainRowHeight;
+    // Options beyond the first add a row each.
+    return optionsRowHeight + int(question.optionsText.count(QLatin1Char('\n'))) * optionHeight;
 }
 
 void FormEditor::takeFocus(Place place, int index) {
@@ -594,10 +605,15 @@ void FormEditor::takeFocus(Place place, int index) {
         if (index < 0 || index >= rows.size())
             return;
         const FieldRow& row = this->row(index);
-        target = place == Place::Label      ? static_cast<QWidget*>(row.labelEdit)
-                 : place == Place::Type     ? static_cast<QWidget*>(row.typeCombo)
+        if (place == Place::Options && !row.optionsEdit->isHidden()) {
+            // The option that changed.
+            row.optionsEdit->focusLastChange();
+            keepInView(QApplication::focusWidget());
+            return;
+        }
+        target = place == Place::Type       ? static_cast<QWidget*>(row.typeCombo)
                  : place == Place::Required ? static_cast<QWidget*>(row.requiredCheck)
-                                            : static_cast<QWidget*>(row.optionsEdit);
+                                            : static_cast<QWidget*>(row.labelEdit);
         break;
     }
     }
@@ -640,6 +656,16 @@ FieldRow FormEditor::buildRow(int index) {
     top->addWidget(row.labelEdit, 1);
     layout->addLayout(top);
 
+    // Below the question, what a respondent answers with: the options, or a picture of the
+    // answer's field.
+    auto* answer = new QVBoxLayout;
+    answer->setContentsMargins(0, 0, 0, 0);
+    row.preview = new AnswerPreview(row.box);
+    answer->addWidget(row.preview);
+    row.optionsEdit = new OptionList(row.box);
+    answer->addWidget(row.optionsEdit);
+    layout->addLayout(answer);
+
     auto* controls = new QHBoxLayout;
     row.typeCombo = new TypeBox(typeBoxSizes, row.box);
     row.typeCombo->setObjectName(QStringLiteral("typeCombo"));
@@ -663,13 +689,6 @@ FieldRow FormEditor::buildRow(int index) {
     Style::setKind(row.removeButton, Style::ButtonKind::Destructive);
     controls->addWidget(row.removeButton);
     layout->addLayout(controls);
-
-    row.optionsEdit = new QPlainTextEdit(row.box);
-    row.optionsEdit->setObjectName(QStringLiteral("optionsEdit"));
-    row.optionsEdit->setPlaceholderText(tr("One option per line"));
-    row.optionsEdit->setFixedHeight(72);
-    row.optionsEdit->setTabChangesFocus(true);
-    layout->addWidget(row.optionsEdit);
     Q_UNUSED(index);
     return row;
 }
@@ -684,8 +703,8 @@ void FormEditor::fillRow(FieldRow& row, const QuestionContent& question) {
     row.typeCombo->setCurrentIndex(std::max(0, type));
     row.requiredCheck->setChecked(question.required);
     showTypeIcon(row.typeIcon, question.type);
-    writePlain(row.optionsEdit, question.optionsText);
-    row.optionsEdit->setVisible(choicey(question.type));
+    row.optionsEdit->setText(question.optionsText);
+    showAnswer(row, question.type);
 }
 
 // Each of the row's controls turns a change into a step; the row is found by its box, so a
@@ -696,11 +715,22 @@ void FormEditor::connectRow(const FieldRow& row) {
         if (const int index = rowIndex(box); !updating && index >= 0)
             history->editText(Text::Label, index, text);
     });
-    QPlainTextEdit* options = row.optionsEdit;
-    connect(options, &QPlainTextEdit::textChanged, this, [this, box, options] {
-        if (const int index = rowIndex(box); !updating && index >= 0)
-            history->editText(Text::Options, index, options->toPlainText());
-    });
+    connect(row.optionsEdit, &OptionList::edited, this,
+            [this, box](const QString& text, const QString& what) {
+                const int index = rowIndex(box);
+                if (updating || index < 0)
+                    return;
+                if (what.isEmpty())
+                    history->editText(Text::Options, index, text);
+                else
+                    history->changeOptions(index, text, what);
+            });
+    connect(row.optionsEdit, &OptionList::fieldAdded, this,
+            [this](QLineEdit* field) { watchOptionField(field); });
+    for (int i = 0; i < row.optionsEdit->count(); ++i) {
+        if (QLineEdit* field = row.optionsEdit->optionEdit(i))
+            watchOptionField(field);
+    }
     QComboBox* type = row.typeCombo;
     connect(type, &QComboBox::currentIndexChanged, this, [this, box, type] {
         if (const int index = rowIndex(box); !updating && index >= 0)
@@ -720,7 +750,6 @@ void FormEditor::connectRow(const FieldRow& row) {
     connect(Style::Theme::instance(), &Style::Theme::changed, icon,
             [icon] { showTypeIcon(icon, icon->property("questionType").toString()); });
     history->watchField(row.labelEdit);
-    history->watchField(row.optionsEdit);
     addRowActions(row);
 }
 
@@ -736,6 +765,7 @@ void FormEditor::nameRow(int index) {
     row.typeCombo->setAccessibleName(tr("Question %1 type").arg(number));
     row.requiredCheck->setAccessibleName(tr("Question %1 required").arg(number));
     row.optionsEdit->setAccessibleName(tr("Question %1 options").arg(number));
+    row.optionsEdit->setQuestionNumber(index + 1);
     // Read out in place of the placeholder, whose number stays as it was when questions before
     // it go.
     row.labelEdit->setAccessibleDescription(tr("Question %1").arg(number));
@@ -757,14 +787,25 @@ void FormEditor::linkTabOrder(int index) {
     QWidget* previous = widgets.description;
     for (int before = index - 1; before >= 0; --before) {
         if (rows[before].box) {
-            previous = rows[before].optionsEdit;
+            previous = rows[before].removeButton;
             break;
         }
     }
-    for (QWidget* widget : rowChain(rows[index])) {
+    const FieldRow& row = rows[index];
+    QWidget::setTabOrder(previous, row.labelEdit);
+    row.optionsEdit->setTabPredecessor(row.labelEdit);
+    previous = row.optionsEdit->lastInTabOrder();
+    for (QWidget* widget : controlsChain(row)) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+// An option's field is one of the question's: leaving it ends a run of typing, and the keyboard
+// opens the question's menu in it.
+void FormEditor::watchOptionField(QLineEdit* field) {
+    history->watchField(field);
+    field->installEventFilter(this);
 }
 
 int FormEditor::rowIndex(const QWidget* box) const {

@@ -3,6 +3,7 @@
 #include "document/formdocument.h"
 #include "workspace/fieldrow.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -89,6 +90,7 @@ private:
     void layOut();
     void settle();
     int estimatedHeight(int index);
+    static QString shapeOf(const QuestionContent& question);
     FieldRow buildRow(int index);
     void fillRow(FieldRow& row, const QuestionContent& question);
     void nameRow(int index);
@@ -99,6 +101,7 @@ private:
     void addRowActions(const FieldRow& row);
     void showRowMenu(QWidget* box, const QPoint& pos);
     bool keyboardMenuInField(QObject* watched, QEvent* event);
+    void watchOptionField(QLineEdit* field);
     void duplicateRow(QWidget* box);
     void moveRowBy(QWidget* box, int step);
     QWidget* focusAfterRemoval(int index);
@@ -111,9 +114,12 @@ private:
     // One per question of the document in screen order; a row not built has no widgets (a
     // placeholder in the layout stands for each run of them).
     QList<FieldRow> rows;
-    // A placeholder's height, with the spacing after it: rows without and with options.
-    int plainRowHeight = 0;
+    // A placeholder's height, with the spacing after it, by the shape of its row (shapeOf): as
+    // measured on a row not shown at first, then as built rows have it.
+    QHash<QString, int> shapeHeights;
+    // A row with one option, and what each further option adds.
     int optionsRowHeight = 0;
+    int optionHeight = 0;
     // Shared by the rows' type boxes, whose items are the same.
     std::shared_ptr<TypeBoxSizes> typeBoxSizes;
     QTimer settleTimer;

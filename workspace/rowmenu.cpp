@@ -11,7 +11,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 void FormEditor::addRowActions(const FieldRow& row) {
@@ -39,7 +38,6 @@ void FormEditor::addRowActions(const FieldRow& row) {
 
     // The window system follows the Menu key with a context menu event to the focused control.
     row.labelEdit->installEventFilter(this);
-    row.optionsEdit->installEventFilter(this);
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     // The type box would keep a right click to itself.
     row.typeCombo->setContextMenuPolicy(Qt::NoContextMenu);
@@ -54,8 +52,11 @@ bool FormEditor::keyboardMenuInField(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu || !field ||
         static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
         return false;
+    // The card the field is in (an option's field is deeper in it).
     QWidget* box = field->parentWidget();
-    if (rowIndex(box) < 0)
+    while (box && rowIndex(box) < 0)
+        box = box->parentWidget();
+    if (!box)
         return false;
     showRowMenu(box, field->mapTo(box, QPoint(0, field->height())));
     return true;
