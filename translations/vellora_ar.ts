@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AnswerPreview</name>
+    <message>
+        <source>What respondents see</source>
+        <translation>ما يراه المجيبون</translation>
+    </message>
+    <message>
+        <source>Long answer text</source>
+        <translation>نص إجابة طويلة</translation>
+    </message>
+    <message>
+        <source>A number</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>عنوان البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Short answer text</source>
+        <translation>نص إجابة قصيرة</translation>
+    </message>
+    <message>
+        <source>Five circles numbered 1 to 5, one to pick</source>
+        <translation>خمس دوائر مرقمة من 1 إلى 5، يُختار منها واحدة</translation>
+    </message>
+    <message>
+        <source>A date field</source>
+        <translation>حقل تاريخ</translation>
+    </message>
+    <message>
+        <source>A text box of several lines</source>
+        <translation>مربع نص من عدة أسطر</translation>
+    </message>
+    <message>
+        <source>A one-line field: %1</source>
+        <translation>حقل من سطر واحد: %1</translation>
+    </message>
+</context>
+<context>
     <name>ApiResult</name>
     <message>
         <source>The request was not sent.</source>
@@ -447,10 +486,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Remove</source>
         <translation>حذف</translation>
-    </message>
-    <message>
-        <source>One option per line</source>
-        <translation>خيار واحد في كل سطر</translation>
     </message>
     <message>
         <source>Question %1</source>
@@ -1062,6 +1097,69 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>Add the first one with “+ Add question” below; people answer them in this order.</source>
         <translation>أضف السؤال الأول بزر «+ إضافة سؤال» في الأسفل؛ يجيب الناس عن الأسئلة بهذا الترتيب.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionList</name>
+    <message>
+        <source>Add option</source>
+        <translation>إضافة خيار</translation>
+    </message>
+    <message>
+        <source>Move option up (Alt+Up)</source>
+        <translation>نقل الخيار لأعلى (Alt+أعلى)</translation>
+    </message>
+    <message>
+        <source>Move option down (Alt+Down)</source>
+        <translation>نقل الخيار لأسفل (Alt+أسفل)</translation>
+    </message>
+    <message>
+        <source>Remove option</source>
+        <translation>إزالة الخيار</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>الخيار 1</translation>
+    </message>
+    <message>
+        <source>Empty, left out</source>
+        <translation>فارغ، سيُستبعد</translation>
+    </message>
+    <message>
+        <source>Question %1 option %2</source>
+        <translation>السؤال %1، الخيار %2</translation>
+    </message>
+    <message>
+        <source>Move option %1 up</source>
+        <translation>نقل الخيار %1 لأعلى</translation>
+    </message>
+    <message>
+        <source>Move option %1 down</source>
+        <translation>نقل الخيار %1 لأسفل</translation>
+    </message>
+    <message>
+        <source>Remove option %1</source>
+        <translation>إزالة الخيار %1</translation>
+    </message>
+    <message>
+        <source>Add option to question %1</source>
+        <translation>إضافة خيار إلى السؤال %1</translation>
+    </message>
+    <message>
+        <source>pasting options</source>
+        <translation>لصق الخيارات</translation>
+    </message>
+    <message>
+        <source>adding an option</source>
+        <translation>إضافة خيار</translation>
+    </message>
+    <message>
+        <source>removing an option</source>
+        <translation>إزالة خيار</translation>
+    </message>
+    <message>
+        <source>moving an option</source>
+        <translation>نقل خيار</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AnswerPreview</name>
+    <message>
+        <source>What respondents see</source>
+        <translation>Was die Befragten sehen</translation>
+    </message>
+    <message>
+        <source>Long answer text</source>
+        <translation>Lange Antwort</translation>
+    </message>
+    <message>
+        <source>A number</source>
+        <translation>Eine Zahl</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Short answer text</source>
+        <translation>Kurze Antwort</translation>
+    </message>
+    <message>
+        <source>Five circles numbered 1 to 5, one to pick</source>
+        <translation>Fünf Kreise mit den Zahlen 1 bis 5, einer ist zu wählen</translation>
+    </message>
+    <message>
+        <source>A date field</source>
+        <translation>Ein Datumsfeld</translation>
+    </message>
+    <message>
+        <source>A text box of several lines</source>
+        <translation>Ein mehrzeiliges Textfeld</translation>
+    </message>
+    <message>
+        <source>A one-line field: %1</source>
+        <translation>Ein einzeiliges Feld: %1</translation>
+    </message>
+</context>
+<context>
     <name>ApiResult</name>
     <message>
         <source>The request was not sent.</source>
@@ -439,10 +478,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>One option per line</source>
-        <translation>Eine Option pro Zeile</translation>
     </message>
     <message>
         <source>Question %1</source>
@@ -1014,6 +1049,69 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>Add the first one with “+ Add question” below; people answer them in this order.</source>
         <translation>Fügen Sie die erste unten mit „+ Frage hinzufügen“ hinzu; beantwortet werden sie in dieser Reihenfolge.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionList</name>
+    <message>
+        <source>Add option</source>
+        <translation>Option hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move option up (Alt+Up)</source>
+        <translation>Option nach oben (Alt+Nach-oben)</translation>
+    </message>
+    <message>
+        <source>Move option down (Alt+Down)</source>
+        <translation>Option nach unten (Alt+Nach-unten)</translation>
+    </message>
+    <message>
+        <source>Remove option</source>
+        <translation>Option entfernen</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Empty, left out</source>
+        <translation>Leer, wird weggelassen</translation>
+    </message>
+    <message>
+        <source>Question %1 option %2</source>
+        <translation>Frage %1, Option %2</translation>
+    </message>
+    <message>
+        <source>Move option %1 up</source>
+        <translation>Option %1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move option %1 down</source>
+        <translation>Option %1 nach unten</translation>
+    </message>
+    <message>
+        <source>Remove option %1</source>
+        <translation>Option %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add option to question %1</source>
+        <translation>Option zu Frage %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>pasting options</source>
+        <translation>Einfügen von Optionen</translation>
+    </message>
+    <message>
+        <source>adding an option</source>
+        <translation>Hinzufügen einer Option</translation>
+    </message>
+    <message>
+        <source>removing an option</source>
+        <translation>Entfernen einer Option</translation>
+    </message>
+    <message>
+        <source>moving an option</source>
+        <translation>Verschieben einer Option</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,8 @@ AnswerPreview::AnswerPreview(QWidget* parent) : QWidget(parent) {
 void AnswerPreview::setType(const QString& type) {
     if (type == shown)
         return;
-    const bool taller = (type == QLatin1String("long_text")) != (shown == QLatin1String("long_text"));
+    const bool taller =
+        (type == QLatin1String("long_text")) != (shown == QLatin1String("long_text"));
     shown = type;
     describe();
     if (taller)
@@ -51,7 +52,8 @@ QSize AnswerPreview::sizeHint() const {
     const int field = fieldHeight();
     if (shown == QLatin1String("rating"))
         return {kRatingSteps * field + (kRatingSteps - 1) * Style::kSpaceS, field};
-    const int height = shown == QLatin1String("long_text") ? 2 * field + fontMetrics().height() : field;
+    const int height =
+        shown == QLatin1String("long_text") ? 2 * field + fontMetrics().height() : field;
     return {fontMetrics().horizontalAdvance(hint()) + 2 * kFieldPadding + field, height};
 }
 
@@ -133,8 +135,9 @@ void AnswerPreview::paintEvent(QPaintEvent*) {
     }
     text.setHeight(field);
     painter.setPen(hintColor);
-    painter.drawText(text, int(Qt::AlignVCenter) | int(QStyle::visualAlignment(
-                                                       layoutDirection(), Qt::AlignLeft)),
+    painter.drawText(text,
+                     int(Qt::AlignVCenter) |
+                         int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
                      fontMetrics().elidedText(hint(), Qt::ElideRight, text.width()));
 }
 
@@ -177,9 +180,8 @@ void OptionMark::paintEvent(QPaintEvent*) {
     // A respondent's unticked control, drawn in the secondary text's colour so it reads as a
     // mark on the card, a little smaller than the text.
     const int side = std::min(width(), height()) * 3 / 4;
-    const QRectF mark =
-        QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side).adjusted(0.75, 0.75,
-                                                                                     -0.75, -0.75);
+    const QRectF mark = QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side)
+                            .adjusted(0.75, 0.75, -0.75, -0.75);
     painter.setPen(QPen(Style::Theme::color(Style::Role::SecondaryText), 1.5));
     painter.setBrush(Qt::NoBrush);
     if (shape == Shape::Radio)

@@ -43,8 +43,7 @@ TextCommand::TextCommand(FormDocument* document, Text which, int index, const QS
                          bool startsRun, const QString& what)
     : QUndoCommand(what.isEmpty() ? QCoreApplication::translate("DocumentCommands", "typing")
                                   : what),
-      document(document),
-      which(which), index(inQuestion(which) ? index : -1),
+      document(document), which(which), index(inQuestion(which) ? index : -1),
       questionId(inQuestion(which) ? document->question(index).id : QString()),
       before(document->text(which, index)), after(text), startsRun(startsRun) {}
 

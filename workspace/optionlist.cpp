@@ -170,8 +170,12 @@ void OptionList::sync() {
         changedCaret = prefix > 0 ? int(lines.at(changedIndex).size()) : 0;
     }
     nameRows(int(prefix));
-    if (oldRun != newRun)
+    if (oldRun != newRun) {
         linkTabOrder();
+        // The card's height is asked for before the next layout (estimates of cards not built).
+        layout()->invalidate();
+        updateGeometry();
+    }
 }
 
 OptionList::Row OptionList::makeRow() {
@@ -197,11 +201,12 @@ OptionList::Row OptionList::makeRow() {
     QToolButton* down = row.down;
     connect(down, &QToolButton::clicked, this, [this, down] { move(rowOf(down), 1); });
     QToolButton* remove = row.remove;
-    connect(remove, &QToolButton::clicked, this, [this, remove] { removeAt(rowOf(remove), false); });
+    connect(remove, &QToolButton::clicked, this,
+            [this, remove] { removeAt(rowOf(remove), false); });
     if (!isHidden()) {
-        for (QWidget* widget : {row.mark, static_cast<QWidget*>(row.edit),
-                                static_cast<QWidget*>(row.up), static_cast<QWidget*>(row.down),
-                                static_cast<QWidget*>(row.remove)})
+        for (QWidget* widget :
+             {row.mark, static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.up),
+              static_cast<QWidget*>(row.down), static_cast<QWidget*>(row.remove)})
             widget->show();
     }
     emit fieldAdded(row.edit);
@@ -211,9 +216,9 @@ OptionList::Row OptionList::makeRow() {
 void OptionList::dropRow(int index) {
     const Row row = rows.takeAt(index);
     delete rowsLayout->takeAt(index);
-    for (QWidget* widget : {row.mark, static_cast<QWidget*>(row.edit),
-                            static_cast<QWidget*>(row.up), static_cast<QWidget*>(row.down),
-                            static_cast<QWidget*>(row.remove)}) {
+    for (QWidget* widget :
+         {row.mark, static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.up),
+          static_cast<QWidget*>(row.down), static_cast<QWidget*>(row.remove)}) {
         // Off the screen at once; deleted once the current handler (a click on it) has returned.
         widget->hide();
         widget->deleteLater();
@@ -285,8 +290,7 @@ bool OptionList::eventFilter(QObject* watched, QEvent* event) {
         removeAt(index, true);
         return true;
     }
-    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-        modifiers == Qt::AltModifier) {
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && modifiers == Qt::AltModifier) {
         move(index, key->key() == Qt::Key_Up ? -1 : 1);
         return true;
     }

@@ -36,6 +36,7 @@ public:
     // Nothing is told.
     void setText(const QString& text);
     void setMark(Mark mark);
+    Mark currentMark() const { return mark; }
     // The accessible names say which question the options belong to.
     void setQuestionNumber(int number);
 

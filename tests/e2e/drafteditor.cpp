@@ -7,14 +7,15 @@
 #include "session/formsession.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
+#include "workspace/optionlist.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -64,7 +65,11 @@ int main(int argc, char** argv) {
         ->setText(QStringLiteral("Trip, edited"));
     window.findChild<QLineEdit*>(QStringLiteral("descriptionEdit"))->setText(QString());
     editor.row(0).labelEdit->setText(QStringLiteral("Where to, exactly?"));
-    editor.row(0).optionsEdit->setPlainText(QStringLiteral("Coast\nHills\nCity"));
+    // A list pasted over the options.
+    OptionList* options = editor.row(0).optionsEdit;
+    while (options->count() > 1)
+        options->removeButton(options->count() - 1)->click();
+    options->optionEdit(0)->setText(QStringLiteral("Coast\nHills\nCity"));
     editor.row(1).removeButton->click();
     window.findChild<QPushButton*>(QStringLiteral("addQuestionButton"))->click();
     editor.row(editor.rowCount() - 1).labelEdit->setText(QStringLiteral("Anything else? 🙂"));

@@ -163,7 +163,7 @@ private slots:
             row.labelEdit->setText("About " + type.second);
             row.typeCombo->setCurrentIndex(row.typeCombo->findData(type.first));
             if (choicey(type.first))
-                row.optionsEdit->setPlainText("Yes\n No \n\nMaybe");
+                putOptions(row.optionsEdit, "Yes\n No \n\nMaybe");
         }
         rowAt(*window, 0).requiredCheck->setChecked(true);
         QVERIFY(window->isWindowModified());

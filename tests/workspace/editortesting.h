@@ -3,6 +3,10 @@
 #include "document/formdocument.h"
 #include "workspace/formeditor.h"
 #include "workspace/mainwindow.h"
+#include "workspace/optionlist.h"
+
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <QJsonArray>
 #include <QList>
@@ -35,4 +39,12 @@ inline QList<FieldRow> rowsOf(MainWindow& window) {
 // The open form's questions as a save sends them.
 inline QJsonArray fieldsOf(MainWindow& window) {
     return documentOf(window).content().fieldsToWire();
+}
+
+// Puts text over a question's options as a user does who removes all but the first and pastes a
+// list into it: one option per line.
+inline void putOptions(OptionList* options, const QString& text) {
+    while (options->count() > 1)
+        options->removeButton(options->count() - 1)->click();
+    options->optionEdit(0)->setText(text);
 }

@@ -60,7 +60,9 @@ QWidget* textField(MainWindow& window, const QString& name, int row) {
         return child<QLineEdit>(&window, "descriptionEdit");
     if (name == "label")
         return rowAt(window, row).labelEdit;
-    return rowAt(window, row).optionsEdit;
+    // The last option.
+    const OptionList* options = rowAt(window, row).optionsEdit;
+    return options->optionEdit(options->count() - 1);
 }
 
 // The focused widget's object name, and its row when it is in one.
@@ -104,8 +106,11 @@ void act(MainWindow& window, const QString& action) {
         if (verb == "type") {
             const QStringList lines = words.mid(inRow ? 3 : 2).join(' ').split("\\n");
             for (int i = 0; i < lines.size(); ++i) {
-                if (i > 0)
+                // Enter goes on to a new option.
+                if (i > 0) {
                     QTest::keyClick(field, Qt::Key_Return);
+                    field = QApplication::focusWidget();
+                }
                 QTest::keyClicks(field, lines[i]);
             }
         } else if (verb == "erase")
@@ -226,7 +231,7 @@ private slots:
             << QStringList{"required 0", "type title a", "erase title", "undo"} << kOpened << false
             << "requiredCheck 0";
         QTest::newRow("options") << QStringList{"type options 1 \\nGreen", "undo"} << kOpened
-                                 << false << "optionsEdit 1";
+                                 << false << "optionEdit 1";
         QTest::newRow("description") << QStringList{"type description Hi there", "undo"} << kOpened
                                      << false << "descriptionEdit";
         QTest::newRow("redo with Ctrl+Shift+Z")
@@ -489,7 +494,7 @@ private slots:
         QCOMPARE(copy.labelEdit->text(), QString("Colour"));
         QCOMPARE(copy.typeCombo->currentText(), QString("Multiple choice"));
         QVERIFY(copy.requiredCheck->isChecked());
-        QCOMPARE(copy.optionsEdit->toPlainText(), QString("Red\nBlue\n Green "));
+        QCOMPARE(copy.optionsEdit->text(), QString("Red\nBlue\n Green "));
         QCOMPARE(QApplication::focusWidget(), copy.labelEdit);
         QCOMPARE(copy.labelEdit->accessibleName(), QString("Question 3 text"));
         QCOMPARE(rowAt(*window, 3).labelEdit->accessibleName(), QString("Question 4 text"));
@@ -542,7 +547,7 @@ private slots:
     void textFieldsKeepTheirMenus_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("question text") << "labelEdit";
-        QTest::newRow("options") << "optionsEdit";
+        QTest::newRow("option") << "optionEdit";
     }
     void textFieldsKeepTheirMenus() {
         QFETCH(QString, field);

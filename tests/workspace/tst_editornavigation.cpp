@@ -76,9 +76,16 @@ QString countText(MainWindow& window) {
 QString selectedIn(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->selectedText();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-        return plain->textCursor().selectedText();
     return QString();
+}
+
+// The option field of row that shows selected selected; null when none does.
+QLineEdit* optionHolding(const FieldRow& row, const QString& selected) {
+    for (int i = 0; i < row.optionsEdit->count(); ++i) {
+        if (row.optionsEdit->optionEdit(i)->selectedText() == selected)
+            return row.optionsEdit->optionEdit(i);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -173,7 +180,8 @@ private slots:
                 shown = child<QLineEdit>(window.get(), "titleEdit");
             } else {
                 const FieldRow& row = rowAt(*window, step.question - 1);
-                shown = step.question == 1200 ? static_cast<QWidget*>(row.optionsEdit)
+                // In the options, the option holding the match.
+                shown = step.question == 1200 ? optionHolding(row, step.selected)
                                               : static_cast<QWidget*>(row.labelEdit);
                 QTRY_VERIFY(inView(*window, shown));
             }
@@ -388,16 +396,19 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
-    // In the options' text Ctrl+Home and Ctrl+End keep their meaning there.
-    void optionsKeepTheirKeys() {
+    // An option's field is a one-line field like any other of the form: Ctrl+End and Ctrl+Home
+    // go to the last and the first question.
+    void optionFieldGoesToTheEnds() {
         openForm(8);
-        QPlainTextEdit* options = rowAt(*window, 3).optionsEdit;
-        options->setFocus();
-        QTest::keyClick(options, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(focused(), options);
-        QCOMPARE(options->textCursor().position(), options->toPlainText().size());
-        QTest::keyClick(options, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(options->textCursor().position(), 0);
+        QLineEdit* option = rowAt(*window, 3).optionsEdit->optionEdit(0);
+        QVERIFY(option && option->isVisible());
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(questionOf(*window, focused()), 8);
+        QCOMPARE(focused()->objectName(), QString("labelEdit"));
+        QTest::keyClick(focused(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(questionOf(*window, focused()), 1);
+        QVERIFY(!window->isWindowModified());
     }
 
     // With the find bar open, Tab walks it before the form; every control has a name.

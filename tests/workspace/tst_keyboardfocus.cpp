@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("Menu in the text") << "labelEdit" << QKeySequence(Qt::Key_Menu);
         QTest::newRow("Shift+F10 in the text")
             << "labelEdit" << QKeySequence(Qt::SHIFT | Qt::Key_F10);
-        QTest::newRow("Menu in the options") << "optionsEdit" << QKeySequence(Qt::Key_Menu);
+        QTest::newRow("Menu in an option") << "optionEdit" << QKeySequence(Qt::Key_Menu);
         QTest::newRow("Shift+F10 on the type")
             << "typeCombo" << QKeySequence(Qt::SHIFT | Qt::Key_F10);
         QTest::newRow("Menu on Remove") << "removeButton" << QKeySequence(Qt::Key_Menu);
@@ -222,7 +222,7 @@ private slots:
     void menuKeyOpensOneMenu_data() {
         QTest::addColumn<QString>("control");
         QTest::newRow("text") << "labelEdit";
-        QTest::newRow("options") << "optionsEdit";
+        QTest::newRow("option") << "optionEdit";
         QTest::newRow("Remove") << "removeButton";
     }
     void menuKeyOpensOneMenu() {

@@ -194,19 +194,26 @@ private slots:
         QTRY_VERIFY(rowBoxes(*window).last()->isVisible());
 
         QStringList expected{"titleEdit", "descriptionEdit"};
-        const QStringList row{"labelEdit",    "typeCombo",      "requiredCheck",
-                              "moveUpButton", "moveDownButton", "removeButton"};
+        // The question, its options (each field, then its remove button), then the controls.
+        const QStringList controls{"typeCombo", "requiredCheck", "moveUpButton", "moveDownButton",
+                                   "removeButton"};
         const QList<QGroupBox*> boxes = rowBoxes(*window);
         for (QGroupBox* box : boxes) {
-            for (const QString& name : row) {
+            const QString in = box->accessibleName() + "/";
+            expected << in + "labelEdit";
+            auto* options = box->findChild<OptionList*>("optionsEdit");
+            if (options->isVisible()) {
+                for (int i = 0; i < options->count(); ++i)
+                    expected << in + "optionEdit" << in + "removeOptionButton";
+                expected << in + "addOptionButton";
+            }
+            for (const QString& name : controls) {
                 // The first question can't move up, nor the last one down: no Tab stop.
                 if ((box == boxes.first() && name == "moveUpButton") ||
                     (box == boxes.last() && name == "moveDownButton"))
                     continue;
-                expected << QString(box->accessibleName() + "/" + name);
+                expected << in + name;
             }
-            if (box->findChild<QPlainTextEdit*>("optionsEdit")->isVisible())
-                expected << QString(box->accessibleName() + "/optionsEdit");
         }
         // The link sits in the header, above the title.
         expected << "addQuestionButton"
@@ -218,7 +225,9 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
-            auto* box = qobject_cast<QGroupBox*>(focused->parentWidget());
+            QWidget* box = focused->parentWidget();
+            while (box && !qobject_cast<QGroupBox*>(box))
+                box = box->parentWidget();
             seen << (box ? box->accessibleName() + "/" : QString()) + focused->objectName();
             QTest::keyClick(focused, Qt::Key_Tab);
         }

@@ -231,7 +231,7 @@ private slots:
         peer.server.on("PUT", "/api/forms/f1", failing(kind));
 
         window->findChild<QLineEdit*>("titleEdit")->setText("Edited");
-        rowAt(*window, 0).optionsEdit->setPlainText("Red\nGreen");
+        putOptions(rowAt(*window, 0).optionsEdit, "Red\nGreen");
         peer.server.clearRequests();
         answerBox(QMessageBox::Yes); // unpublishing
         click(*window, "publishButton");
@@ -241,7 +241,7 @@ private slots:
         for (const auto& request : peer.server.requests())
             QCOMPARE(request.method, QByteArray("PUT"));
         QCOMPARE(window->findChild<QLineEdit*>("titleEdit")->text(), QString("Edited"));
-        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString("Red\nGreen"));
+        QCOMPARE(rowAt(*window, 0).optionsEdit->text(), QString("Red\nGreen"));
         QCOMPARE(documentOf(*window).id(), QString("f1"));
         QVERIFY(documentOf(*window).isPublished());
         QCOMPARE(documentOf(*window).shareToken(), QString("tok-f1"));

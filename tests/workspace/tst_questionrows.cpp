@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Colour"));
         QCOMPARE(rowAt(*window, 0).typeCombo->currentText(), QString("Multiple choice"));
         QVERIFY(rowAt(*window, 0).requiredCheck->isChecked());
-        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString("Red\n\nBlue"));
+        QCOMPARE(rowAt(*window, 0).optionsEdit->text(), QString("Red\n\nBlue"));
         QVERIFY(!rowAt(*window, 0).optionsEdit->isHidden());
 
         QCOMPARE(rowAt(*window, 1).typeCombo->currentText(), QString("Number"));
@@ -141,26 +141,27 @@ private slots:
         QVERIFY(!a.optionsEdit->isHidden());
         // Empty, with a hint, so that typing doesn't add to a made-up option; the service still
         // gets one.
-        QCOMPARE(a.optionsEdit->toPlainText(), QString());
-        QCOMPARE(a.optionsEdit->placeholderText(), QString("One option per line"));
+        QCOMPARE(a.optionsEdit->text(), QString());
+        QCOMPARE(a.optionsEdit->count(), 1);
+        QCOMPARE(a.optionsEdit->optionEdit(0)->placeholderText(), QString("Option 1"));
         QCOMPARE(fieldsOf(*window)[0].toObject().value("options").toArray(),
                  QJsonArray({"Option 1"}));
 
         // Blank counts as empty.
         const FieldRow b = rowAt(*window, 1);
         b.typeCombo->setCurrentIndex(b.typeCombo->findText("Dropdown"));
-        QCOMPARE(b.optionsEdit->toPlainText(), QString("   "));
+        QCOMPARE(b.optionsEdit->text(), QString("   "));
         QCOMPARE(fieldsOf(*window)[1].toObject().value("options").toArray(),
                  QJsonArray({"Option 1"}));
 
         // Hidden, the text stays; shown again, it is not replaced.
-        a.optionsEdit->setPlainText("Red\nBlue");
+        putOptions(a.optionsEdit, "Red\nBlue");
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Email"));
         QVERIFY(a.optionsEdit->isHidden());
-        QCOMPARE(a.optionsEdit->toPlainText(), QString("Red\nBlue"));
+        QCOMPARE(a.optionsEdit->text(), QString("Red\nBlue"));
         QCOMPARE(fieldsOf(*window)[0].toObject().value("options").toArray(), QJsonArray());
         a.typeCombo->setCurrentIndex(a.typeCombo->findText("Multiple choice"));
-        QCOMPARE(a.optionsEdit->toPlainText(), QString("Red\nBlue"));
+        QCOMPARE(a.optionsEdit->text(), QString("Red\nBlue"));
     }
 
     void removeThenAddKeepsPlaceholderNumbers() {
@@ -242,7 +243,7 @@ private slots:
         rowAt(*window, 1).labelEdit->setText("Second, edited");
         rowAt(*window, 1)
             .typeCombo->setCurrentIndex(rowAt(*window, 1).typeCombo->findText("Dropdown"));
-        rowAt(*window, 1).optionsEdit->setPlainText(" x \ny");
+        putOptions(rowAt(*window, 1).optionsEdit, " x \ny");
         rowAt(*window, 1).requiredCheck->setChecked(true);
         rowAt(*window, 2).labelEdit->clear();
 
@@ -252,7 +253,7 @@ private slots:
         QCOMPARE(rowAt(*window, 0).labelEdit->text(), QString("Second, edited"));
         QCOMPARE(rowAt(*window, 0).typeCombo->currentText(), QString("Dropdown"));
         // The options text moves as typed.
-        QCOMPARE(rowAt(*window, 0).optionsEdit->toPlainText(), QString(" x \ny"));
+        QCOMPARE(rowAt(*window, 0).optionsEdit->text(), QString(" x \ny"));
         QVERIFY(!rowAt(*window, 0).optionsEdit->isHidden());
         QVERIFY(rowAt(*window, 0).requiredCheck->isChecked());
         QCOMPARE(rowAt(*window, 1).id, QString("a"));

@@ -137,7 +137,8 @@ private slots:
         QGroupBox* last = rowNamed(*window, kQuestions);
         QVERIFY(last);
         last->findChild<QLineEdit*>("labelEdit")->setFocus();
-        for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != "addQuestionButton";
+        // Past its controls and any options it has.
+        for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != "addQuestionButton";
              ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("addQuestionButton"));
