@@ -183,6 +183,7 @@ private slots:
                 // In the options, the option holding the match.
                 shown = step.question == 1200 ? optionHolding(row, step.selected)
                                               : static_cast<QWidget*>(row.labelEdit);
+                QVERIFY2(shown, "no field shows the match selected");
                 QTRY_VERIFY(inView(*window, shown));
             }
             QCOMPARE(selectedIn(shown), step.selected);
