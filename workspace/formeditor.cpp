@@ -720,10 +720,15 @@ void FormEditor::connectRow(const FieldRow& row) {
                 const int index = rowIndex(box);
                 if (updating || index < 0)
                     return;
-                if (what.isEmpty())
+                if (what.isEmpty()) {
                     history->editText(Text::Options, index, text);
-                else
-                    history->changeOptions(index, text, what);
+                    return;
+                }
+                history->changeOptions(index, text, what);
+                // An option added at the view's edge, or moved past it, stays in view.
+                QWidget* focused = QApplication::focusWidget();
+                if (focused && box->isAncestorOf(focused))
+                    keepInView(focused);
             });
     connect(row.optionsEdit, &OptionList::fieldAdded, this,
             [this](QLineEdit* field) { watchOptionField(field); });

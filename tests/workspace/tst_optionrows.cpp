@@ -204,6 +204,21 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // Options added one after another with Enter grow the card past the view's end; the new
+    // option is always in view, ready for typing.
+    void newOptionsStayInView() {
+        window->resize(640, 480);
+        auto* view = child<QScrollArea>(window.get(), "editorScroll")->viewport();
+        option(2)->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* added = QApplication::focusWidget();
+            QCOMPARE(added, option(3 + i));
+            const QRect shown(added->mapTo(view, QPoint(0, 0)), added->size());
+            QVERIFY2(view->rect().contains(shown), qPrintable(QString("option %1").arg(4 + i)));
+        }
+    }
+
     // Each type shows what a respondent answers with: options after the marks of the type, or a
     // picture of the field; the options are kept while another type hides them.
     void cardsShowWhatRespondentsSee_data() {
