@@ -214,6 +214,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QWidget* added = QApplication::focusWidget();
             QCOMPARE(added, option(3 + i));
+            // Where the layout puts it, and where the view then is.
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::processEvents();
             const QRect shown(added->mapTo(view, QPoint(0, 0)), added->size());
             QVERIFY2(view->rect().contains(shown), qPrintable(QString("option %1").arg(4 + i)));
         }
