@@ -44,12 +44,6 @@ OptionList::OptionList(QWidget* parent) : QWidget(parent), lines{QString()} {
     rowsLayout->setContentsMargins(0, 0, 0, 0);
     rowsLayout->setSpacing(Style::kSpaceXS);
     layout->addLayout(rowsLayout);
-    add = new QPushButton(tr("Add option"), this);
-    add->setObjectName(QStringLiteral("addOptionButton"));
-    add->setIcon(Style::icon(Style::Icon::Add, Style::Role::Link));
-    Style::setKind(add, Style::ButtonKind::Quiet);
-    layout->addWidget(add, 0, Qt::AlignLeading);
-    connect(add, &QPushButton::clicked, this, [this] { insertAfter(count() - 1); });
 }
 
 void OptionList::setText(const QString& text) {
@@ -88,7 +82,7 @@ void OptionList::setTabPredecessor(QWidget* widget) {
 }
 
 QWidget* OptionList::lastInTabOrder() const {
-    return add;
+    return add ? static_cast<QWidget*>(add) : predecessor.data();
 }
 
 void OptionList::setVisible(bool visible) {
@@ -97,26 +91,22 @@ void OptionList::setVisible(bool visible) {
         sync();
 }
 
-int OptionList::heightFor(int optionCount) const {
-    // Every row is as high as the tallest of its parts; the list adds "Add option".
-    const int spacing = Style::kSpaceXS;
-    int rowHeight = Style::kButtonHeight;
-    if (!rows.isEmpty()) {
-        rowHeight = rowsLayout->itemAt(0)->sizeHint().height();
-    } else {
-        QLineEdit probe;
-        probe.setFont(font());
-        rowHeight = std::max(rowHeight, probe.sizeHint().height());
-    }
-    return optionCount * rowHeight + (optionCount - 1) * spacing + spacing +
-           add->sizeHint().height();
-}
-
 // Puts the rows in step with lines: the run of rows between the options that read alike at both
 // ends is written, and rows are added or dropped there for the difference in number.
 void OptionList::sync() {
     if (isHidden())
         return;
+    if (!add) {
+        // Made once shown: most questions of a form never show options.
+        add = new QPushButton(tr("Add option"), this);
+        add->setObjectName(QStringLiteral("addOptionButton"));
+        add->setIcon(Style::icon(Style::Icon::Add, Style::Role::Link));
+        Style::setKind(add, Style::ButtonKind::Quiet);
+        layout()->addWidget(add);
+        layout()->setAlignment(add, Qt::AlignLeading);
+        add->show();
+        connect(add, &QPushButton::clicked, this, [this] { insertAfter(count() - 1); });
+    }
     const QScopedValueRollback<bool> guard(writing, true);
     const qsizetype before = rows.size();
     const qsizetype after = lines.size();
@@ -247,13 +237,14 @@ void OptionList::nameRows(int from) {
         row.down->setAccessibleName(tr("Move option %1 down").arg(option));
         row.remove->setAccessibleName(tr("Remove option %1").arg(option));
     }
-    add->setAccessibleName(tr("Add option to question %1").arg(question));
+    if (add)
+        add->setAccessibleName(tr("Add option to question %1").arg(question));
 }
 
 // The fields and remove buttons in reading order after the predecessor, then "Add option".
 void OptionList::linkTabOrder() {
     QWidget* previous = predecessor;
-    if (!previous)
+    if (!previous || !add)
         return;
     for (const Row& row : std::as_const(rows)) {
         QWidget::setTabOrder(previous, row.edit);

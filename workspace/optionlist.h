@@ -44,12 +44,13 @@ public:
     int count() const { return int(lines.size()); }
     QLineEdit* optionEdit(int index) const;
     QToolButton* removeButton(int index) const;
+    // "Add option"; null until the list is first shown.
     QPushButton* addButton() const { return add; }
 
     // The widget the list's controls follow in the Tab order; they are put after it whenever
     // options come or go.
     void setTabPredecessor(QWidget* widget);
-    // The last of the list's controls in the Tab order.
+    // The last of the list's controls in the Tab order (the predecessor until first shown).
     QWidget* lastInTabOrder() const;
 
     // Takes the keys to the option that setText changed last (after an undo, say), the caret
@@ -58,10 +59,6 @@ public:
     // The field of the option holding position of the text, and position's place in it (null
     // when out of range or the list is hidden).
     QLineEdit* fieldAt(int position, int* inField) const;
-
-    // The height of the list holding count options, the same as a shown list's, for estimates of
-    // rows not built.
-    int heightFor(int count) const;
 
     void setVisible(bool visible) override;
 
@@ -104,7 +101,7 @@ private:
     QStringList lines;
     QList<Row> rows;
     QVBoxLayout* rowsLayout;
-    QPushButton* add;
+    QPushButton* add = nullptr;
     QPointer<QWidget> predecessor;
     Mark mark = Mark::Radio;
     int questionNumber = 0;
