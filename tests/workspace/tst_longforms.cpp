@@ -193,7 +193,11 @@ private slots:
         click(*window, "addQuestionButton");
         QTRY_VERIFY(rowBoxes(*window).last()->isVisible());
 
-        QStringList expected{"titleEdit", "descriptionEdit"};
+        // The title, then the header's buttons as they read, then the form.
+        QStringList expected{"titleEdit",      "publishButton",   "headerSaveButton",
+                             "undoButton",     "responsesButton", "duplicateButton",
+                             "deleteButton",   "shareLinkEdit",   "copyLinkButton",
+                             "descriptionEdit"};
         const QStringList row{"labelEdit",    "typeCombo",      "requiredCheck",
                               "moveUpButton", "moveDownButton", "removeButton"};
         const QList<QGroupBox*> boxes = rowBoxes(*window);
@@ -208,7 +212,6 @@ private slots:
             if (box->findChild<QPlainTextEdit*>("optionsEdit")->isVisible())
                 expected << QString(box->accessibleName() + "/optionsEdit");
         }
-        // The link sits in the header, above the title.
         expected << "addQuestionButton"
                  << "saveButton";
 
