@@ -284,6 +284,9 @@ private slots:
         QCOMPARE(at(shown, w / 2, Style::kCardBand - 1), brand);
         QCOMPARE(at(shown, w / 2, Style::kCardBand + 2), surface);
         QCOMPARE(at(shown, 0, shown.height() / 2), border);
+        // The card's padding starts below the band, as wide as at its sides.
+        const QRect hint = placeIn(child<QWidget>(window.get(), "descriptionHint"), head);
+        QCOMPARE(hint.top() - Style::kCardBand, hint.left());
         // The description sits below the band, inside the card.
         QVERIFY(placeIn(description, head).top() > Style::kCardBand);
         QVERIFY(head->rect().contains(placeIn(description, head)));
