@@ -4,6 +4,7 @@
 #include "workspacefixture.h"
 
 #include "service/session.h"
+#include "session/formsession.h"
 #include "style/metrics.h"
 #include "style/theme.h"
 
@@ -219,6 +220,29 @@ private slots:
         settle(*window);
         QTRY_COMPARE(QApplication::focusWidget(), title);
         QCOMPARE(title->cursorPosition(), 3);
+    }
+
+    // A change made elsewhere leaves the keys, the caret and the selection in the title, as in
+    // the form's other fields.
+    void titleKeepsItsPlaceThroughAChangeElsewhere() {
+        FormsPeer peer;
+        peer.addForm("f1", "Survey", 0, questions(3));
+        auto window = showWindow();
+        window->findChild<FormSession*>()->setWatchInterval(std::chrono::milliseconds(40));
+        activate(*window);
+        window->refresh("f1");
+        settle(*window);
+        auto* title = child<QLineEdit>(window.get(), "titleEdit");
+        title->setFocus();
+        title->setSelection(0, 3);
+        QCOMPARE(title->selectedText(), QString("Sur"));
+
+        peer.changeForm("f1", {{"title", "Survey 2027"}});
+        QTRY_COMPARE(title->text(), QString("Survey 2027"));
+        QVERIFY(title->hasFocus());
+        QCOMPARE(title->selectedText(), QString("Sur"));
+        QCOMPARE(title->cursorPosition(), 3);
+        QVERIFY(!window->isWindowModified());
     }
 
     // The page is the window's tint; each question is a Surface card with a Border edge and
