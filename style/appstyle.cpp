@@ -5,12 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVariant>
 
 namespace Style {
 
@@ -90,6 +92,37 @@ void drawPanel(QPainter* painter, const QRect& rect, Kind kind, QStyle::State st
     painter->restore();
 }
 
+enum class CardLook { None, Plain, Head };
+
+CardLook cardOf(const QWidget* widget) {
+    if (!widget)
+        return CardLook::None;
+    const QVariant card = widget->property("card");
+    if (!card.isValid())
+        return CardLook::None;
+    return card.toString() == QLatin1String("head") ? CardLook::Head : CardLook::Plain;
+}
+
+// A card's fill and edge, and a head card's band along the top inside the rounded corners.
+void drawCard(QPainter* painter, const QRect& rect, CardLook look) {
+    const Palette& palette = Theme::instance()->palette();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
+    painter->fillPath(shape, palette.color(Role::Surface));
+    painter->strokePath(shape, QPen(palette.color(Role::Border), 1));
+    if (look == CardLook::Head) {
+        // Over the top edge, as wide as the card, in its rounded corners.
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect), kCardRadius, kCardRadius);
+        painter->setClipPath(outline);
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), kCardBand),
+                          palette.color(Role::Brand));
+    }
+    painter->restore();
+}
+
 bool isBrandBar(const QWidget* widget) {
     return widget && widget->property("look").toString() == QLatin1String("brandBar");
 }
@@ -113,6 +146,10 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             QProxyStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
             return;
         }
+    }
+    if (element == CE_ShapedFrame && cardOf(widget) != CardLook::None) {
+        drawCard(painter, option->rect, cardOf(widget));
+        return;
     }
     if ((element == CE_ToolBar) && isBrandBar(widget)) {
         painter->fillRect(option->rect, Theme::color(Role::Brand));
@@ -146,7 +183,29 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
             return;
         }
     }
+    if (control == CC_GroupBox && cardOf(widget) != CardLook::None) {
+        // No title, no check box: the card is the whole box.
+        drawCard(painter, option->rect, cardOf(widget));
+        return;
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect AppStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                               SubControl part, const QWidget* widget) const {
+    if (control == CC_GroupBox && cardOf(widget) != CardLook::None) {
+        const QRect whole = option->rect;
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return whole;
+        case SC_GroupBoxContents:
+            // Inside the edge; the padding (and a head card's band) are the layout's margins.
+            return whole.adjusted(1, 1, -1, -1);
+        default:
+            return {};
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -199,6 +258,26 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     // Room for the focus ring of an item view.
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget))
         return 2;
+    switch (metric) {
+    case PM_DefaultFrameWidth:
+        // A card's edge (a frame's: a group box's edge is its contents rectangle's).
+        if (qobject_cast<const QFrame*>(widget) && cardOf(widget) != CardLook::None)
+            return 1;
+        break;
+    case PM_LayoutTopMargin:
+        // The band lies over the top padding.
+        if (const CardLook look = cardOf(widget); look != CardLook::None)
+            return kCardPadding + (look == CardLook::Head ? kCardBand : 0);
+        break;
+    case PM_LayoutLeftMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+        if (cardOf(widget) != CardLook::None)
+            return kCardPadding;
+        break;
+    default:
+        break;
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

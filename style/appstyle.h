@@ -15,6 +15,8 @@ namespace Style {
 // - Tool buttons with a kind: the same panels and height.
 // - Item views: a rounded frame in Border, a 2 px ring in Link while they have the focus.
 // - The brand bar (setBrandBar): a flat brand fill.
+// - Cards (setCard): a group box or a frame drawn as a rounded Surface card with a Border edge
+//   (a head card with the brand's band on top), with the card's padding around its layout.
 class AppStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
                      const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

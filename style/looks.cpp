@@ -232,6 +232,20 @@ void setBrandBar(QToolBar* bar) {
     setLook(bar, "look", "brandBar");
 }
 
+void setCard(QWidget* widget, Card card) {
+    widget->setProperty("card", QString::fromLatin1(card == Card::Head ? "head" : "plain"));
+    // Its edge is the frame's width (the style's, for a group box); the band lies in the padding.
+    if (auto* frame = qobject_cast<QFrame*>(widget))
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+}
+
+void setSemibold(QWidget* widget) {
+    // Only the weight is the widget's own: the family and size go on coming from its parent.
+    QFont weight;
+    weight.setWeight(QFont::DemiBold);
+    widget->setFont(weight);
+}
+
 void setSeparator(QFrame* rule) {
     // Drawn with the frame's foreground.
     const auto paint = [rule] {

@@ -37,6 +37,17 @@ void setTextRole(QWidget* widget, TextRole role);
 enum class Pill { Draft, Live, Offline, Number };
 void setPill(QLabel* label, Pill pill);
 
+// A card on the window's tint: a Surface fill, a 1 px Border edge, rounded corners (kCardRadius)
+// and kCardPadding around its layout; a head card also has the brand's band along its top edge,
+// its layout starting below it. For a QGroupBox (drawn without its title) or a QFrame; the
+// application's style draws it, so a card costs no more to build than the plain widget.
+enum class Card { Plain, Head };
+void setCard(QWidget* widget, Card card = Card::Plain);
+
+// The text of widget in semibold, its size still following the window's font: a question's text,
+// as the form's page shows it.
+void setSemibold(QWidget* widget);
+
 // A rule between parts (a QFrame line) in the separator colour, in every appearance.
 void setSeparator(QFrame* rule);
 

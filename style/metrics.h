@@ -16,6 +16,11 @@ inline constexpr int kSpaceXL = 6 * kGrid; // around an empty state
 inline constexpr int kButtonHeight = 8 * kGrid;
 // The corners of buttons, fields and lists.
 inline constexpr int kRadius = 6;
+// Cards (the editor's questions and its head card): their corners, the padding inside their edge
+// and the brand's band on top of a head card.
+inline constexpr int kCardRadius = 8;
+inline constexpr int kCardPadding = kSpaceM;
+inline constexpr int kCardBand = 2 * kGrid;
 
 // The named type sizes, from the body size (the desktop's font) up and down, so that a larger
 // desktop font makes everything larger alike.

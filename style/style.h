@@ -18,6 +18,8 @@
 // - Texts and pills (looks.h): a label's role (title, section, secondary, danger, link, the
 //   sign-in banner), the Draft / Live / Offline pills, a question card's number badge (in the
 //   highlight colours), separators and the brand bar.
+// - Cards (looks.h): the editor's questions and its head card as the form's public page draws
+//   them, Surface on the window's tint with a Border edge; the head card with the brand's band.
 // - Empty states (emptystate.h): a quiet mark, a heading, a hint that names the next step.
 // - Icons (icons.h): the desktop icon theme's, with bundled line drawings as the fallback; the
 //   question types' icons are always ours.

@@ -272,6 +272,10 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Save changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
+    <message>
+        <source>Form title</source>
+        <translation>عنوان النموذج</translation>
+    </message>
 </context>
 <context>
     <name>EditorHistory</name>
@@ -309,10 +313,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
     <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>تعذّر الوصول إلى الخدمة؛ تحقّق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Form title</source>
-        <translation>عنوان النموذج</translation>
     </message>
     <message>
         <source>Description (optional)</source>

@@ -272,6 +272,10 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
+    <message>
+        <source>Form title</source>
+        <translation>Formulartitel</translation>
+    </message>
 </context>
 <context>
     <name>EditorHistory</name>
@@ -309,10 +313,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <message>
         <source>The service can&apos;t be reached; check your connection and try again.</source>
         <translation>Der Dienst ist nicht erreichbar; prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Form title</source>
-        <translation>Formulartitel</translation>
     </message>
     <message>
         <source>Description (optional)</source>

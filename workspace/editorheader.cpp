@@ -20,6 +20,17 @@ namespace {
 // in a 640 pixel window.
 constexpr int kEditorMargin = 16;
 
+// The title gives up its width first when the header is narrow, down to a word or two.
+class TitleEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override {
+        const QMargins margins = textMargins();
+        return {fontMetrics().averageCharWidth() * 6 + margins.left() + margins.right(),
+                QLineEdit::minimumSizeHint().height()};
+    }
+};
+
 } // namespace
 
 QPushButton* namedButton(const QString& text, const char* name, QWidget* parent) {
@@ -34,12 +45,21 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kEditorMargin, 12, kEditorMargin, 4);
 
-    auto* statusLine = new QHBoxLayout;
+    // The form's title, its status and the two actions that change what the service holds; made
+    // in the order the eye reads them, which is the Tab order.
+    auto* titleLine = new QHBoxLayout;
+    title = new TitleEdit(this);
+    title->setObjectName(QStringLiteral("titleEdit"));
+    title->setPlaceholderText(tr("Form title"));
+    title->setAccessibleName(tr("Form title"));
+    title->setMaxLength(kAnyTextLength);
+    Style::setTextRole(title, Style::TextRole::Title);
+    titleLine->addWidget(title, 1);
     statusBadge = new QLabel(tr("Draft"), this);
     statusBadge->setObjectName(QStringLiteral("statusBadge"));
     Style::setPill(statusBadge, Style::Pill::Draft);
     statusBadge->setAccessibleDescription(tr("Form status"));
-    statusLine->addWidget(statusBadge, 0, Qt::AlignTop);
+    titleLine->addWidget(statusBadge, 0, Qt::AlignVCenter);
     offlineStatus = new QLabel(tr("Offline"), this);
     offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
     Style::setPill(offlineStatus, Style::Pill::Offline);
@@ -48,40 +68,41 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     offlineStatus->setAccessibleName(tr("Offline"));
     offlineStatus->setAccessibleDescription(offlineStatus->toolTip());
     offlineStatus->hide();
-    statusLine->addWidget(offlineStatus, 0, Qt::AlignTop);
-    // Next to the badge, where the eye is after an action, whatever part of the form shows.
+    titleLine->addWidget(offlineStatus, 0, Qt::AlignVCenter);
+    publish = namedButton(tr("Publish"), "publishButton", this);
+    Style::setKind(publish, Style::ButtonKind::Secondary);
+    titleLine->addWidget(publish);
+    // In view at any scroll position, so a long form needn't be scrolled to its end to save.
+    save = namedButton(tr("Save changes"), "headerSaveButton", this);
+    Style::setKind(save, Style::ButtonKind::Primary);
+    titleLine->addWidget(save);
+    layout->addLayout(titleLine);
+
+    auto* actionLine = new QHBoxLayout;
+    historyButtons = history->makeButtons(this);
+    actionLine->addWidget(historyButtons);
+    // Under the badge, where the eye is after an action, whatever part of the form shows.
     feedbackLabel = new QLabel(this);
     feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));
     // Carries the service's own texts too: never markup.
     feedbackLabel->setTextFormat(Qt::PlainText);
     feedbackLabel->setWordWrap(true);
     feedbackLabel->setMinimumWidth(120);
-    feedbackLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Its text's width asks for nothing: the actions keep theirs first, it wraps in what is left.
+    feedbackLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     feedbackLabel->setAccessibleDescription(tr("Save status"));
     showTone(false);
-    statusLine->addWidget(feedbackLabel, 1, Qt::AlignVCenter);
-    // Beside what the last save said, so a long form needn't be scrolled to its end to save.
-    save = namedButton(tr("Save changes"), "headerSaveButton", this);
-    Style::setKind(save, Style::ButtonKind::Primary);
-    statusLine->addWidget(save, 0, Qt::AlignTop);
-    layout->addLayout(statusLine);
-
-    auto* actionLine = new QHBoxLayout;
-    historyButtons = history->makeButtons(this);
-    actionLine->addWidget(historyButtons);
-    actionLine->addStretch();
+    actionLine->addWidget(feedbackLabel, 1, Qt::AlignVCenter);
     bar = new ActionBar(this);
     bar->setObjectName(QStringLiteral("formActionBar"));
     responses = namedButton(tr("Responses"), "responsesButton", this);
     bar->addButton(responses);
-    publish = namedButton(tr("Publish"), "publishButton", this);
-    bar->addButton(publish);
     duplicate = namedButton(tr("Duplicate"), "duplicateButton", this);
     bar->addButton(duplicate);
     remove = namedButton(tr("Delete"), "deleteButton", this);
     Style::setKind(remove, Style::ButtonKind::Destructive);
     bar->addButton(remove);
-    actionLine->addWidget(bar, 1);
+    actionLine->addWidget(bar);
     layout->addLayout(actionLine);
 
     shareRow = new QWidget(this);

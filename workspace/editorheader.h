@@ -9,9 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The editor's header, which stays in view however far the form is scrolled: the status and
-// offline badges, the feedback line and Save, undo and redo, the form's actions (those that don't
-// fit wait under "More") and, while the form is published, its public link.
+// The editor's header, which stays in view however far the form is scrolled: the form's title,
+// the status and offline badges, Publish and Save; under them undo and redo, the feedback line and
+// the form's other actions (those that don't fit wait under "More"); while the form is published,
+// its public link.
 class EditorHeader : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     // A save waits for the service.
     void setOffline(bool offline);
 
+    // The form's title, which the editor shows and edits.
+    QLineEdit* titleEdit() const { return title; }
     ActionBar* actionBar() const { return bar; }
     QPushButton* responsesButton() const { return responses; }
     QPushButton* publishButton() const { return publish; }
@@ -40,6 +43,7 @@ public:
 private:
     void showTone(bool failure);
 
+    QLineEdit* title;
     QLabel* statusBadge;
     QLabel* offlineStatus;
     QLabel* feedbackLabel;

@@ -51,12 +51,14 @@ EditorNavigation::EditorNavigation(FormDocument* document, FormEditor* editor, Q
     const int at = paneLayout->indexOf(scroll);
     paneLayout->insertWidget(at, goTo);
     paneLayout->insertWidget(at, find);
-    QWidget* title = pane->findChild<QLineEdit*>(QStringLiteral("titleEdit"));
-    chainBefore(title, {find->field(), find->findChild<QToolButton*>("findPreviousButton"),
-                        find->findChild<QToolButton*>("findNextButton"),
-                        find->findChild<QToolButton*>("findCloseButton"), goTo->numberBox(),
-                        goTo->findChild<QWidget*>("goToButton"),
-                        goTo->findChild<QWidget*>("goToCloseButton")});
+    title = pane->findChild<QLineEdit*>(QStringLiteral("titleEdit"));
+    // Under the header, where the bars show: after the title and the header's buttons.
+    chainBefore(pane->findChild<QLineEdit*>(QStringLiteral("descriptionEdit")),
+                {find->field(), find->findChild<QToolButton*>("findPreviousButton"),
+                 find->findChild<QToolButton*>("findNextButton"),
+                 find->findChild<QToolButton*>("findCloseButton"), goTo->numberBox(),
+                 goTo->findChild<QWidget*>("goToButton"),
+                 goTo->findChild<QWidget*>("goToCloseButton")});
 
     // One bar at a time.
     connect(keyAction("findAction", QKeySequence::Find, pane), &QAction::triggered, this, [this] {
@@ -66,15 +68,18 @@ EditorNavigation::EditorNavigation(FormDocument* document, FormEditor* editor, Q
     connect(keyAction("goToQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_G), pane),
             &QAction::triggered, this, &EditorNavigation::openGoTo);
     connect(goTo, &GoToBar::goRequested, this, &EditorNavigation::goToQuestion);
-    // In the form only: in the bars' fields the keys keep their text meaning.
-    connect(keyAction("firstQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_Home), scroll),
-            &QAction::triggered, this, [this] { goToQuestion(0); });
-    connect(keyAction("lastQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_End), scroll),
-            &QAction::triggered, this,
+    // In the form only (its title, in the header, too): in the bars' fields the keys keep their
+    // text meaning.
+    QAction* first =
+        keyAction("firstQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_Home), scroll);
+    connect(first, &QAction::triggered, this, [this] { goToQuestion(0); });
+    QAction* last = keyAction("lastQuestionAction", QKeySequence(Qt::CTRL | Qt::Key_End), scroll);
+    connect(last, &QAction::triggered, this,
             [this] { goToQuestion(this->document->questionCount() - 1); });
+    title->addActions({first, last});
     // A one-line field of the form would take Ctrl+Home and Ctrl+End for Home and End.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (qobject_cast<QLineEdit*>(now) && scroll->isAncestorOf(now))
+        if (qobject_cast<QLineEdit*>(now) && (now == title || scroll->isAncestorOf(now)))
             now->installEventFilter(this);
     });
 }

@@ -35,6 +35,8 @@ private:
     FormDocument* document;
     FormEditor* editor;
     QScrollArea* scroll;
+    // The form's title, in the header over the scrolling form.
+    QWidget* title = nullptr;
     FindBar* find;
     GoToBar* goTo;
 };

@@ -4,6 +4,7 @@
 #include "service/apiclient.h"
 #include "session/formsession.h"
 #include "style/looks.h"
+#include "style/metrics.h"
 #include "workspace/actionbar.h"
 #include "workspace/callnotices.h"
 #include "workspace/changedtherebar.h"
@@ -105,6 +106,7 @@ QWidget* EditorPane::buildEditor(EditorHistory* history) {
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->setSpacing(0);
     editorHeader = new EditorHeader(history, pane);
+    titleEdit = editorHeader->titleEdit();
     paneLayout->addWidget(editorHeader);
     paneLayout->addWidget(new ChangedThereBar(session, pane));
     // Where the header ends and the scrolling starts.
@@ -128,28 +130,37 @@ QWidget* EditorPane::buildEditor(EditorHistory* history) {
 QWidget* EditorPane::buildPage() {
     page = new QWidget(this);
     page->setObjectName(QStringLiteral("editorPage"));
+    // The cards stand on the window's tint, as the form's public page has them.
+    page->setBackgroundRole(QPalette::Window);
+    page->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(kEditorMargin, 8, kEditorMargin, 16);
+    layout->setContentsMargins(kEditorMargin, Style::kSpaceM, kEditorMargin, Style::kSpaceL);
+    layout->setSpacing(Style::kSpaceM);
 
-    titleEdit = new QLineEdit(page);
-    titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    titleEdit->setPlaceholderText(tr("Form title"));
-    titleEdit->setAccessibleName(tr("Form title"));
-    titleEdit->setMaxLength(kAnyTextLength);
-    Style::setTextRole(titleEdit, Style::TextRole::Title);
-    layout->addWidget(titleEdit);
-
-    descriptionEdit = new QLineEdit(page);
+    // The form's head card, as on its public page: the description under the brand's band.
+    auto* head = new QFrame(page);
+    head->setObjectName(QStringLiteral("headCard"));
+    Style::setCard(head, Style::Card::Head);
+    auto* headLayout = new QVBoxLayout(head);
+    headLayout->setSpacing(Style::kSpaceXS);
+    auto* descriptionHint = new QLabel(tr("Description"), head);
+    descriptionHint->setObjectName(QStringLiteral("descriptionHint"));
+    Style::setTextRole(descriptionHint, Style::TextRole::Secondary);
+    headLayout->addWidget(descriptionHint);
+    descriptionEdit = new QLineEdit(head);
     descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
     descriptionEdit->setPlaceholderText(tr("Description (optional)"));
     descriptionEdit->setAccessibleName(tr("Description"));
     descriptionEdit->setMaxLength(kAnyTextLength);
-    layout->addWidget(descriptionEdit);
+    descriptionHint->setBuddy(descriptionEdit);
+    headLayout->addWidget(descriptionEdit);
+    layout->addWidget(head);
 
     fieldsBox = new QWidget(page);
     fieldsBox->setObjectName(QStringLiteral("fieldsBox"));
     auto* fieldsLayout = new QVBoxLayout(fieldsBox);
-    fieldsLayout->setContentsMargins(0, 8, 0, 0);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->setSpacing(Style::kSpaceM);
     layout->addWidget(fieldsBox);
     layout->addWidget(new NoQuestionsHint(session->document(), page));
 
@@ -168,8 +179,8 @@ QWidget* EditorPane::buildPage() {
     layout->addStretch();
     // A part of the page reached by the keys scrolls into view (the question rows see to their
     // own).
-    for (QWidget* part : {static_cast<QWidget*>(titleEdit), static_cast<QWidget*>(descriptionEdit),
-                          static_cast<QWidget*>(addButton), static_cast<QWidget*>(saveButton)})
+    for (QWidget* part : {static_cast<QWidget*>(descriptionEdit), static_cast<QWidget*>(addButton),
+                          static_cast<QWidget*>(saveButton)})
         part->installEventFilter(this);
     return page;
 }
@@ -221,7 +232,8 @@ EditorPane::Spot EditorPane::currentSpot() const {
     Spot spot;
     spot.scroll = scroll->verticalScrollBar()->value();
     const QWidget* focused = QApplication::focusWidget();
-    if (!focused || !page->isAncestorOf(focused))
+    // The title, in the header, is a part of the form too.
+    if (!focused || (focused != titleEdit && !page->isAncestorOf(focused)))
         return spot;
     spot.widgetName = focused->objectName();
     spot.questionId = formEditor->questionIdOf(focused);
@@ -242,6 +254,8 @@ void EditorPane::returnToSpot(const Spot& spot) {
     QWidget* target = nullptr;
     if (!spot.questionId.isEmpty()) {
         target = formEditor->widgetIn(spot.questionId, spot.widgetName);
+    } else if (spot.widgetName == titleEdit->objectName()) {
+        target = titleEdit;
     } else if (!spot.widgetName.isEmpty()) {
         target = page->findChild<QWidget*>(spot.widgetName);
     }

@@ -4,7 +4,6 @@
 #include "service/apiclient.h"
 #include "session/formlistmodel.h"
 #include "session/formsession.h"
-#include "workspace/actionbar.h"
 #include "workspace/callnotices.h"
 #include "workspace/editorheader.h"
 #include "workspace/editorpane.h"
@@ -15,6 +14,7 @@
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QLineEdit>
+#include <QPushButton>
 
 using Retry = ServiceCalls::Retry;
 
@@ -79,7 +79,7 @@ void FormActions::togglePublish() {
     if (pane->editorShown()) {
         // Shown as well: after a click the button would hold the keys without its frame.
         pane->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        header->actionBar()->focusTargetFor(header->publishButton())->setFocus();
+        header->publishButton()->setFocus();
     }
 }
 

@@ -630,6 +630,7 @@ QWidget* FormEditor::focusAfterRemoval(int index) {
 FieldRow FormEditor::buildRow(int index) {
     FieldRow row;
     row.box = new QGroupBox(widgets.fieldsBox);
+    Style::setCard(row.box);
     // The grip along the card's leading edge, the question's controls beside it.
     auto* card = new QHBoxLayout(row.box);
     const int margin = card->contentsMargins().top();
@@ -653,6 +654,7 @@ FieldRow FormEditor::buildRow(int index) {
     row.labelEdit = new QLineEdit(row.box);
     row.labelEdit->setObjectName(QStringLiteral("labelEdit"));
     row.labelEdit->setMaxLength(kAnyTextLength);
+    Style::setSemibold(row.labelEdit);
     top->addWidget(row.labelEdit, 1);
     layout->addLayout(top);
 

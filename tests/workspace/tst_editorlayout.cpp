@@ -78,10 +78,16 @@ private slots:
         settle(*window);
         QCOMPARE(feedback->text(), fails ? QString("Something broke.") : QString("Saved"));
         QVERIFY(wholeInWindow(feedback));
-        // Next to the status badge.
+        // In the header, on the line under the title and the status badge, beside undo.
+        auto* header = child<QWidget>(window.get(), "editorHeader");
+        QVERIFY(header->isAncestorOf(feedback));
         auto* badge = child<QLabel>(window.get(), "statusBadge");
-        QVERIFY(qAbs(feedback->mapTo(window.get(), QPoint(0, 0)).y() -
-                     badge->mapTo(window.get(), QPoint(0, 0)).y()) < badge->height());
+        auto* undo = child<QWidget>(window.get(), "undoButton");
+        const auto middle = [&window](QWidget* widget) {
+            return widget->mapTo(window.get(), widget->rect().center()).y();
+        };
+        QVERIFY(middle(feedback) > middle(badge) + badge->height() / 2);
+        QVERIFY(qAbs(middle(feedback) - middle(undo)) < undo->height() / 2);
         feedback->ensurePolished();
         const QColor shown = feedback->palette().color(QPalette::WindowText);
         QCOMPARE(shown == Style::Theme::color(Style::Role::Danger), fails);

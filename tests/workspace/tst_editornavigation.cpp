@@ -417,7 +417,7 @@ private slots:
         openForm(10);
         findFrom(1, "colour");
         const QStringList expected{"findEdit", "findPreviousButton", "findNextButton",
-                                   "findCloseButton", "titleEdit"};
+                                   "findCloseButton", "descriptionEdit"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             seen << focused()->objectName();
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(focused()->objectName(), QString("findCloseButton"));
 
         QTest::keyClick(focused(), Qt::Key_G, Qt::ControlModifier);
-        const QStringList goTo{"goToNumber", "goToButton", "goToCloseButton", "titleEdit"};
+        const QStringList goTo{"goToNumber", "goToButton", "goToCloseButton", "descriptionEdit"};
         seen.clear();
         for (int i = 0; i < goTo.size(); ++i) {
             seen << focused()->objectName();

@@ -193,7 +193,11 @@ private slots:
         click(*window, "addQuestionButton");
         QTRY_VERIFY(rowBoxes(*window).last()->isVisible());
 
-        QStringList expected{"titleEdit", "descriptionEdit"};
+        // The title, then the header's buttons as they read, then the form.
+        QStringList expected{"titleEdit",      "publishButton",   "headerSaveButton",
+                             "undoButton",     "responsesButton", "duplicateButton",
+                             "deleteButton",   "shareLinkEdit",   "copyLinkButton",
+                             "descriptionEdit"};
         // The question, its options (each field, then its remove button), then the controls.
         const QStringList controls{"typeCombo", "requiredCheck", "moveUpButton", "moveDownButton",
                                    "removeButton"};
@@ -215,7 +219,6 @@ private slots:
                 expected << in + name;
             }
         }
-        // The link sits in the header, above the title.
         expected << "addQuestionButton"
                  << "saveButton";
 
