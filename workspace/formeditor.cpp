@@ -3,6 +3,7 @@
 #include "service/questiontypes.h"
 #include "style/icons.h"
 #include "style/looks.h"
+#include "style/metrics.h"
 #include "style/theme.h"
 #include "workspace/answerpreview.h"
 #include "workspace/caretplace.h"
@@ -262,7 +263,17 @@ QWidget* FormEditor::widgetIn(const QString& questionId, const QString& name) {
 }
 
 void FormEditor::keepInView(QWidget* widget) {
+    // The title sits in the header, always in view.
+    if (!widgets.scroll->widget()->isAncestorOf(widget))
+        return;
     layOut();
+    // The whole of a widget that fits: the scroll area alone would show only a field's caret,
+    // leaving the field cut at the view's edge.
+    const QRect area(widget->mapTo(widgets.scroll->widget(), QPoint()), widget->size());
+    const int margin = Style::kSpaceL;
+    if (area.height() + 2 * margin <= widgets.scroll->viewport()->height())
+        widgets.scroll->ensureVisible(area.center().x(), area.center().y(), 0,
+                                      area.height() / 2 + margin);
     widgets.scroll->ensureWidgetVisible(widget);
 }
 
@@ -727,10 +738,11 @@ void FormEditor::connectRow(const FieldRow& row) {
                     return;
                 }
                 history->changeOptions(index, text, what);
-                // An option added at the view's edge, or moved past it, stays in view.
+                // An option added at the view's edge, or moved past it, stays in view, once the
+                // card has grown.
                 QWidget* focused = QApplication::focusWidget();
                 if (focused && box->isAncestorOf(focused))
-                    keepInView(focused);
+                    QTimer::singleShot(0, focused, [this, focused] { keepInView(focused); });
             });
     connect(row.optionsEdit, &OptionList::fieldAdded, this,
             [this](QLineEdit* field) { watchOptionField(field); });

@@ -47,7 +47,8 @@ public:
     QString questionIdOf(const QWidget* widget) const;
     // The widget of that object name in the question's row; null when there is none.
     QWidget* widgetIn(const QString& questionId, const QString& name);
-    // Scrolls the editor so that widget shows, the page laid out first.
+    // Scrolls the editor so that widget shows whole where it fits, the page laid out first; a
+    // widget outside the page (the title, in the header) is left alone.
     void keepInView(QWidget* widget);
 
     // Whether rows that came near the view wait to be built.

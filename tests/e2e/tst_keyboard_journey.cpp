@@ -399,7 +399,8 @@ void KeyboardJourney::publish() {
 }
 
 void KeyboardJourney::responsesFilteredAndExported() {
-    QVERIFY(tabTo("responsesButton", true));
+    // On from Publish, along the header.
+    QVERIFY(tabTo("responsesButton"));
     VERIFY_FOCUS("at Responses");
     bool done = false;
     // The window is modal: its steps run once it shows, whether Space returns before or after.

@@ -7,10 +7,13 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,9 +62,12 @@ void verifyRowsShowAt(MainWindow& window, const QList<double>& heights) {
     for (double at : heights) {
         const int y = int(view->height() * at);
         // The layout's spacing between two rows is no gap; a row not built would be one.
+        const int spacing = child<QWidget>(&window, "fieldsBox")->layout()->spacing();
         bool shown = false;
-        for (int dy : {0, -8, 8})
-            shown = shown || isRow(view->childAt(QPoint(view->width() / 2, y + dy)));
+        for (int dy : {0, -spacing, spacing}) {
+            const int probe = std::clamp(y + dy, 0, view->height() - 1);
+            shown = shown || isRow(view->childAt(QPoint(view->width() / 2, probe)));
+        }
         QVERIFY2(shown, qPrintable(QString("nothing at %1 of the view").arg(at)));
     }
 }
