@@ -535,6 +535,18 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <source>Drag to move question %1</source>
         <translation>اسحب لنقل السؤال %1</translation>
     </message>
+    <message>
+        <source>Changed elsewhere</source>
+        <translation>تغيّر في مكان آخر</translation>
+    </message>
+    <message>
+        <source>Changed on the service while you changed it here: %1</source>
+        <translation>تغيّر في الخدمة بينما غيّرته هنا: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>FormListModel</name>

@@ -527,6 +527,18 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <source>Drag to move question %1</source>
         <translation>Ziehen, um Frage %1 zu verschieben</translation>
     </message>
+    <message>
+        <source>Changed elsewhere</source>
+        <translation>Anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Changed on the service while you changed it here: %1</source>
+        <translation>Im Dienst geändert, während Sie es hier geändert haben: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FormListModel</name>

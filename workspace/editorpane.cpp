@@ -87,6 +87,15 @@ EditorPane::EditorPane(FormSession* session, EditorHistory* history, CallNotices
     connect(session, &FormSession::feedbackCleared, editorHeader, &EditorHeader::clearFeedback);
     connect(session, &FormSession::confirmedChanged, this, &EditorPane::enableFormActions);
     connect(session, &FormSession::savingChanged, this, &EditorPane::enableFormActions);
+    // The questions the bar over the form names are marked on their cards too.
+    connect(session, &FormSession::changedThereChanged, this, [this] {
+        QHash<QString, QStringList> notes;
+        for (const MergeConflict& conflict : this->session->changedThere()) {
+            if (!conflict.questionId.isEmpty())
+                notes[conflict.questionId] << conflict.what;
+        }
+        formEditor->markChangedThere(notes);
+    });
     notices->tellUnreachable = [this](const QString& what) {
         // The feedback line shows only with a form open.
         if (!editorShown())

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,10 +23,13 @@ struct FieldRow {
     QLineEdit* labelEdit = nullptr;
     QComboBox* typeCombo = nullptr;
     QCheckBox* requiredCheck = nullptr;
-    AnswerPreview* preview = nullptr;   // what a respondent sees, for types without options
+    AnswerPreview* preview = nullptr;  // what a respondent sees, for types without options
     OptionList* optionsEdit = nullptr; // the options, one row each, for types with options
     QPushButton* upButton = nullptr;
     QPushButton* downButton = nullptr;
     QPushButton* removeButton = nullptr;
     QWidget* dragHandle = nullptr; // the grip at the card's edge
+    // Made once the question changed elsewhere in a way that conflicts with the edits here.
+    QLabel* changedThereMark = nullptr;
+    QHBoxLayout* topLine = nullptr; // the number, the icon, the text (and that mark)
 };

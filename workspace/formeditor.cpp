@@ -655,6 +655,7 @@ FieldRow FormEditor::buildRow(int index) {
 
     // The card's top line: its number and its type's icon before the question's text.
     auto* top = new QHBoxLayout;
+    row.topLine = top;
     row.numberBadge = new QLabel(row.box);
     row.numberBadge->setObjectName(QStringLiteral("numberBadge"));
     Style::setPill(row.numberBadge, Style::Pill::Number);
@@ -718,6 +719,35 @@ void FormEditor::fillRow(FieldRow& row, const QuestionContent& question) {
     showTypeIcon(row.typeIcon, question.type);
     row.optionsEdit->setText(question.optionsText);
     showAnswer(row, question.type);
+    showChangedThere(row);
+}
+
+void FormEditor::markChangedThere(const QHash<QString, QStringList>& notes) {
+    changedThere = notes;
+    for (FieldRow& row : rows) {
+        if (row.box)
+            showChangedThere(row);
+    }
+}
+
+void FormEditor::showChangedThere(FieldRow& row) {
+    const QStringList what = changedThere.value(row.id);
+    if (what.isEmpty()) {
+        if (row.changedThereMark)
+            row.changedThereMark->hide();
+        return;
+    }
+    if (!row.changedThereMark) {
+        row.changedThereMark = new QLabel(tr("Changed elsewhere"), row.box);
+        row.changedThereMark->setObjectName(QStringLiteral("changedThereMark"));
+        Style::setPill(row.changedThereMark, Style::Pill::Offline);
+        row.topLine->addWidget(row.changedThereMark);
+    }
+    const QString told =
+        tr("Changed on the service while you changed it here: %1").arg(what.join(tr(", ")));
+    row.changedThereMark->setToolTip(told);
+    row.changedThereMark->setAccessibleName(told);
+    row.changedThereMark->show();
 }
 
 // Each of the row's controls turns a change into a step; the row is found by its box, so a

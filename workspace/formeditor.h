@@ -54,6 +54,11 @@ public:
     // Whether rows that came near the view wait to be built.
     bool isBuilding() const { return settleTimer.isActive(); }
 
+    // Marks the cards of the questions whose ids notes holds as changed on the service in a way
+    // that conflicts with the edits here, each saying what (the question's text, its type…);
+    // the other cards show no mark.
+    void markChangedThere(const QHash<QString, QStringList>& notes);
+
     // "+ Add question": a new question at the end.
     void addQuestion();
 
@@ -94,6 +99,7 @@ private:
     static QString shapeOf(const QuestionContent& question);
     FieldRow buildRow(int index);
     void fillRow(FieldRow& row, const QuestionContent& question);
+    void showChangedThere(FieldRow& row);
     void nameRow(int index);
     void numberPlaceholder(int index);
     void linkTabOrder(int index);
@@ -123,6 +129,8 @@ private:
     int optionHeight = 0;
     // Shared by the rows' type boxes, whose items are the same.
     std::shared_ptr<TypeBoxSizes> typeBoxSizes;
+    // Question ids and what changed there, for the marks.
+    QHash<QString, QStringList> changedThere;
     QTimer settleTimer;
     RowDrag* rowDrag;
     // Set while the editor writes what the document holds: the widgets' change signals it

@@ -109,6 +109,15 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(child<QLabel>(bar, "changedThereLabel")->text(),
                  QString("Changed on the service while you changed it here: Question 1's text."));
+        // The card of the question says so too; the other card doesn't.
+        const auto markOf = [&](int row) {
+            auto* mark = rowAt(*window, row).box->findChild<QLabel*>("changedThereMark");
+            return mark && mark->isVisible() ? mark : nullptr;
+        };
+        QVERIFY(markOf(0));
+        QCOMPARE(markOf(0)->accessibleName(),
+                 QString("Changed on the service while you changed it here: Question 1's text"));
+        QVERIFY(!markOf(1));
         // Typing goes on meanwhile.
         QTest::keyClicks(label, "!");
         QCOMPARE(label->text(), QString("Your name, please!"));
@@ -118,6 +127,7 @@ private slots:
         answer->setFocus();
         QTest::keyClick(answer, Qt::Key_Space);
         QTRY_VERIFY(!bar->isVisible());
+        QVERIFY(!markOf(0));
         QCOMPARE(rowAt(*window, 0).labelEdit->text(), shown);
         // Back where the user came from.
         QVERIFY(rowAt(*window, 0).labelEdit->hasFocus());
