@@ -242,11 +242,12 @@ void KeyboardJourney::cleanupTestCase() {
 }
 
 void KeyboardJourney::watchFocus() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // While a call of the window's is under way, nothing the user did moves the keys.
         if (window && ApiCall::running() > 0) {
-            movesDuringCalls << QStringLiteral("%1 (%2)").arg(
-                describe(now), QLatin1String(QTest::currentTestFunction()));
+            movesDuringCalls << QStringLiteral("%1 -> %2 (%3)")
+                                    .arg(describe(old), describe(now),
+                                         QLatin1String(QTest::currentTestFunction()));
             return;
         }
         if (now && (!now->isVisible() || !now->isEnabled()))
@@ -369,18 +370,33 @@ void KeyboardJourney::editAndSave() {
     QTRY_VERIFY_WITH_TIMEOUT(window->isWindowModified(), kWaitMs);
     VERIFY_FOCUS("edited");
 
+    // An option for the first question, by keys: "Add option", its text, then up one place.
+    const QStringList datesBefore = documentOf(*window).question(0).optionsText.split('\n');
+    QVERIFY(tabTo("addOptionButton"));
+    VERIFY_FOCUS("at Add option");
+    PRESS(Qt::Key_Space, Qt::NoModifier, "add an option");
+    QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QString("optionEdit"), kWaitMs);
+    VERIFY_FOCUS("in the new option");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Any weekend in June"));
+    PRESS(Qt::Key_Up, Qt::AltModifier, "the option up one place");
+    QCOMPARE(focusedName(), QString("optionEdit"));
+    VERIFY_FOCUS("option moved");
+
     PRESS(Qt::Key_S, Qt::ControlModifier, "save");
     QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>("feedbackLabel")->text(), QString("Saved"),
                               kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isWindowModified(), kWaitMs);
     // Saving leaves the keys where the user typed.
-    QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QString("descriptionEdit"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(focusedName(), QString("optionEdit"), kWaitMs);
     VERIFY_FOCUS("saved");
 
     const QJsonObject stored =
         storedForm(service.baseUrl() + "/api/forms/" + documentOf(*window).id());
     QCOMPARE(stored.value("description").toString(),
              QString("Help us pick a weekend and plan the activities. Bring good shoes."));
+    QStringList dates = datesBefore;
+    dates.insert(dates.size() - 1, QStringLiteral("Any weekend in June"));
+    QCOMPARE(stored.value("fields")[0]["options"].toVariant().toStringList(), dates);
 }
 
 void KeyboardJourney::publish() {
