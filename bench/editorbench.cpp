@@ -248,6 +248,9 @@ int main(int argc, char** argv) {
             one["add"] = timed(window, [&] { add->click(); });
             auto* label = editor->row(n / 2).labelEdit;
             label->setFocus();
+            // At the end: the text still starts as find will look for it (on a small form this is
+            // the question find goes to).
+            label->end(false);
             one["type"] = timed(window, [&] { label->insert(QStringLiteral("x")); });
             if (!window.isWindowModified())
                 std::fprintf(stderr, "the unsaved mark did not show\n");
