@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -274,10 +275,17 @@ private slots:
 
         // The row under the pointer, where the question lands (built a moment after the view
         // stopped, on a busy machine).
-        const auto rowUnderPointer = [view] {
-            QWidget* widget = view->childAt(view->width() / 2, view->height() / 2);
-            while (widget && !qobject_cast<QGroupBox*>(widget))
-                widget = widget->parentWidget();
+        // The pointer may be in the gap between two cards: the card just above or below it then.
+        const int gap = child<QWidget>(window.get(), "fieldsBox")->layout()->spacing();
+        const auto rowUnderPointer = [view, gap] {
+            QWidget* widget = nullptr;
+            for (int dy : {0, -gap, gap}) {
+                widget = view->childAt(view->width() / 2, view->height() / 2 + dy);
+                while (widget && !qobject_cast<QGroupBox*>(widget))
+                    widget = widget->parentWidget();
+                if (widget)
+                    break;
+            }
             return widget;
         };
         QTRY_VERIFY(rowUnderPointer());
