@@ -205,6 +205,8 @@ int main(int argc, char** argv) {
     for (int run = 0; run <= runs; ++run) {
         for (int n : sizes) {
             const QString id = QStringLiteral("f%1").arg(n);
+            // Each run edits the same form: the run before saved its edits into it.
+            peer.add(id, n);
             QMap<QString, double> one;
             // From an empty form, so that each open builds the rows anew.
             window.openForm(QStringLiteral("empty"));
