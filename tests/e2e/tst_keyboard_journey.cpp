@@ -243,8 +243,10 @@ void KeyboardJourney::cleanupTestCase() {
 
 void KeyboardJourney::watchFocus() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // While a call of the window's is under way, nothing the user did moves the keys.
-        if (window && ApiCall::running() > 0) {
+        // While a call of the window's is under way, nothing the user did moves the keys. The
+        // keys arriving from nowhere are a window taking the first focus as it comes to the front
+        // (a loss of the keys is a slip, below).
+        if (window && ApiCall::running() > 0 && old) {
             movesDuringCalls << QStringLiteral("%1 -> %2 (%3)")
                                     .arg(describe(old), describe(now),
                                          QLatin1String(QTest::currentTestFunction()));
