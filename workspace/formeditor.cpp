@@ -768,11 +768,10 @@ void FormEditor::connectRow(const FieldRow& row) {
                     return;
                 }
                 history->changeOptions(index, text, what);
-                // An option added at the view's edge, or moved past it, stays in view, once the
-                // card has grown.
+                // An option added at the view's edge, or moved past it, stays in view.
                 QWidget* focused = QApplication::focusWidget();
                 if (focused && box->isAncestorOf(focused))
-                    QTimer::singleShot(0, focused, [this, focused] { keepInView(focused); });
+                    keepInView(focused);
             });
     connect(row.optionsEdit, &OptionList::fieldAdded, this,
             [this](QLineEdit* field) { watchOptionField(field); });
