@@ -142,6 +142,7 @@ void AnswerPreview::paintEvent(QPaintEvent*) {
 }
 
 OptionMark::OptionMark(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("optionMark"));
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

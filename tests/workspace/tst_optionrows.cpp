@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,6 +29,17 @@ const QJsonArray kFields = QJsonDocument::fromJson(R"([
 void undo(MainWindow& window) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keySequence(focused ? focused : &window, QKeySequence::Undo);
+}
+
+// A notch of the wheel over widget; whether it took it. One it leaves goes on to its parents, up
+// to the page's scroll area, when the window system delivers it (one a test sends stays with its
+// receiver, so the test asks what the receiver did).
+bool takesTheWheel(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
 }
 
 // The options of the form's first question as the document holds them.
@@ -220,6 +234,71 @@ private slots:
             const QRect shown(added->mapTo(view, QPoint(0, 0)), added->size());
             QVERIFY2(view->rect().contains(shown), qPrintable(QString("option %1").arg(4 + i)));
         }
+    }
+
+    // The wheel over any of a card's new parts is the page's: none takes it or changes with it,
+    // the focused option's field included.
+    void wheelOverTheCardIsThePages_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("an option") << 0 << "optionEdit" << false;
+        QTest::newRow("the option being typed in") << 0 << "optionEdit" << true;
+        QTest::newRow("an option's mark") << 0 << "optionMark" << false;
+        QTest::newRow("an option's remove") << 0 << "removeOptionButton" << false;
+        QTest::newRow("an option's move") << 0 << "moveOptionDownButton" << false;
+        QTest::newRow("Add option") << 0 << "addOptionButton" << false;
+        QTest::newRow("the answer's preview") << 1 << "answerPreview" << false;
+    }
+    void wheelOverTheCardIsThePages() {
+        QFETCH(int, row);
+        QFETCH(QString, part);
+        QFETCH(bool, focused);
+        QWidget* widget = rowAt(*window, row).box->findChild<QWidget*>(part);
+        QVERIFY(widget && widget->isVisible());
+        if (focused)
+            widget->setFocus();
+        const QString before = optionsText(*window);
+        QVERIFY(!takesTheWheel(widget));
+        QCOMPARE(optionsText(*window), before);
+        QCOMPARE(documentOf(*window).question(1).type, QString("short_text"));
+        QVERIFY(!window->isWindowModified());
+        // And the page's scroll area scrolls with it.
+        window->resize(640, 480);
+        auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QVERIFY(takesTheWheel(scroll->viewport()));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    }
+
+    // While a save waits on a service that never answers, the options take every key: typing,
+    // Enter for the next option and its text; once silent past the deadline the form is offline
+    // with all of it kept, unsaved.
+    void optionKeysDuringUnansweredSave() {
+        const QScopedValueRollback<int> silence(Session::transferTimeoutMs, 1000);
+        window->setRetryIntervals({std::chrono::minutes(10), std::chrono::minutes(10)});
+        peer->server.on("PUT", "/api/forms/f", FakeServer::Reply::never());
+        option(2)->setFocus();
+        option(2)->end(false);
+        QTest::keySequence(window.get(), QKeySequence::Save);
+        QTRY_COMPARE(countRequests(peer->server, "PUT", "/api/forms/f"), 1);
+        QTest::keyClicks(option(2), " sky");
+        QTest::keyClick(option(2), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Teal");
+        QCOMPARE(optionsText(*window), QString("Red\nGreen\nBlue sky\nTeal"));
+        QCOMPARE(options()->text(), optionsText(*window));
+        auto* offline = child<QLabel>(window.get(), "offlineStatus");
+        QTRY_VERIFY(offline->isVisible());
+        QCOMPARE(optionsText(*window), QString("Red\nGreen\nBlue sky\nTeal"));
+        QVERIFY(window->isWindowModified());
+        // What went out is what there was when Save was pressed.
+        QCOMPARE(peer->server.requestsTo("PUT", "/api/forms/f")
+                     .first()
+                     .json()
+                     .value("fields")[0]["options"]
+                     .toVariant()
+                     .toStringList(),
+                 QStringList({"Red", "Green", "Blue"}));
     }
 
     // Each type shows what a respondent answers with: options after the marks of the type, or a
