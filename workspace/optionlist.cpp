@@ -168,6 +168,10 @@ void OptionList::sync() {
     }
 }
 
+QList<QWidget*> OptionList::Row::widgets() const {
+    return {mark, edit, up, down, remove};
+}
+
 OptionList::Row OptionList::makeRow() {
     Row row;
     row.mark = new OptionMark(this);
@@ -194,9 +198,7 @@ OptionList::Row OptionList::makeRow() {
     connect(remove, &QToolButton::clicked, this,
             [this, remove] { removeAt(rowOf(remove), false); });
     if (!isHidden()) {
-        for (QWidget* widget :
-             {row.mark, static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.up),
-              static_cast<QWidget*>(row.down), static_cast<QWidget*>(row.remove)})
+        for (QWidget* widget : row.widgets())
             widget->show();
     }
     emit fieldAdded(row.edit);
@@ -206,9 +208,7 @@ OptionList::Row OptionList::makeRow() {
 void OptionList::dropRow(int index) {
     const Row row = rows.takeAt(index);
     delete rowsLayout->takeAt(index);
-    for (QWidget* widget :
-         {row.mark, static_cast<QWidget*>(row.edit), static_cast<QWidget*>(row.up),
-          static_cast<QWidget*>(row.down), static_cast<QWidget*>(row.remove)}) {
+    for (QWidget* widget : row.widgets()) {
         // Off the screen at once; deleted once the current handler (a click on it) has returned.
         widget->hide();
         widget->deleteLater();

@@ -79,6 +79,7 @@ private:
         QToolButton* up = nullptr;
         QToolButton* down = nullptr;
         QToolButton* remove = nullptr;
+        QList<QWidget*> widgets() const;
     };
 
     // Widgets for lines while shown: rows added, dropped or written for the difference.

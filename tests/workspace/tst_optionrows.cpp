@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QWheelEvent>
 
 namespace {
 
@@ -29,17 +28,6 @@ const QJsonArray kFields = QJsonDocument::fromJson(R"([
 void undo(MainWindow& window) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keySequence(focused ? focused : &window, QKeySequence::Undo);
-}
-
-// A notch of the wheel over widget; whether it took it. One it leaves goes on to its parents, up
-// to the page's scroll area, when the window system delivers it (one a test sends stays with its
-// receiver, so the test asks what the receiver did).
-bool takesTheWheel(QWidget* widget) {
-    const QPoint at = widget->rect().center();
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
 }
 
 // The options of the form's first question as the document holds them.
@@ -259,7 +247,7 @@ private slots:
         if (focused)
             widget->setFocus();
         const QString before = optionsText(*window);
-        QVERIFY(!takesTheWheel(widget));
+        QVERIFY(!turnWheel(widget, 1));
         QCOMPARE(optionsText(*window), before);
         QCOMPARE(documentOf(*window).question(1).type, QString("short_text"));
         QVERIFY(!window->isWindowModified());
@@ -267,7 +255,7 @@ private slots:
         window->resize(640, 480);
         auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        QVERIFY(takesTheWheel(scroll->viewport()));
+        QVERIFY(turnWheel(scroll->viewport(), 1));
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
     }
 

@@ -50,11 +50,12 @@ int countRequests(const FakeServer& server, const QByteArray& method, const QStr
     return int(server.requestsTo(method, path).size());
 }
 
-void turnWheel(QWidget* widget, int notches) {
+bool turnWheel(QWidget* widget, int notches) {
     const QPoint local = widget->rect().center();
     QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
 }
 
 bool readyToSignOut(MainWindow& window) {

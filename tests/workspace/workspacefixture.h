@@ -65,7 +65,9 @@ void answerBox(QMessageBox::StandardButton button, SeenBox* seen = nullptr);
 void answerSignIn(const QString& email, QString* message = nullptr);
 
 // Notches of the wheel over widget, as the mouse sends them (positive: down the page).
-void turnWheel(QWidget* widget, int notches);
+// Whether widget took them: one it leaves goes on to its parents (up to a scroll area) when the
+// window system delivers it, but one sent here stays with its receiver.
+bool turnWheel(QWidget* widget, int notches);
 
 // One row's widgets by object name.
 template <typename T> T* rowChild(MainWindow& window, int row, const char* name) {
