@@ -46,6 +46,8 @@ void answerWaiters(const ApiResult& result) {
 
 void askForAccount() {
     Connection& state = connection();
+    // A window closed while it waited asks for nothing any more.
+    state.waiting.removeIf([](const Waiter& waiter) { return !waiter.context; });
     if (state.asking || state.waiting.isEmpty())
         return;
     auto* call = new ApiCall("GET", QStringLiteral("/api/me"), QByteArray(), Expect::Object);

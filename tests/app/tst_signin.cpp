@@ -304,7 +304,10 @@ private slots:
         whenShown<MainWindow>(&scope, [&](MainWindow*) { mainWindowShown = true; });
         QCOMPARE(startVellora(), 0);
         QVERIFY(!mainWindowShown);
-        QVERIFY(server->requests().isEmpty());
+        QStringList sent;
+        for (const FakeServer::Request& request : server->requests())
+            sent << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QStringLiteral(", "))));
     }
 
     void startSignInThenMainWindow() {

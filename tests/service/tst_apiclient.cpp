@@ -1,6 +1,7 @@
 #include "callresult.h"
 #include "fakeserver.h"
 #include "service/apiclient.h"
+#include "service/serviceconnection.h"
 #include "service/session.h"
 
 #include <QHash>
@@ -487,6 +488,54 @@ private slots:
         QTRY_VERIFY(!gone);
         QVERIFY(!finished);
         QCOMPARE(ApiCall::running(), 0);
+    }
+
+    // A window that waited for the account and closed asks for nothing more: not when the
+    // sign-in changes, and not when the answer comes for a sign-in that has ended.
+    void accountIsNotAskedForAClosedWindow_data() {
+        QTest::addColumn<bool>("answerAfterSignIn");
+        QTest::newRow("another sign-in") << false;
+        QTest::newRow("answer after another sign-in") << true;
+    }
+    void accountIsNotAskedForAClosedWindow() {
+        QFETCH(bool, answerAfterSignIn);
+        FakeServer server;
+        server.becomeService();
+        Session::token = QStringLiteral("first");
+        ServiceConnection::reset();
+        // The answer comes once the first sign-in is over.
+        server.on("GET", "/api/me", [&](const FakeServer::Request&) {
+            if (!answerAfterSignIn)
+                return Reply::never();
+            Session::token = QStringLiteral("second");
+            return Reply::json(R"({"user":{"name":"First"}})");
+        });
+        auto* window = new QObject;
+        bool told = false;
+        ServiceConnection::whenAccountKnown(window, [&told](const ApiResult&) { told = true; });
+        QVERIFY(server.waitForRequests(1));
+        delete window;
+        if (answerAfterSignIn) {
+            QTRY_COMPARE(ApiCall::running(), 0);
+        } else {
+            Session::token = QStringLiteral("second");
+            ServiceConnection::reset();
+            QCOMPARE(ApiCall::running(), 0);
+        }
+        QVERIFY(!told);
+        QCOMPARE(server.requests().size(), 1);
+
+        // Someone who still waits is answered, with one request.
+        server.on("GET", "/api/me", Reply::json(R"({"user":{"name":"Ann"}})"));
+        QObject still;
+        QJsonObject account;
+        ServiceConnection::whenAccountKnown(&still,
+                                            [&account](const ApiResult& r) { account = r.body; });
+        QTRY_VERIFY(!account.isEmpty());
+        QCOMPARE(server.requests().size(), 2);
+        QCOMPARE(server.requests().last().header("Authorization"), QByteArray("Bearer second"));
+        Session::token.clear();
+        ServiceConnection::reset();
     }
 
     void unknownMethodIsGet() {
