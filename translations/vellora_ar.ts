@@ -39,16 +39,31 @@
         <translation>خمس دوائر مرقمة من 1 إلى 5، يُختار منها واحدة</translation>
     </message>
     <message>
-        <source>A date field</source>
-        <translation>حقل تاريخ</translation>
-    </message>
-    <message>
         <source>A text box of several lines</source>
         <translation>مربع نص من عدة أسطر</translation>
     </message>
     <message>
         <source>A one-line field: %1</source>
         <translation>حقل من سطر واحد: %1</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <comment>the day in a date field&apos;s hint</comment>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in a date field&apos;s hint</comment>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <comment>the year in a date field&apos;s hint</comment>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>A date field: %1</source>
+        <translation>حقل تاريخ: %1</translation>
     </message>
 </context>
 <context>

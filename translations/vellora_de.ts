@@ -39,16 +39,31 @@
         <translation>Fünf Kreise mit den Zahlen 1 bis 5, einer ist zu wählen</translation>
     </message>
     <message>
-        <source>A date field</source>
-        <translation>Ein Datumsfeld</translation>
-    </message>
-    <message>
         <source>A text box of several lines</source>
         <translation>Ein mehrzeiliges Textfeld</translation>
     </message>
     <message>
         <source>A one-line field: %1</source>
         <translation>Ein einzeiliges Feld: %1</translation>
+    </message>
+    <message>
+        <source>dd</source>
+        <comment>the day in a date field&apos;s hint</comment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>the month in a date field&apos;s hint</comment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <comment>the year in a date field&apos;s hint</comment>
+        <translation>JJJJ</translation>
+    </message>
+    <message>
+        <source>A date field: %1</source>
+        <translation>Ein Datumsfeld: %1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
@@ -63,6 +62,35 @@ QSize AnswerPreview::minimumSizeHint() const {
     return shown == QLatin1String("rating") ? hint : QSize(fieldHeight() * 2, hint.height());
 }
 
+// The date's parts in the order format writes them, as a browser's date field shows them:
+// "dd/mm/yyyy", with the letters of the user's language.
+QString AnswerPreview::dateHint(const QString& format) {
+    QString hint;
+    for (qsizetype at = 0; at < format.size();) {
+        const QChar letter = format.at(at);
+        if (letter == QLatin1Char('\'')) { // quoted text stands as it is; '' is a quote
+            const qsizetype close = format.indexOf(letter, at + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            hint += end == at + 1 ? QString(letter) : format.mid(at + 1, end - at - 1);
+            at = end + 1;
+            continue;
+        }
+        qsizetype end = at + 1;
+        while (end < format.size() && format.at(end) == letter)
+            ++end;
+        if (letter == QLatin1Char('d'))
+            hint += tr("dd", "the day in a date field's hint");
+        else if (letter == QLatin1Char('M'))
+            hint += tr("mm", "the month in a date field's hint");
+        else if (letter == QLatin1Char('y'))
+            hint += tr("yyyy", "the year in a date field's hint");
+        else
+            hint += format.mid(at, end - at);
+        at = end;
+    }
+    return hint;
+}
+
 // The placeholder a respondent's field shows.
 QString AnswerPreview::hint() const {
     if (shown == QLatin1String("long_text"))
@@ -71,15 +99,8 @@ QString AnswerPreview::hint() const {
         return tr("A number");
     if (shown == QLatin1String("email"))
         return tr("Email address");
-    if (shown == QLatin1String("date")) {
-        // The date's parts in the order this desktop writes them, as a browser's date field
-        // shows them: "dd/mm/yyyy".
-        QString format = QLocale().dateFormat(QLocale::ShortFormat);
-        format.replace(QRegularExpression(QStringLiteral("d+")), QStringLiteral("dd"));
-        format.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("mm"));
-        format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
-        return format;
-    }
+    if (shown == QLatin1String("date"))
+        return dateHint(QLocale().dateFormat(QLocale::ShortFormat));
     return tr("Short answer text");
 }
 
@@ -87,7 +108,7 @@ void AnswerPreview::describe() {
     if (shown == QLatin1String("rating"))
         setAccessibleDescription(tr("Five circles numbered 1 to 5, one to pick"));
     else if (shown == QLatin1String("date"))
-        setAccessibleDescription(tr("A date field"));
+        setAccessibleDescription(tr("A date field: %1").arg(hint()));
     else if (shown == QLatin1String("long_text"))
         setAccessibleDescription(tr("A text box of several lines"));
     else

@@ -25,6 +25,7 @@ protected:
 private:
     void describe();
     QString hint() const;
+    static QString dateHint(const QString& format);
     int fieldHeight() const;
 
     QString shown;

@@ -7,6 +7,7 @@
 #include "responses/responsesreply.h"
 #include "responses/responsesummary.h"
 #include "service/questiontypes.h"
+#include "workspace/answerpreview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -105,6 +106,41 @@ private slots:
         followRequestedLocale(QStringLiteral("en-GB"), QString());
         QCOMPARE(shown(), QStringLiteral("14 Dec 2026"));
         QLocale::setDefault(QLocale::system());
+    }
+
+    // A date question's card shows the parts of a date in the order the desktop writes them,
+    // with the letters of the language shown, and says so to screen readers.
+    void dateHintFollowsLanguageAndOrder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("English, US order") << ""
+                                           << "en_US"
+                                           << "mm/dd/yyyy";
+        QTest::newRow("English, British order") << ""
+                                                << "en_GB"
+                                                << "dd/mm/yyyy";
+        QTest::newRow("German") << "de"
+                                << "de_DE"
+                                << "TT.MM.JJJJ";
+        QTest::newRow("Arabic") << "ar"
+                                << "ar_EG" << QString::fromUtf8("يوم‏/شهر‏/سنة");
+        QTest::newRow("quoted text stays") << "de"
+                                           << "bg_BG"
+                                           << "TT.MM.JJJJ г.";
+    }
+    void dateHintFollowsLanguageAndOrder() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, hint);
+        installTranslations(language.isEmpty() ? QStringList() : QStringList{language});
+        QLocale::setDefault(QLocale(locale));
+        QWidget card;
+        AnswerPreview preview(&card);
+        preview.setType(QStringLiteral("date"));
+        QLocale::setDefault(QLocale::system());
+        const QString description = preview.accessibleDescription();
+        QVERIFY2(description.endsWith(QStringLiteral(": ") + hint), qPrintable(description));
     }
 
     void qtsOwnTextsFollow() {
