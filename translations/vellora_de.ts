@@ -285,7 +285,7 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     </message>
     <message>
         <source>Save changes</source>
-        <translation>Änderungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Form title</source>
@@ -319,7 +319,7 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
     <name>EditorPane</name>
     <message>
         <source>Save changes</source>
-        <translation>Änderungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Couldn&apos;t open this form. Check your connection and try again.</source>

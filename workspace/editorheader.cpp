@@ -60,15 +60,6 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     Style::setPill(statusBadge, Style::Pill::Draft);
     statusBadge->setAccessibleDescription(tr("Form status"));
     titleLine->addWidget(statusBadge, 0, Qt::AlignVCenter);
-    offlineStatus = new QLabel(tr("Offline"), this);
-    offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
-    Style::setPill(offlineStatus, Style::Pill::Offline);
-    offlineStatus->setToolTip(tr("The service can't be reached. Your changes are kept and will be "
-                                 "saved when it is back."));
-    offlineStatus->setAccessibleName(tr("Offline"));
-    offlineStatus->setAccessibleDescription(offlineStatus->toolTip());
-    offlineStatus->hide();
-    titleLine->addWidget(offlineStatus, 0, Qt::AlignVCenter);
     publish = namedButton(tr("Publish"), "publishButton", this);
     Style::setKind(publish, Style::ButtonKind::Secondary);
     titleLine->addWidget(publish);
@@ -81,6 +72,17 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     auto* actionLine = new QHBoxLayout;
     historyButtons = history->makeButtons(this);
     actionLine->addWidget(historyButtons);
+    // Beside what the last save said, which it sums up; the top line stays whole in a narrow
+    // window whatever the language.
+    offlineStatus = new QLabel(tr("Offline"), this);
+    offlineStatus->setObjectName(QStringLiteral("offlineStatus"));
+    Style::setPill(offlineStatus, Style::Pill::Offline);
+    offlineStatus->setToolTip(tr("The service can't be reached. Your changes are kept and will be "
+                                 "saved when it is back."));
+    offlineStatus->setAccessibleName(tr("Offline"));
+    offlineStatus->setAccessibleDescription(offlineStatus->toolTip());
+    offlineStatus->hide();
+    actionLine->addWidget(offlineStatus, 0, Qt::AlignVCenter);
     // Under the badge, where the eye is after an action, whatever part of the form shows.
     feedbackLabel = new QLabel(this);
     feedbackLabel->setObjectName(QStringLiteral("feedbackLabel"));

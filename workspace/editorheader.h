@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 // The editor's header, which stays in view however far the form is scrolled: the form's title,
-// the status and offline badges, Publish and Save; under them undo and redo, the feedback line and
+// its status, Publish and Save; under them undo and redo, the offline badge, the feedback line and
 // the form's other actions (those that don't fit wait under "More"); while the form is published,
 // its public link.
 class EditorHeader : public QWidget {

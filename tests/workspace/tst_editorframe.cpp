@@ -70,25 +70,37 @@ private slots:
     void cleanup() { QVERIFY(!modalAnswersPending()); }
 
     // The title, the status pill, Publish and Save share the header's top line, in reading order,
-    // each whole and unclipped; the title yields the width, the buttons keep their text.
+    // each whole and unclipped, in every language; the title yields the width, the buttons keep
+    // their text.
     void topLineStaysWhole_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("longTitle");
         QTest::addColumn<bool>("rightToLeft");
         QTest::addColumn<bool>("offline");
-        QTest::newRow("640x480, long title") << QSize(640, 480) << true << false << false;
-        QTest::newRow("640x480, short title") << QSize(640, 480) << false << false << false;
-        QTest::newRow("576x432, long title, offline") << QSize(576, 432) << true << false << true;
-        QTest::newRow("640x480, long title, mirrored") << QSize(640, 480) << true << true << false;
-        QTest::newRow("576x432, mirrored, offline") << QSize(576, 432) << true << true << true;
-        QTest::newRow("1080x720, short title") << QSize(1080, 720) << false << false << false;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("640x480, long title") << QSize(640, 480) << true << false << false << "";
+        QTest::newRow("640x480, short title") << QSize(640, 480) << false << false << false << "";
+        QTest::newRow("576x432, long title, offline")
+            << QSize(576, 432) << true << false << true << "";
+        QTest::newRow("640x480, long title, mirrored")
+            << QSize(640, 480) << true << true << false << "";
+        QTest::newRow("576x432, mirrored, offline")
+            << QSize(576, 432) << true << true << true << "";
+        QTest::newRow("1080x720, short title") << QSize(1080, 720) << false << false << false << "";
+        QTest::newRow("German, 640x480") << QSize(640, 480) << true << false << false << "de";
+        QTest::newRow("German, 576x432, offline")
+            << QSize(576, 432) << true << false << true << "de";
+        QTest::newRow("Arabic, 576x432, offline")
+            << QSize(576, 432) << true << true << true << "ar";
     }
     void topLineStaysWhole() {
         QFETCH(QSize, size);
         QFETCH(bool, longTitle);
         QFETCH(bool, rightToLeft);
         QFETCH(bool, offline);
+        QFETCH(QString, language);
         const DirectionFor direction(rightToLeft);
+        const LanguageFor speaking(language);
         FormsPeer peer;
         const QString title = longTitle ? "A rather long form title that goes on about the staff "
                                           "survey of the second half of the year"
@@ -111,11 +123,9 @@ private slots:
         auto* titleEdit = child<QLineEdit>(window.get(), "titleEdit");
         QVERIFY(header->isAncestorOf(titleEdit));
         QCOMPARE(titleEdit->text(), title);
-        QList<QWidget*> line{titleEdit, child<QWidget>(window.get(), "statusBadge")};
-        if (offline)
-            line << child<QWidget>(window.get(), "offlineStatus");
-        line << child<QWidget>(window.get(), "publishButton")
-             << child<QWidget>(window.get(), "headerSaveButton");
+        const QList<QWidget*> line{titleEdit, child<QWidget>(window.get(), "statusBadge"),
+                                   child<QWidget>(window.get(), "publishButton"),
+                                   child<QWidget>(window.get(), "headerSaveButton")};
         const int middle = placeIn(titleEdit, header).center().y();
         int previousEdge = rightToLeft ? header->width() : 0;
         for (QWidget* part : std::as_const(line)) {
@@ -140,7 +150,8 @@ private slots:
                 QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
             }
         }
-        QCOMPARE(child<QPushButton>(window.get(), "publishButton")->text(), QString("Unpublish"));
+        QCOMPARE(child<QPushButton>(window.get(), "publishButton")->text(),
+                 QCoreApplication::translate("EditorHeader", "Unpublish"));
         // The title takes what the others leave, never less than a few words' room.
         QVERIFY(titleEdit->width() >= titleEdit->minimumSizeHint().width());
         QVERIFY(titleEdit->minimumSizeHint().width() >=
@@ -149,11 +160,15 @@ private slots:
             QVERIFY(titleEdit->width() > titleEdit->sizeHint().width());
         QCOMPARE(titleEdit->cursorPosition(), 0);
 
-        // The line under it: nothing of it overlaps the top line; the actions either show or wait
-        // under More.
+        // The line under it, with the offline badge: nothing of it overlaps the top line; the
+        // actions either show or wait under More.
         const int topLineBottom = placeIn(titleEdit, header).bottom();
         auto* more = child<QToolButton>(window.get(), "moreActionsButton");
-        for (const char* name : {"undoButton", "feedbackLabel", "responsesButton",
+        auto* offlineStatus = child<QLabel>(window.get(), "offlineStatus");
+        QCOMPARE(offlineStatus->isVisible(), offline);
+        if (offline)
+            QVERIFY(offlineStatus->width() >= offlineStatus->sizeHint().width());
+        for (const char* name : {"undoButton", "offlineStatus", "feedbackLabel", "responsesButton",
                                  "duplicateButton", "deleteButton", "moreActionsButton"}) {
             auto* part = child<QWidget>(window.get(), name);
             if (!part->isVisible())
@@ -162,6 +177,10 @@ private slots:
             QVERIFY2(place.top() > topLineBottom, name);
             QVERIFY2(header->rect().contains(place), name);
         }
+        // What the last save said shows whole, however many lines it takes.
+        auto* feedback = child<QLabel>(window.get(), "feedbackLabel");
+        if (offline)
+            QVERIFY(feedback->height() >= feedback->heightForWidth(feedback->width()));
         QCOMPARE(more->isVisible(), !child<QWidget>(window.get(), "deleteButton")->isVisible());
         QVERIFY(child<QWidget>(window.get(), "responsesButton")->isVisible() || more->isVisible());
     }

@@ -98,15 +98,20 @@ private slots:
     void fitsASmallWindow_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("language");
         // The window's own first size on a 640×480 screen.
-        QTest::newRow("576x432") << QSize(576, 432) << false;
-        QTest::newRow("640x480") << QSize(640, 480) << false;
-        QTest::newRow("640x480 offline") << QSize(640, 480) << true;
-        QTest::newRow("1080x720") << QSize(1080, 720) << false;
+        QTest::newRow("576x432") << QSize(576, 432) << false << "";
+        QTest::newRow("640x480") << QSize(640, 480) << false << "";
+        QTest::newRow("640x480 offline") << QSize(640, 480) << true << "";
+        QTest::newRow("1080x720") << QSize(1080, 720) << false << "";
+        QTest::newRow("German 640x480 offline") << QSize(640, 480) << true << "de";
+        QTest::newRow("Arabic 576x432 offline") << QSize(576, 432) << true << "ar";
     }
     void fitsASmallWindow() {
         QFETCH(QSize, size);
         QFETCH(bool, offline);
+        QFETCH(QString, language);
+        const LanguageFor speaking(language);
         FormsPeer peer;
         const QString title = "A rather long form title that goes on about the staff survey of the "
                               "second half of the year";

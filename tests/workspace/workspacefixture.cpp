@@ -1,5 +1,6 @@
 #include "workspacefixture.h"
 
+#include "app/translations.h"
 #include "service/apicall.h"
 #include "service/session.h"
 #include "service/tokenstore.h"
@@ -146,6 +147,15 @@ void answerSignIn(const QString& email, QString* message) {
         dialog->findChild<QLineEdit*>(QStringLiteral("passwordEdit"))->setText("secret");
         dialog->findChild<QPushButton*>(QStringLiteral("signInButton"))->click();
     });
+}
+
+LanguageFor::LanguageFor(const QString& language) {
+    if (!language.isEmpty())
+        installTranslations({language});
+}
+
+LanguageFor::~LanguageFor() {
+    installTranslations({});
 }
 
 void registerWorkspaceTest(std::function<QObject*()> make) {

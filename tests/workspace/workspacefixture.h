@@ -69,6 +69,14 @@ void answerSignIn(const QString& email, QString* message = nullptr);
 // window system delivers it, but one sent here stays with its receiver.
 bool turnWheel(QWidget* widget, int notches);
 
+// The language for one test (none: English); English again after it.
+struct LanguageFor {
+    explicit LanguageFor(const QString& language);
+    ~LanguageFor();
+    LanguageFor(const LanguageFor&) = delete;
+    LanguageFor& operator=(const LanguageFor&) = delete;
+};
+
 // One row's widgets by object name.
 template <typename T> T* rowChild(MainWindow& window, int row, const char* name) {
     return rowAt(window, row).box->findChild<T*>(QLatin1String(name));
