@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The editor's side margins, header and page alike; small enough to leave a question row room
@@ -42,8 +44,8 @@ QPushButton* namedButton(const QString& text, const char* name, QWidget* parent)
 
 EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("editorHeader"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kEditorMargin, 12, kEditorMargin, 4);
+    column = new QVBoxLayout(this);
+    column->setContentsMargins(kEditorMargin, 12, kEditorMargin, 4);
 
     // The form's title, its status and the two actions that change what the service holds; made
     // in the order the eye reads them, which is the Tab order.
@@ -67,9 +69,9 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     save = namedButton(tr("Save changes"), "headerSaveButton", this);
     Style::setKind(save, Style::ButtonKind::Primary);
     titleLine->addWidget(save);
-    layout->addLayout(titleLine);
+    column->addLayout(titleLine);
 
-    auto* actionLine = new QHBoxLayout;
+    actionLine = new QHBoxLayout;
     historyButtons = history->makeButtons(this);
     actionLine->addWidget(historyButtons);
     // Beside what the last save said, which it sums up; the top line stays whole in a narrow
@@ -105,7 +107,7 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     Style::setKind(remove, Style::ButtonKind::Destructive);
     bar->addButton(remove);
     actionLine->addWidget(bar);
-    layout->addLayout(actionLine);
+    column->addLayout(actionLine);
 
     shareRow = new QWidget(this);
     shareRow->setObjectName(QStringLiteral("shareRow"));
@@ -132,7 +134,7 @@ EditorHeader::EditorHeader(EditorHistory* history, QWidget* parent) : QWidget(pa
     copyLink = namedButton(tr("Copy link"), "copyLinkButton", shareRow);
     shareLayout->addWidget(copyLink);
     shareRow->hide();
-    layout->addWidget(shareRow);
+    column->addWidget(shareRow);
 }
 
 QList<QWidget*> EditorHeader::formActions() const {
@@ -157,6 +159,7 @@ void EditorHeader::renderStatus(bool published, const QString& link) {
 void EditorHeader::showFeedback(const QString& text, bool failure) {
     showTone(failure);
     feedbackLabel->setText(text);
+    placeFeedback();
     // The label's name is its text: a changed name is what screen readers announce.
     QAccessibleEvent changed(feedbackLabel, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -165,10 +168,47 @@ void EditorHeader::showFeedback(const QString& text, bool failure) {
 void EditorHeader::clearFeedback() {
     showTone(false);
     feedbackLabel->clear();
+    placeFeedback();
 }
 
 void EditorHeader::setOffline(bool offline) {
     offlineStatus->setVisible(offline);
+    placeFeedback();
+}
+
+void EditorHeader::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeFeedback();
+}
+
+// A message that would take more than two lines beside the actions gets the header's width
+// under them instead, so a narrow window or a long language doesn't stack it word by word. The
+// room beside is reckoned from what the line's other parts ask for, not from where the message
+// is now, so the choice never flips back and forth.
+void EditorHeader::placeFeedback() {
+    const QMargins margins = column->contentsMargins();
+    const int spacing = actionLine->spacing();
+    int beside = width() - margins.left() - margins.right() - historyButtons->sizeHint().width() -
+                 bar->sizeHint().width() - 2 * spacing;
+    if (offlineStatus->isVisibleTo(this))
+        beside -= offlineStatus->sizeHint().width() + spacing;
+    beside = std::max(beside, feedbackLabel->minimumWidth());
+    const int needed = feedbackLabel->fontMetrics().horizontalAdvance(feedbackLabel->text());
+    const bool below = needed > 2 * beside;
+    if (below == feedbackBelow)
+        return;
+    feedbackBelow = below;
+    // The message's place in the action line: after undo and redo and the offline badge.
+    constexpr int kBesideAt = 2;
+    if (below) {
+        actionLine->removeWidget(feedbackLabel);
+        actionLine->insertStretch(kBesideAt, 1);
+        column->insertWidget(column->indexOf(actionLine) + 1, feedbackLabel);
+    } else {
+        column->removeWidget(feedbackLabel);
+        delete actionLine->takeAt(kBesideAt);
+        actionLine->insertWidget(kBesideAt, feedbackLabel, 1, Qt::AlignVCenter);
+    }
 }
 
 void EditorHeader::showTone(bool failure) {

@@ -5,9 +5,11 @@
 
 class ActionBar;
 class EditorHistory;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The editor's header, which stays in view however far the form is scrolled: the form's title,
 // its status, Publish and Save; under them undo and redo, the offline badge, the feedback line and
@@ -40,13 +42,20 @@ public:
     // The buttons that act on the open form.
     QList<QWidget*> formActions() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showTone(bool failure);
+    void placeFeedback();
 
+    QVBoxLayout* column; // the header's lines
+    QHBoxLayout* actionLine;
     QLineEdit* title;
     QLabel* statusBadge;
     QLabel* offlineStatus;
     QLabel* feedbackLabel;
+    bool feedbackBelow = false; // under the action line, at the header's width
     QPushButton* save;
     QWidget* historyButtons;
     ActionBar* bar;

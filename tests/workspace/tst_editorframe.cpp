@@ -177,10 +177,15 @@ private slots:
             QVERIFY2(place.top() > topLineBottom, name);
             QVERIFY2(header->rect().contains(place), name);
         }
-        // What the last save said shows whole, however many lines it takes.
+        // What the last save said shows whole; a long message takes the header's width under the
+        // actions rather than stacking up word by word beside them.
         auto* feedback = child<QLabel>(window.get(), "feedbackLabel");
-        if (offline)
+        if (offline) {
+            const int lines = feedback->heightForWidth(feedback->width()) /
+                              feedback->fontMetrics().lineSpacing();
             QVERIFY(feedback->height() >= feedback->heightForWidth(feedback->width()));
+            QVERIFY2(lines <= 2, qPrintable(QString::number(lines) + " lines"));
+        }
         QCOMPARE(more->isVisible(), !child<QWidget>(window.get(), "deleteButton")->isVisible());
         QVERIFY(child<QWidget>(window.get(), "responsesButton")->isVisible() || more->isVisible());
     }

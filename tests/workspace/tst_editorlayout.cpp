@@ -128,10 +128,11 @@ private slots:
         QTRY_VERIFY(!editorOf(*window).isBuilding());
         QTest::qWait(0);
 
-        render(window.get(), QString("editor-%1x%2%3")
+        render(window.get(), QString("editor-%1x%2%3%4")
                                  .arg(size.width())
                                  .arg(size.height())
-                                 .arg(offline ? "-offline" : ""));
+                                 .arg(offline ? "-offline" : "")
+                                 .arg(language.isEmpty() ? QString() : "-" + language));
         auto* scroll = child<QScrollArea>(window.get(), "editorScroll");
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QWidget* pane = child<QWidget>(window.get(), "editorPane");
