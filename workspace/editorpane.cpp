@@ -216,7 +216,9 @@ bool EditorPane::editorShown() const {
 
 void EditorPane::focusTitle() {
     titleEdit->setFocus();
-    titleEdit->selectAll();
+    // All of it selected, so typing replaces it, with the caret at its start: a title wider than
+    // the field shows how it begins.
+    titleEdit->setSelection(int(titleEdit->text().size()), -int(titleEdit->text().size()));
 }
 
 void EditorPane::renderStatus() {

@@ -125,8 +125,10 @@ private slots:
         QTRY_COMPARE(focusedName(*window), focused);
         if (action == "new") {
             QCOMPARE(documentOf(*window).id(), QString("new1"));
-            QCOMPARE(child<QLineEdit>(window.get(), "titleEdit")->selectedText(),
-                     QString("Untitled form"));
+            auto* title = child<QLineEdit>(window.get(), "titleEdit");
+            QCOMPARE(title->selectedText(), QString("Untitled form"));
+            // Where the title starts shows, however narrow its field.
+            QCOMPARE(title->cursorPosition(), 0);
         }
     }
 
