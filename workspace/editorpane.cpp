@@ -24,11 +24,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -248,15 +246,13 @@ EditorPane::Spot EditorPane::currentSpot() const {
         return spot;
     spot.widgetName = focused->objectName();
     spot.questionId = formEditor->questionIdOf(focused);
+    spot.option = FormEditor::optionOf(focused);
     if (const auto* line = qobject_cast<const QLineEdit*>(focused)) {
         spot.caret = line->cursorPosition();
         spot.anchor = line->hasSelectedText()
                           ? (line->selectionStart() == spot.caret ? line->selectionEnd()
                                                                   : line->selectionStart())
                           : spot.caret;
-    } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(focused)) {
-        spot.caret = text->textCursor().position();
-        spot.anchor = text->textCursor().anchor();
     }
     return spot;
 }
@@ -264,7 +260,7 @@ EditorPane::Spot EditorPane::currentSpot() const {
 void EditorPane::returnToSpot(const Spot& spot) {
     QWidget* target = nullptr;
     if (!spot.questionId.isEmpty()) {
-        target = formEditor->widgetIn(spot.questionId, spot.widgetName);
+        target = formEditor->widgetIn(spot.questionId, spot.widgetName, spot.option);
     } else if (spot.widgetName == titleEdit->objectName()) {
         target = titleEdit;
     } else if (!spot.widgetName.isEmpty()) {
@@ -278,12 +274,6 @@ void EditorPane::returnToSpot(const Spot& spot) {
             const int anchor = std::min(spot.anchor, length);
             const int caret = std::min(spot.caret, length);
             line->setSelection(anchor, caret - anchor);
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(target); text && spot.caret >= 0) {
-            QTextCursor cursor = text->textCursor();
-            const int end = int(text->document()->characterCount()) - 1;
-            cursor.setPosition(std::min(spot.anchor, end));
-            cursor.setPosition(std::min(spot.caret, end), QTextCursor::KeepAnchor);
-            text->setTextCursor(cursor);
         }
     }
     // The scroll range follows the page's new layout.

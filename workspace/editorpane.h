@@ -45,6 +45,7 @@ private:
     struct Spot {
         QString questionId; // empty: not in a question row
         QString widgetName; // object name of the focused widget
+        int option = -1;    // which option's, when it is an option's widget
         int scroll = 0;
         // In a text field: the caret, and the other end of the selection (the caret when none).
         int caret = -1;

@@ -255,11 +255,23 @@ QString FormEditor::questionIdOf(const QWidget* widget) const {
     return QString();
 }
 
-QWidget* FormEditor::widgetIn(const QString& questionId, const QString& name) {
+QWidget* FormEditor::widgetIn(const QString& questionId, const QString& name, int option) {
     const int index = document->indexOf(questionId);
     if (index < 0 || index >= rows.size())
         return nullptr;
-    return row(index).box->findChild<QWidget*>(name);
+    const FieldRow& shown = row(index);
+    // Every option's widgets share their names: the option's own, or the nearest left.
+    if (option >= 0 && shown.optionsEdit->isVisibleTo(shown.box)) {
+        const int kept = std::min(option, shown.optionsEdit->count() - 1);
+        if (QWidget* widget = shown.optionsEdit->widgetOf(kept, name))
+            return widget;
+    }
+    return shown.box->findChild<QWidget*>(name);
+}
+
+int FormEditor::optionOf(const QWidget* widget) {
+    const auto* list = widget ? qobject_cast<const OptionList*>(widget->parentWidget()) : nullptr;
+    return list ? list->indexOf(widget) : -1;
 }
 
 void FormEditor::keepInView(QWidget* widget) {

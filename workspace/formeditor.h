@@ -46,7 +46,10 @@ public:
     // The id of the question whose row holds widget; empty when none does.
     QString questionIdOf(const QWidget* widget) const;
     // The widget of that object name in the question's row; null when there is none.
-    QWidget* widgetIn(const QString& questionId, const QString& name);
+    // option: which of the question's options, for a widget each option has (-1: none).
+    QWidget* widgetIn(const QString& questionId, const QString& name, int option = -1);
+    // Which option of its question widget belongs to; -1 when it belongs to none.
+    static int optionOf(const QWidget* widget);
     // Scrolls the editor so that widget shows whole where it fits, the page laid out first; a
     // widget outside the page (the title, in the header) is left alone.
     void keepInView(QWidget* widget);

@@ -76,6 +76,16 @@ QToolButton* OptionList::removeButton(int index) const {
     return index >= 0 && index < rows.size() ? rows.at(index).remove : nullptr;
 }
 
+QWidget* OptionList::widgetOf(int index, const QString& name) const {
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    for (QWidget* widget : rows.at(index).widgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
 void OptionList::setTabPredecessor(QWidget* widget) {
     predecessor = widget;
     linkTabOrder();

@@ -44,6 +44,10 @@ public:
     int count() const { return int(lines.size()); }
     QLineEdit* optionEdit(int index) const;
     QToolButton* removeButton(int index) const;
+    // The option's widget of that object name (its field, its arrows or its remove button).
+    QWidget* widgetOf(int index, const QString& name) const;
+    // Which option widget is a part of; -1 when none.
+    int indexOf(const QWidget* widget) const { return rowOf(widget); }
     // "Add option"; null until the list is first shown.
     QPushButton* addButton() const { return add; }
 

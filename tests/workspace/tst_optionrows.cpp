@@ -4,6 +4,7 @@
 #include "workspacefixture.h"
 
 #include "service/session.h"
+#include "session/formsession.h"
 #include "workspace/answerpreview.h"
 
 #include <QApplication>
@@ -153,6 +154,36 @@ private slots:
         QCOMPARE(optionsText(*window), before);
         QCOMPARE(options()->text(), before);
         QVERIFY(!window->isWindowModified());
+    }
+
+    // A change arriving from elsewhere leaves the keys in the option they were in, with its
+    // selection, and in the same option's remove button.
+    void keysStayInTheirOptionThroughAChangeElsewhere_data() {
+        QTest::addColumn<bool>("onRemove");
+        QTest::newRow("in the field") << false;
+        QTest::newRow("on its remove button") << true;
+    }
+    void keysStayInTheirOptionThroughAChangeElsewhere() {
+        QFETCH(bool, onRemove);
+        window->findChild<FormSession*>()->setWatchInterval(std::chrono::milliseconds(40));
+        if (onRemove) {
+            options()->removeButton(2)->setFocus();
+        } else {
+            option(2)->setFocus();
+            option(2)->setSelection(1, 2);
+        }
+        QJsonArray fields = kFields;
+        QJsonObject name = fields[1].toObject();
+        name["label"] = "Full name";
+        fields[1] = name;
+        peer->changeForm("f", {{"fields", fields}});
+        QTRY_COMPARE(rowAt(*window, 1).labelEdit->text(), QString("Full name"));
+        if (onRemove) {
+            QCOMPARE(QApplication::focusWidget(), options()->removeButton(2));
+        } else {
+            QCOMPARE(focusedOption(*window), QString("2@3"));
+            QCOMPARE(option(2)->selectedText(), QString("lu"));
+        }
     }
 
     // The mouse: remove, the arrows and "Add option"; every control is named for its option.
