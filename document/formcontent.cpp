@@ -28,6 +28,10 @@ QString revisionOf(const QJsonObject& form) {
     return revision.toString();
 }
 
+QString QuestionContent::defaultOption() {
+    return QCoreApplication::translate("FormContent", "Option 1");
+}
+
 QStringList QuestionContent::sentOptions() const {
     QStringList options;
     if (!choicey(type))
@@ -39,7 +43,7 @@ QStringList QuestionContent::sentOptions() const {
     }
     // The box may be left empty (its placeholder asks for options): never saved without one.
     if (options.isEmpty())
-        options.append(QCoreApplication::translate("FormContent", "Option 1"));
+        options.append(defaultOption());
     return options;
 }
 

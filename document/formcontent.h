@@ -27,6 +27,8 @@ struct QuestionContent {
     // The options a save sends for a choice type: the typed lines trimmed, blank ones dropped,
     // "Option 1" when none is left; none for other types.
     QStringList sentOptions() const;
+    // The option a choice question left without any is saved with.
+    static QString defaultOption();
     // A question record from the service as the editor shows it: an unknown type reads as
     // "short_text", a non-string option as an empty line, a missing id as a new one.
     static QuestionContent fromWire(const QJsonObject& record);

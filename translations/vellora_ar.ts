@@ -1145,10 +1145,6 @@ The environment variable TOVRANE_API sets the service base URL.</source>
         <translation>إزالة الخيار</translation>
     </message>
     <message>
-        <source>Option 1</source>
-        <translation>الخيار 1</translation>
-    </message>
-    <message>
         <source>Empty, left out</source>
         <translation>فارغ، سيُستبعد</translation>
     </message>

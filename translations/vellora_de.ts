@@ -1097,10 +1097,6 @@ Die Umgebungsvariable TOVRANE_API legt die Basis-URL des Dienstes fest.</transla
         <translation>Option entfernen</translation>
     </message>
     <message>
-        <source>Option 1</source>
-        <translation>Option 1</translation>
-    </message>
-    <message>
         <source>Empty, left out</source>
         <translation>Leer, wird weggelassen</translation>
     </message>

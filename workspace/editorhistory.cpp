@@ -87,6 +87,9 @@ void EditorHistory::editText(Text which, int index, const QString& text) {
 }
 
 void EditorHistory::changeOptions(int index, const QString& text, const QString& what) {
+    // Removing the only option when it is already empty changes nothing: no step to undo.
+    if (document->text(Text::Options, index) == text)
+        return;
     push(new TextCommand(document, Text::Options, index, text, true, what));
     // Typing after it is a step of its own.
     runEnded = true;

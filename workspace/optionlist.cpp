@@ -1,5 +1,6 @@
 #include "workspace/optionlist.h"
 
+#include "document/formcontent.h"
 #include "style/icons.h"
 #include "style/looks.h"
 #include "style/metrics.h"
@@ -236,12 +237,13 @@ void OptionList::nameRows(int from) {
         static_cast<OptionMark*>(row.mark)->setShape(shape, i + 1);
         row.up->setEnabled(i > 0);
         row.down->setEnabled(i < rows.size() - 1);
+        // A question left without options is saved with "Option 1"; blank ones among others are
+        // left out.
+        row.edit->setPlaceholderText(rows.size() == 1 ? QuestionContent::defaultOption()
+                                                      : tr("Empty, left out"));
         if (i < from)
             continue;
         const QString option = QString::number(i + 1);
-        // A question left without options is saved with "Option 1"; blank ones among others are
-        // left out.
-        row.edit->setPlaceholderText(rows.size() == 1 ? tr("Option 1") : tr("Empty, left out"));
         row.edit->setAccessibleName(tr("Question %1 option %2").arg(question, option));
         row.up->setAccessibleName(tr("Move option %1 up").arg(option));
         row.down->setAccessibleName(tr("Move option %1 down").arg(option));

@@ -156,6 +156,31 @@ private slots:
         QVERIFY(!window->isWindowModified());
     }
 
+    // Each empty option says what it becomes: "Option 1" while it is the only one, left out
+    // among others; removing the only option when it is empty is no step to undo.
+    void emptyOptionsSayWhatTheyBecome() {
+        const FieldRow row = rowAt(*window, 1);
+        row.typeCombo->setCurrentIndex(row.typeCombo->findText("Multiple choice"));
+        QTRY_VERIFY(row.optionsEdit->isVisible());
+        const auto placeholders = [&row] {
+            QStringList shown;
+            for (int i = 0; i < row.optionsEdit->count(); ++i)
+                shown << row.optionsEdit->optionEdit(i)->placeholderText();
+            return shown;
+        };
+        QCOMPARE(placeholders(), QStringList{"Option 1"});
+        auto* undoButton = child<QToolButton>(window.get(), "undoButton");
+        const QString lastStep = undoButton->toolTip();
+        QTest::mouseClick(row.optionsEdit->removeButton(0), Qt::LeftButton);
+        QCOMPARE(undoButton->toolTip(), lastStep);
+
+        row.optionsEdit->optionEdit(0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(placeholders(), QStringList({"Empty, left out", "Empty, left out"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(placeholders(), QStringList{"Option 1"});
+    }
+
     // A change arriving from elsewhere leaves the keys in the option they were in, with its
     // selection, and in the same option's remove button.
     void keysStayInTheirOptionThroughAChangeElsewhere_data() {
