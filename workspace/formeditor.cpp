@@ -26,6 +26,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -229,6 +230,9 @@ FormEditor::FormEditor(FormDocument* document, EditorHistory* history, WheelGuar
     connect(widgets.scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &FormEditor::buildNearView);
     widgets.scroll->viewport()->installEventFilter(this);
+    // A card that shrinks brings placeholders into view without a scroll: the page's new height
+    // tells.
+    widgets.fieldsBox->installEventFilter(this);
     settleTimer.setSingleShot(true);
     settleTimer.setInterval(0);
     connect(&settleTimer, &QTimer::timeout, this, &FormEditor::settle);
@@ -240,7 +244,8 @@ const FieldRow& FormEditor::row(int index) {
 }
 
 bool FormEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == widgets.scroll->viewport())
+    if (event->type() == QEvent::Resize &&
+        (watched == widgets.scroll->viewport() || watched == widgets.fieldsBox))
         settleTimer.start();
     if (keyboardMenuInField(watched, event))
         return true;
@@ -529,11 +534,16 @@ void FormEditor::buildNearView() {
     const int spacing = std::max(0, fieldsLayout->spacing());
     QList<int> built;
     for (int i = 0; i < rows.size() && y <= bottom; ++i) {
-        if (!rows[i].box && y + estimatedHeight(i) >= top) {
+        if (!rows[i].box) {
+            const int estimate = estimatedHeight(i);
+            if (y + estimate < top) {
+                y += estimate;
+                continue;
+            }
             makeRow(i);
             built.append(i);
         }
-        y += rows[i].box ? rows[i].box->sizeHint().height() + spacing : estimatedHeight(i);
+        y += rows[i].box->sizeHint().height() + spacing;
     }
     // All placed in one go, then shown; the new rows get their places now, so that the focus
     // moving on (Tab) or the view scrolling to a widget finds them where they show.
@@ -553,12 +563,19 @@ void FormEditor::buildNearView() {
 void FormEditor::settle() {
     const int spacing = std::max(0, fieldsLayout->spacing());
     bool changed = false;
+    // One row of each shape speaks for it: rows of one shape that differ by a pixel never keep
+    // the passes going.
+    QSet<int> seen;
     for (int i = 0; i < rows.size(); ++i) {
         const FieldRow& built = rows.at(i);
         if (!built.box || !built.box->isVisible())
             continue;
+        const int shape = shapeOf(document->question(i));
+        if (seen.contains(shape))
+            continue;
+        seen.insert(shape);
         const int height = built.box->height() + spacing;
-        int& known = shapeHeights[shapeOf(document->question(i))];
+        int& known = shapeHeights[shape];
         changed = changed || height != known;
         known = height;
     }
@@ -574,15 +591,24 @@ void FormEditor::settle() {
 }
 
 // A row's height follows what its answer shows: the preview of its type, or its options.
-QString FormEditor::shapeOf(const QuestionContent& question) {
-    if (!choicey(question.type))
-        return question.type;
-    return QStringLiteral("options %1").arg(question.optionsText.count(QLatin1Char('\n')) + 1);
+// A row's shape, which its height follows: its type's place in the list of types (one past it
+// for a type not listed), or for a type with options minus their number. Asked for every row
+// not built on each scroll, so it makes no string.
+int FormEditor::shapeOf(const QuestionContent& question) {
+    if (choicey(question.type))
+        return -1 - int(question.optionsText.count(QLatin1Char('\n')));
+    return shapeOf(question.type);
+}
+
+int FormEditor::shapeOf(const QString& type) {
+    const auto listed = std::find_if(kTypes.cbegin(), kTypes.cend(),
+                                     [&type](const auto& known) { return known.first == type; });
+    return int(listed - kTypes.cbegin());
 }
 
 int FormEditor::estimatedHeight(int index) {
     const QuestionContent& question = document->question(index);
-    const QString shape = shapeOf(question);
+    const int shape = shapeOf(question);
     if (const auto known = shapeHeights.constFind(shape); known != shapeHeights.cend())
         return *known;
     if (optionsRowHeight == 0) {
@@ -597,7 +623,7 @@ int FormEditor::estimatedHeight(int index) {
         };
         for (const auto& type : kTypes) {
             if (!choicey(type.first))
-                shapeHeights.insert(type.first, measure(type.first, QString()));
+                shapeHeights.insert(shapeOf(type.first), measure(type.first, QString()));
         }
         optionsRowHeight = measure(QStringLiteral("choice"), QString());
         optionHeight = measure(QStringLiteral("choice"), QStringLiteral("\n")) - optionsRowHeight;

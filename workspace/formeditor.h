@@ -99,7 +99,8 @@ private:
     void layOut();
     void settle();
     int estimatedHeight(int index);
-    static QString shapeOf(const QuestionContent& question);
+    static int shapeOf(const QuestionContent& question);
+    static int shapeOf(const QString& type);
     FieldRow buildRow(int index);
     void fillRow(FieldRow& row, const QuestionContent& question);
     void showChangedThere(FieldRow& row);
@@ -126,7 +127,7 @@ private:
     QList<FieldRow> rows;
     // A placeholder's height, with the spacing after it, by the shape of its row (shapeOf): as
     // measured on a row not shown at first, then as built rows have it.
-    QHash<QString, int> shapeHeights;
+    QHash<int, int> shapeHeights;
     // A row with one option, and what each further option adds.
     int optionsRowHeight = 0;
     int optionHeight = 0;

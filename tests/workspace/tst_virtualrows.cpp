@@ -6,6 +6,7 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -136,6 +137,31 @@ private slots:
             verifyRowsShowAt(*window, {0.01, 0.5, 0.99});
         }
         QVERIFY(editorScroll(*window)->verticalScrollBar()->value() > 0);
+    }
+
+    // A card that shrinks (a long list of options gone with its type) brings the cards below it
+    // into view built, never leaving a gap where a card waits to be built.
+    void cardThatShrinksBuildsThoseBelow() {
+        QJsonArray fields = questions(200);
+        QJsonArray many;
+        for (int n = 1; n <= 80; ++n)
+            many.append(QString("Option %1").arg(n));
+        fields[0] = QJsonObject{
+            {"id", "q1"}, {"type", "choice"}, {"label", "Many options"}, {"options", many}};
+        peer->addForm("tall", "Tall first card", 0, fields);
+        // A window of its own: no cards built for the form opened before.
+        window = showWindow();
+        window->resize(1080, 720);
+        window->refresh("tall");
+        settle(*window);
+        QTRY_VERIFY(!editorOf(*window).isBuilding());
+        // The cards that will come into view are not built yet.
+        QVERIFY(!rowNamed(*window, 5));
+        const FieldRow first = rowAt(*window, 0);
+        first.typeCombo->setCurrentIndex(first.typeCombo->findText("Short answer"));
+        QTRY_VERIFY(!first.optionsEdit->isVisible());
+        QTRY_VERIFY(!editorOf(*window).isBuilding());
+        verifyRowsShowAt(*window, {0.5, 0.75, 0.99});
     }
 
     void tabFromTheLastReachesAddQuestion() {
