@@ -108,7 +108,10 @@ Style::Icon typeIconOf(const QString& type) {
 }
 
 // The type's icon in label, at the text's height; drawn again when the appearance changes.
-void showTypeIcon(QLabel* label, const QString& type) {
+void showTypeIcon(QLabel* label, const QString& type, bool redraw = false) {
+    // Drawing the icon costs a parse of its picture: a row shown again with its type keeps it.
+    if (!redraw && label->property("questionType").toString() == type)
+        return;
     const int side = label->fontMetrics().height();
     label->setPixmap(Style::icon(typeIconOf(type), Style::Role::SecondaryText)
                          .pixmap(QSize(side, side), label->devicePixelRatioF()));
@@ -834,7 +837,7 @@ void FormEditor::connectRow(const FieldRow& row) {
     connect(row.downButton, &QPushButton::clicked, this, [this, box] { moveRowBy(box, 1); });
     QLabel* icon = row.typeIcon;
     connect(Style::Theme::instance(), &Style::Theme::changed, icon,
-            [icon] { showTypeIcon(icon, icon->property("questionType").toString()); });
+            [icon] { showTypeIcon(icon, icon->property("questionType").toString(), true); });
     history->watchField(row.labelEdit);
     addRowActions(row);
 }

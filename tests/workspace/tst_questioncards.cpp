@@ -4,6 +4,7 @@
 
 #include "service/session.h"
 #include "style/icons.h"
+#include "style/theme.h"
 #include "workspace/editorhistory.h"
 
 #include <QAbstractSlider>
@@ -166,6 +167,15 @@ private slots:
             QTRY_COMPARE(documentOf(*window).question(1).type, QString("short_text"));
             QCOMPARE(drawn(second), before);
         }
+
+        // Drawn again in another appearance's colours.
+        const QImage light = drawn(opened);
+        Style::Theme::instance()->setChoice(Style::AppearanceChoice::Dark);
+        const QImage dark = drawn(opened);
+        const QImage expected = expectedIcon(opened, which);
+        Style::Theme::instance()->setChoice(Style::AppearanceChoice::System);
+        QCOMPARE(dark, expected);
+        QVERIFY(dark != light);
     }
 
     // Save in the header stays in view however far the form is scrolled, saves as the bottom
