@@ -29,6 +29,7 @@
 // above 2x the smallest N's.
 #include "callresult.h"
 #include "document/formdocument.h"
+#include "document/formsearch.h"
 #include "service/apicall.h"
 #include "service/session.h"
 #include "session/formdrafts.h"
@@ -271,13 +272,11 @@ int main(int argc, char** argv) {
             const QString needle = QStringLiteral("Question %1 (").arg(n - 1);
             one["find"] = timed(window, [&] { findBar->field()->setText(needle); });
             // Where that question is now, after the edits above.
-            int found = 0;
-            while (found < editor->rowCount() &&
-                   !window.findChild<FormDocument*>()->question(found).label.startsWith(needle))
-                ++found;
+            const QList<FormMatch> hits =
+                findInForm(window.findChild<FormDocument*>()->content(), needle);
             if (findBar->matchCount() != 1 || QApplication::focusWidget() != findBar->field() ||
-                found == editor->rowCount() || !editor->row(found).labelEdit ||
-                !editor->row(found).labelEdit->hasSelectedText())
+                hits.size() != 1 ||
+                !editor->row(hits.first().question).labelEdit->hasSelectedText())
                 std::fprintf(stderr, "find did not show the one match\n");
             findBar->close();
             window.findChild<QAction*>(QStringLiteral("goToQuestionAction"))->trigger();

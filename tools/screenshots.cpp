@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         // The question cards further down: the rating and the options of the choice questions.
         FormEditor* editor = window.findChild<FormEditor*>();
         auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("editorScroll"));
-        if (scroll && editor->rowCount() > 3) {
+        if (editor && scroll && editor->rowCount() > 3) {
             QWidget* card = editor->row(3).box;
             editor->keepInView(card);
             scroll->verticalScrollBar()->setValue(card->mapTo(scroll->widget(), QPoint()).y() - 8);

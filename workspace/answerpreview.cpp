@@ -1,5 +1,6 @@
 #include "workspace/answerpreview.h"
 
+#include "responses/responsesummary.h"
 #include "style/icons.h"
 #include "style/metrics.h"
 #include "style/theme.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr int kRatingSteps = 5;
+// The fill page's scale, as the responses count it.
+constexpr int kRatingSteps = QuestionSummary::kRatingSteps;
 // Inside a drawn field, before its text.
 constexpr int kFieldPadding = Style::kSpaceS;
 
@@ -34,12 +36,10 @@ AnswerPreview::AnswerPreview(QWidget* parent) : QWidget(parent) {
 void AnswerPreview::setType(const QString& type) {
     if (type == shown)
         return;
-    const bool taller =
-        (type == QLatin1String("long_text")) != (shown == QLatin1String("long_text"));
     shown = type;
     describe();
-    if (taller)
-        updateGeometry();
+    // The size follows the type: a taller box, the rating's wider circles, another hint.
+    updateGeometry();
     update();
 }
 
@@ -100,7 +100,7 @@ QString AnswerPreview::hint() const {
     if (shown == QLatin1String("email"))
         return tr("Email address");
     if (shown == QLatin1String("date"))
-        return dateHint(QLocale().dateFormat(QLocale::ShortFormat));
+        return dateHint(locale().dateFormat(QLocale::ShortFormat));
     return tr("Short answer text");
 }
 
@@ -116,8 +116,10 @@ void AnswerPreview::describe() {
 }
 
 void AnswerPreview::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
+        describe();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -659,8 +659,8 @@ void FormEditor::takeFocus(Place place, int index) {
         const FieldRow& row = this->row(index);
         if (place == Place::Options && !row.optionsEdit->isHidden()) {
             // The option that changed.
-            row.optionsEdit->focusLastChange();
-            keepInView(QApplication::focusWidget());
+            // Kept in view whether or not the window has the keys just now.
+            keepInView(row.optionsEdit->focusLastChange());
             return;
         }
         target = place == Place::Type       ? static_cast<QWidget*>(row.typeCombo)

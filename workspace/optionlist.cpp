@@ -4,7 +4,6 @@
 #include "style/icons.h"
 #include "style/looks.h"
 #include "style/metrics.h"
-#include "workspace/answerpreview.h"
 #include "workspace/caretplace.h"
 #include "workspace/textlength.h"
 
@@ -157,6 +156,7 @@ void OptionList::sync() {
         rowsLayout->insertLayout(int(prefix + k), line);
         row.edit->setText(lines.at(prefix + k));
         row.edit->setCursorPosition(0);
+        emit fieldAdded(row.edit);
         caret = int(lines.at(prefix + k).size());
     }
     for (qsizetype k = oldRun; k > newRun; --k)
@@ -212,7 +212,6 @@ OptionList::Row OptionList::makeRow() {
         for (QWidget* widget : row.widgets())
             widget->show();
     }
-    emit fieldAdded(row.edit);
     return row;
 }
 
@@ -220,6 +219,10 @@ void OptionList::dropRow(int index) {
     const Row row = rows.takeAt(index);
     delete rowsLayout->takeAt(index);
     for (QWidget* widget : row.widgets()) {
+        // The keys wait for the caller to place them, rather than walking the Tab chain (and
+        // scrolling the view) as each hidden widget passes them on.
+        if (widget->hasFocus())
+            widget->clearFocus();
         // Off the screen at once; deleted once the current handler (a click on it) has returned.
         widget->hide();
         widget->deleteLater();
@@ -228,13 +231,10 @@ void OptionList::dropRow(int index) {
 
 // Marks, placeholders, names and the arrows' states of the rows from index from on.
 void OptionList::nameRows(int from) {
-    const OptionMark::Shape shape = mark == Mark::Radio   ? OptionMark::Shape::Radio
-                                    : mark == Mark::Check ? OptionMark::Shape::Check
-                                                          : OptionMark::Shape::Number;
     const QString question = QString::number(questionNumber);
     for (int i = 0; i < rows.size(); ++i) {
         const Row& row = rows.at(i);
-        static_cast<OptionMark*>(row.mark)->setShape(shape, i + 1);
+        row.mark->setShape(mark, i + 1);
         row.up->setEnabled(i > 0);
         row.down->setEnabled(i < rows.size() - 1);
         // A question left without options is saved with "Option 1"; blank ones among others are
@@ -303,15 +303,19 @@ bool OptionList::eventFilter(QObject* watched, QEvent* event) {
 void OptionList::typed(int index, const QString& text) {
     if (index < 0)
         return;
-    if (!text.contains(QLatin1Char('\n'))) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
         lines[index] = text;
         tell(QString());
         return;
     }
-    // A list put in at once: one option per line, the keys at the end of what came in.
-    const int caret = rows.at(index).edit->cursorPosition();
-    const QString upToCaret = text.left(caret);
-    const QStringList pieces = text.split(QLatin1Char('\n'));
+    // A list put in at once: one option per line (whichever line ends it came with), the keys at
+    // the end of what came in.
+    const auto oneEnd = [](QString lines) {
+        return lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    };
+    const QString upToCaret = oneEnd(text.left(rows.at(index).edit->cursorPosition()));
+    const QStringList pieces = oneEnd(text).split(QLatin1Char('\n'));
     lines.removeAt(index);
     for (qsizetype k = 0; k < pieces.size(); ++k)
         lines.insert(index + k, pieces.at(k));
@@ -371,14 +375,18 @@ void OptionList::focusOption(int index, int caret) {
     edit->setCursorPosition(caret);
 }
 
-void OptionList::focusLastChange() {
+QLineEdit* OptionList::focusLastChange() {
     if (rows.isEmpty())
-        return;
+        return nullptr;
     const int index = std::clamp(changedIndex, 0, int(rows.size()) - 1);
     focusOption(index, changedIndex < 0 ? 0 : changedCaret);
+    return rows.at(index).edit;
 }
 
 QLineEdit* OptionList::fieldAt(int position, int* inField) const {
+    // While hidden its rows are not kept up with the text.
+    if (isHidden())
+        return nullptr;
     int lineStart = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const int lineEnd = lineStart + int(lines.at(i).size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/answerpreview.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -26,7 +28,7 @@ class OptionList : public QWidget {
     Q_OBJECT
 public:
     // The mark before each option, as the fill page shows the type.
-    enum class Mark { Radio, Check, Number };
+    using Mark = OptionMark::Shape;
 
     explicit OptionList(QWidget* parent);
 
@@ -59,7 +61,8 @@ public:
 
     // Takes the keys to the option that setText changed last (after an undo, say), the caret
     // after the change; to the first option when none did.
-    void focusLastChange();
+    // Returns that option's field (null when there is none).
+    QLineEdit* focusLastChange();
     // The field of the option holding position of the text, and position's place in it (null
     // when out of range or the list is hidden).
     QLineEdit* fieldAt(int position, int* inField) const;
@@ -78,7 +81,7 @@ protected:
 
 private:
     struct Row {
-        QWidget* mark = nullptr;
+        OptionMark* mark = nullptr;
         QLineEdit* edit = nullptr;
         QToolButton* up = nullptr;
         QToolButton* down = nullptr;

@@ -30,8 +30,8 @@ private:
     // Fetches the responses of form id to questions, with progress over the given widget; after
     // a 401 the user signs in again and it is fetched once more. done gets nothing when the user
     // cancelled, or after a failure, which is told over that widget. Returns the fetch started.
-    ResponsesFetch* fetch(const QString& id, const QJsonArray& questions, QWidget* over, bool retried,
-               const Fetched& done);
+    ResponsesFetch* fetch(const QString& id, const QJsonArray& questions, QWidget* over,
+                          bool retried, const Fetched& done);
     void showWindow(const QString& id, const QJsonArray& questions, ResponseTable table);
     // The keyboard is back on the button the window was opened from.
     void backToButton();

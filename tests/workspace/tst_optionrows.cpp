@@ -7,6 +7,7 @@
 #include "session/formsession.h"
 #include "workspace/answerpreview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -106,6 +107,10 @@ private slots:
         QTest::newRow("a pasted list is one option per line") << 1 << "paste:\nTeal\nCyan"
                                                               << "Red\nGreen\nTeal\nCyan\nBlue"
                                                               << "3@4" << 1;
+        QTest::newRow("a pasted list with another system's line ends")
+            << 1 << "paste:\r\nTeal\rCyan"
+            << "Red\nGreen\nTeal\nCyan\nBlue"
+            << "3@4" << 1;
         QTest::newRow("a pasted list splits the option at the caret") << 0 << "paste:ish\nPink"
                                                                       << "Redish\nPink\nGreen\nBlue"
                                                                       << "1@4" << 1;
@@ -119,6 +124,13 @@ private slots:
         const QString before = optionsText(*window);
         option(start)->setFocus();
         option(start)->end(false);
+        // The keys go straight where the change leaves them, never through a button on the way.
+        QStringList passedThrough;
+        const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, this,
+                                                      [&passedThrough](QWidget*, QWidget* now) {
+                                                          if (qobject_cast<QAbstractButton*>(now))
+                                                              passedThrough << now->objectName();
+                                                      });
         for (const QString& key : keys.split(" | ")) {
             QWidget* field = QApplication::focusWidget();
             if (key == "Enter")
@@ -133,6 +145,8 @@ private slots:
             else
                 QTest::keyClicks(field, key);
         }
+        disconnect(watch);
+        QCOMPARE(passedThrough, QStringList());
         QCOMPARE(optionsText(*window), text);
         QCOMPARE(options()->text(), text);
         QCOMPARE(options()->count(), int(text.count('\n')) + 1);
