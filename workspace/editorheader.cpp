@@ -198,16 +198,17 @@ void EditorHeader::placeFeedback() {
     if (below == feedbackBelow)
         return;
     feedbackBelow = below;
-    // The message's place in the action line: after undo and redo and the offline badge.
-    constexpr int kBesideAt = 2;
+    // The message's place in the action line: right after the offline badge. Moved under the
+    // line, a stretch holds its place.
+    const int besideAt = actionLine->indexOf(offlineStatus) + 1;
     if (below) {
         actionLine->removeWidget(feedbackLabel);
-        actionLine->insertStretch(kBesideAt, 1);
+        actionLine->insertStretch(besideAt, 1);
         column->insertWidget(column->indexOf(actionLine) + 1, feedbackLabel);
     } else {
         column->removeWidget(feedbackLabel);
-        delete actionLine->takeAt(kBesideAt);
-        actionLine->insertWidget(kBesideAt, feedbackLabel, 1, Qt::AlignVCenter);
+        delete actionLine->takeAt(besideAt);
+        actionLine->insertWidget(besideAt, feedbackLabel, 1, Qt::AlignVCenter);
     }
 }
 
