@@ -124,7 +124,7 @@ private slots:
                                 << "de_DE"
                                 << "TT.MM.JJJJ";
         QTest::newRow("Arabic") << "ar"
-                                << "ar_EG" << QString::fromUtf8("يوم‏/شهر‏/سنة");
+                                << "ar_EG" << QStringLiteral(u"يوم\u200F/شهر\u200F/سنة");
         QTest::newRow("quoted text stays") << "de"
                                            << "bg_BG"
                                            << "TT.MM.JJJJ г.";

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using Reply = FakeServer::Reply;
 using Failure = ApiResult::Failure;
@@ -510,11 +511,12 @@ private slots:
             Session::token = QStringLiteral("second");
             return Reply::json(R"({"user":{"name":"First"}})");
         });
-        auto* window = new QObject;
+        auto window = std::make_unique<QObject>();
         bool told = false;
-        ServiceConnection::whenAccountKnown(window, [&told](const ApiResult&) { told = true; });
+        ServiceConnection::whenAccountKnown(window.get(),
+                                            [&told](const ApiResult&) { told = true; });
         QVERIFY(server.waitForRequests(1));
-        delete window;
+        window.reset();
         if (answerAfterSignIn) {
             QTRY_COMPARE(ApiCall::running(), 0);
         } else {
@@ -522,6 +524,9 @@ private slots:
             ServiceConnection::reset();
             QCOMPARE(ApiCall::running(), 0);
         }
+        // A question asked anew would be on its way by the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCOMPARE(ApiCall::running(), 0);
         QVERIFY(!told);
         QCOMPARE(server.requests().size(), 1);
 

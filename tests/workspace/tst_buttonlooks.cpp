@@ -30,15 +30,6 @@ bool shows(const QImage& image, const QColor& color) {
     return false;
 }
 
-// The appearance for one test; light again after it.
-struct AppearanceFor {
-    explicit AppearanceFor(bool dark) {
-        Style::Theme::instance()->setChoice(dark ? Style::AppearanceChoice::Dark
-                                                 : Style::AppearanceChoice::Light);
-    }
-    ~AppearanceFor() { Style::Theme::instance()->setChoice(Style::AppearanceChoice::System); }
-};
-
 } // namespace
 
 class ButtonLooksTest : public QObject {

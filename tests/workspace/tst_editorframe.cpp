@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QtMath>
 
 using Style::Role;
 
@@ -24,23 +25,6 @@ namespace {
 QJsonArray questions(int count) {
     return numberedQuestions(count, [](int n) { return n % 3 == 0 ? "choice" : "short_text"; });
 }
-
-// The layout direction for one test; left to right again after it.
-struct DirectionFor {
-    explicit DirectionFor(bool rightToLeft) {
-        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    }
-    ~DirectionFor() { QApplication::setLayoutDirection(Qt::LeftToRight); }
-};
-
-// The appearance for one test; the desktop's again after it.
-struct AppearanceFor {
-    explicit AppearanceFor(bool dark) {
-        Style::Theme::instance()->setChoice(dark ? Style::AppearanceChoice::Dark
-                                                 : Style::AppearanceChoice::Light);
-    }
-    ~AppearanceFor() { Style::Theme::instance()->setChoice(Style::AppearanceChoice::System); }
-};
 
 QRect placeIn(QWidget* widget, QWidget* ancestor) {
     return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
@@ -181,8 +165,8 @@ private slots:
         // actions rather than stacking up word by word beside them.
         auto* feedback = child<QLabel>(window.get(), "feedbackLabel");
         if (offline) {
-            const int lines = feedback->heightForWidth(feedback->width()) /
-                              feedback->fontMetrics().lineSpacing();
+            const int lines = qCeil(double(feedback->heightForWidth(feedback->width())) /
+                                    feedback->fontMetrics().lineSpacing());
             QVERIFY(feedback->height() >= feedback->heightForWidth(feedback->width()));
             QVERIFY2(lines <= 2, qPrintable(QString::number(lines) + " lines"));
         }
@@ -352,10 +336,11 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), before.pointSizeF());
         QFont larger = before;
         larger.setPointSizeF(before.pointSizeF() + 4);
-        QApplication::setFont(larger);
-        QTRY_COMPARE(label->font().pointSizeF(), larger.pointSizeF());
-        QCOMPARE(label->font().weight(), QFont::DemiBold);
-        QApplication::setFont(before);
+        {
+            const FontFor largerFont(larger);
+            QTRY_COMPARE(label->font().pointSizeF(), larger.pointSizeF());
+            QCOMPARE(label->font().weight(), QFont::DemiBold);
+        }
         QTRY_COMPARE(label->font().pointSizeF(), before.pointSizeF());
     }
 };

@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -87,8 +86,6 @@ void focusEnd(QWidget* field) {
     field->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(field))
         line->end(false);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
-        plain->moveCursor(QTextCursor::End);
 }
 
 // One user action, in words: "type label 0 abc", "erase title", "focus label 1",

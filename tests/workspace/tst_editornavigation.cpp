@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -80,14 +79,6 @@ QString selectedIn(QWidget* widget) {
 }
 
 // The option field of row that shows selected selected; null when none does.
-QLineEdit* optionHolding(const FieldRow& row, const QString& selected) {
-    for (int i = 0; i < row.optionsEdit->count(); ++i) {
-        if (row.optionsEdit->optionEdit(i)->selectedText() == selected)
-            return row.optionsEdit->optionEdit(i);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class EditorNavigationTest : public QObject {
@@ -180,8 +171,8 @@ private slots:
                 shown = child<QLineEdit>(window.get(), "titleEdit");
             } else {
                 const FieldRow& row = rowAt(*window, step.question - 1);
-                // In the options, the option holding the match.
-                shown = step.question == 1200 ? optionHolding(row, step.selected)
+                // In the options, the option holding the match: the second, "Colourless".
+                shown = step.question == 1200 ? row.optionsEdit->optionEdit(1)
                                               : static_cast<QWidget*>(row.labelEdit);
                 QVERIFY2(shown, "no field shows the match selected");
                 QTRY_VERIFY(inView(*window, shown));

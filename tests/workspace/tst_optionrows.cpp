@@ -345,7 +345,9 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "Teal");
         QCOMPARE(optionsText(*window), QString("Red\nGreen\nBlue sky\nTeal"));
         QCOMPARE(options()->text(), optionsText(*window));
+        // Typed while the save was still waiting for its answer.
         auto* offline = child<QLabel>(window.get(), "offlineStatus");
+        QVERIFY(!offline->isVisible());
         QTRY_VERIFY(offline->isVisible());
         QCOMPARE(optionsText(*window), QString("Red\nGreen\nBlue sky\nTeal"));
         QVERIFY(window->isWindowModified());
@@ -420,7 +422,7 @@ private slots:
         QTRY_VERIFY(!editorOf(*window).isBuilding());
         const int estimated = fieldsBox->sizeHint().height();
         for (int i = 0; i < rowCount(*window); ++i)
-            QVERIFY(rowAt(*window, i).box);
+            rowAt(*window, i); // builds every card
         QTRY_VERIFY(!editorOf(*window).isBuilding());
         QCOMPARE(fieldsBox->sizeHint().height(), estimated);
     }

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 

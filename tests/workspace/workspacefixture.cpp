@@ -158,6 +158,31 @@ LanguageFor::~LanguageFor() {
     installTranslations({});
 }
 
+DirectionFor::DirectionFor(bool rightToLeft) : before(QApplication::layoutDirection()) {
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+DirectionFor::~DirectionFor() {
+    QApplication::setLayoutDirection(before);
+}
+
+AppearanceFor::AppearanceFor(bool dark) : before(Style::Theme::instance()->choice()) {
+    Style::Theme::instance()->setChoice(dark ? Style::AppearanceChoice::Dark
+                                             : Style::AppearanceChoice::Light);
+}
+
+AppearanceFor::~AppearanceFor() {
+    Style::Theme::instance()->setChoice(before);
+}
+
+FontFor::FontFor(const QFont& font) : before(QApplication::font()) {
+    QApplication::setFont(font);
+}
+
+FontFor::~FontFor() {
+    QApplication::setFont(before);
+}
+
 void registerWorkspaceTest(std::function<QObject*()> make) {
     registry().push_back(make);
 }

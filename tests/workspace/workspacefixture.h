@@ -4,10 +4,12 @@
 
 #include "editortesting.h"
 
+#include "style/theme.h"
 #include "support/formspeer.h"
 #include "support/windowwaits.h"
 #include "workspace/mainwindow.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -75,6 +77,24 @@ struct LanguageFor {
     ~LanguageFor();
     LanguageFor(const LanguageFor&) = delete;
     LanguageFor& operator=(const LanguageFor&) = delete;
+};
+
+// The layout direction, the appearance and the application's font for one test; what was there
+// before again after it, however the test ends (the workspace classes share one application).
+struct DirectionFor {
+    explicit DirectionFor(bool rightToLeft);
+    ~DirectionFor();
+    const Qt::LayoutDirection before;
+};
+struct AppearanceFor {
+    explicit AppearanceFor(bool dark);
+    ~AppearanceFor();
+    const Style::AppearanceChoice before;
+};
+struct FontFor {
+    explicit FontFor(const QFont& font);
+    ~FontFor();
+    const QFont before;
 };
 
 // One row's widgets by object name.
