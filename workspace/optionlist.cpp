@@ -58,7 +58,8 @@ void OptionList::setMark(Mark newMark) {
     if (newMark == mark)
         return;
     mark = newMark;
-    nameRows(0);
+    // The marks only: the names don't depend on them.
+    nameRows(int(rows.size()));
 }
 
 void OptionList::setQuestionNumber(int number) {

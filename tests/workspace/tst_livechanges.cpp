@@ -146,12 +146,13 @@ private slots:
         FormEditor* editor = window->findChild<FormEditor*>();
         // In the middle: what follows it in the Tab order is far below.
         editor->keepInView(editor->row(40).box);
-        QTRY_VERIFY(editor->row(40).labelEdit);
         editor->row(40).labelEdit->setFocus();
         peer.changeForm("f1", {{"fields", QJsonArray()}});
         QTRY_COMPARE(documentOf(*window).questionCount(), 0);
         QCOMPARE(rowCount(*window), 0);
-        QVERIFY(QApplication::focusWidget());
+        // Still in the form, not thrown out of it.
+        QVERIFY(
+            child<QWidget>(window.get(), "editorPane")->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(!window->isWindowModified());
     }
 

@@ -209,7 +209,13 @@ private slots:
         QTRY_COMPARE(countRequests(peer.server, "PUT", "/api/forms/long"), 1);
         QTRY_VERIFY(!window->isWindowModified());
         QTRY_COMPARE(child<QLabel>(window.get(), "feedbackLabel")->text(), QString("Saved"));
-        QCOMPARE(fieldsOf(*window)[0].toObject()["label"].toString(), QString("Renamed"));
+        // What went out is the edit.
+        QCOMPARE(peer.server.requestsTo("PUT", "/api/forms/long")
+                     .first()
+                     .json()
+                     .value("fields")[0]["label"]
+                     .toString(),
+                 QString("Renamed"));
 
         // Reached by Tab, between the header's other controls.
         headerSave->setFocus();
